@@ -1,0 +1,1 @@
+// Placeholder so that a subsystem without core sources still forms a library.

@@ -1,0 +1,205 @@
+#include "platform/core/Database.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+DbError::DbError(const QString& message)
+    : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+namespace {
+CDatabase* g_default = nullptr;
+
+bool isWrite(const QString& sql)
+{
+    const QString head = sql.trimmed().left(8).toUpper();
+    return !(head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("PRAGMA"))
+             || head.startsWith(QLatin1String("SAVEPOIN")) || head.startsWith(QLatin1String("RELEASE"))
+             || head.startsWith(QLatin1String("ROLLBACK")) || head.startsWith(QLatin1String("VACUUM")));
+}
+} // namespace
+
+CDatabase::~CDatabase()
+{
+    Close();
+}
+
+CDatabase* CDatabase::Default() { return g_default; }
+void CDatabase::SetDefault(CDatabase* db) { g_default = db; }
+
+void CDatabase::Open(const QString& path)
+{
+    Close();
+    if (!QFileInfo(path).isFile())
+        throw DbError(QStringLiteral("数据库文件不存在：%1").arg(path));
+    const QByteArray name = path.toUtf8();
+    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw DbError(QStringLiteral("无法打开数据库 %1：%2").arg(path, msg));
+    }
+    m_path = path;
+    sqlite3_busy_timeout(m_db, 2000);
+    // A file that is not a database fails here rather than at the first record set.
+    try {
+        Query(QStringLiteral("PRAGMA schema_version"));
+    } catch (const DbError&) {
+        Close();
+        throw;
+    }
+}
+
+void CDatabase::Create(const QString& path)
+{
+    Close();
+    const QByteArray name = path.toUtf8();
+    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw DbError(QStringLiteral("无法创建数据库 %1").arg(path));
+    }
+    m_path = path;
+}
+
+void CDatabase::Close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    m_depth = 0;
+    if (g_default == this)
+        g_default = nullptr;
+}
+
+void CDatabase::fail(const QString& what)
+{
+    const QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("数据库未打开");
+    throw DbError(QStringLiteral("数据库操作失败：%1\n%2").arg(msg, what.left(200)));
+}
+
+sqlite3_stmt* CDatabase::prepare(const QString& sql, const QVariantList& params)
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("数据库未打开"));
+    if (m_writeHook && isWrite(sql))
+        m_writeHook(sql);
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
+        fail(sql);
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params[i];
+        int rc;
+        if (v.isNull())
+            rc = sqlite3_bind_null(st, i + 1);
+        else if (v.typeId() == QMetaType::QString) {
+            const QByteArray b = v.toString().toUtf8();
+            rc = sqlite3_bind_text(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        } else if (v.typeId() == QMetaType::Double)
+            rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+        else
+            rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(st);
+            fail(sql);
+        }
+    }
+    return st;
+}
+
+void CDatabase::Execute(const QString& sql, const QVariantList& params)
+{
+    sqlite3_stmt* st = prepare(sql, params);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        fail(sql);
+}
+
+void CDatabase::ExecuteScript(const QString& sql)
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("数据库未打开"));
+    if (m_writeHook)
+        m_writeHook(sql);
+    char* err = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_exec(m_db, text.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : "");
+        sqlite3_free(err);
+        throw DbError(QStringLiteral("数据库脚本失败：%1").arg(msg));
+    }
+}
+
+QList<DbRow> CDatabase::Query(const QString& sql, const QVariantList& params)
+{
+    sqlite3_stmt* st = prepare(sql, params);
+    QList<DbRow> rows;
+    int rc;
+    const int cols = sqlite3_column_count(st);
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        DbRow row;
+        row.reserve(cols);
+        for (int c = 0; c < cols; ++c) {
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER: row.append(QVariant(qlonglong(sqlite3_column_int64(st, c)))); break;
+            case SQLITE_FLOAT: row.append(QVariant(sqlite3_column_double(st, c))); break;
+            case SQLITE_NULL: row.append(QVariant()); break;
+            default:
+                row.append(QVariant(QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c))));
+            }
+        }
+        rows.append(row);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        fail(sql);
+    return rows;
+}
+
+qint64 CDatabase::LastInsertId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+bool CDatabase::HasTable(const QString& name)
+{
+    return !Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"), {name}).isEmpty();
+}
+
+void CDatabase::CopyTo(const QString& targetPath)
+{
+    if (m_depth > 0)
+        throw DbError(QStringLiteral("事务进行中，不能复制数据库"));
+    Execute(QStringLiteral("VACUUM INTO ?"), {targetPath});
+}
+
+void CDatabase::Begin()
+{
+    Execute(QStringLiteral("SAVEPOINT kb_%1").arg(m_depth));
+    ++m_depth;
+}
+
+void CDatabase::Commit()
+{
+    if (m_depth <= 0)
+        return;
+    --m_depth;
+    Execute(QStringLiteral("RELEASE kb_%1").arg(m_depth));
+}
+
+void CDatabase::Rollback()
+{
+    if (m_depth <= 0)
+        return;
+    --m_depth;
+    Execute(QStringLiteral("ROLLBACK TO kb_%1").arg(m_depth));
+    Execute(QStringLiteral("RELEASE kb_%1").arg(m_depth));
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QList>
+
+#include <functional>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A failure of the database: the stand-in for the exceptions of the old record sets.
+// The message is shown to the user as it stands.
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// One rows-and-columns answer of a query.
+using DbRow = QList<QVariant>;
+
+// The one connection of the program to its SQLite database file.
+// Values always go in as bound parameters; statements are fixed texts.
+class CDatabase {
+public:
+    CDatabase() = default;
+    ~CDatabase();
+    CDatabase(const CDatabase&) = delete;
+    CDatabase& operator=(const CDatabase&) = delete;
+
+    // Opens an existing file read-write; a missing file is an error, never a new empty database.
+    void Open(const QString& path);
+    // Creates a new, empty file (used by the tools that make databases and by tests).
+    void Create(const QString& path);
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+    QString path() const { return m_path; }
+
+    // Runs one statement; any failure throws (fail-on-error).
+    void Execute(const QString& sql, const QVariantList& params = {});
+    // Runs a whole script of statements without parameters.
+    void ExecuteScript(const QString& sql);
+    QList<DbRow> Query(const QString& sql, const QVariantList& params = {});
+    qint64 LastInsertId() const;
+    bool HasTable(const QString& name);
+
+    // Writes a consistent copy of the open database to a new file (VACUUM INTO).
+    void CopyTo(const QString& targetPath);
+
+    // Nested transactions through savepoints; an exception inside rolls back that level.
+    void Begin();
+    void Commit();
+    void Rollback();
+    int transactionDepth() const { return m_depth; }
+
+    // Tests make a write fail in the middle of a save with this: it is called before
+    // each statement that changes data, and may throw.
+    void setWriteHook(std::function<void(const QString& sql)> hook) { m_writeHook = std::move(hook); }
+
+    // The connection that record sets use when they are handed none.
+    static CDatabase* Default();
+    static void SetDefault(CDatabase* db);
+
+private:
+    sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
+    [[noreturn]] void fail(const QString& what);
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    int m_depth = 0;
+    std::function<void(const QString&)> m_writeHook;
+};
+
+// Commits on commit(), rolls back when left without it (an exception, an early return).
+class DbTransaction {
+public:
+    explicit DbTransaction(CDatabase& db) : m_db(db) { m_db.Begin(); }
+    ~DbTransaction()
+    {
+        if (!m_done) {
+            try { m_db.Rollback(); } catch (...) {}
+        }
+    }
+    void commit() { m_db.Commit(); m_done = true; }
+
+private:
+    CDatabase& m_db;
+    bool m_done = false;
+};

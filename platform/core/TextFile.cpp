@@ -1,0 +1,58 @@
+#include "platform/core/TextFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace TextFile {
+
+QString Decode(const QByteArray& bytes)
+{
+    QByteArray data = bytes;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(data);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder gb("GB18030");
+    if (gb.isValid())
+        return gb.decode(data);
+    return QString::fromLatin1(data);
+}
+
+bool Read(const QString& path, QString* text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    *text = Decode(f.readAll());
+    return true;
+}
+
+bool ReadLines(const QString& path, QStringList* lines)
+{
+    QString text;
+    if (!Read(path, &text))
+        return false;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    *lines = text.split(QLatin1Char('\n'));
+    if (!lines->isEmpty() && lines->last().isEmpty())
+        lines->removeLast();
+    return true;
+}
+
+bool Write(const QString& path, const QString& text)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+} // namespace TextFile

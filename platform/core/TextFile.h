@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The one reader and writer of the program's text files.
+namespace TextFile {
+
+// Decodes bytes as UTF-8 when they are valid UTF-8 (a BOM is dropped), else as GB18030.
+QString Decode(const QByteArray& bytes);
+
+// Reads a whole file; false when it cannot be read.
+bool Read(const QString& path, QString* text);
+// Reads the lines of a file (line ends "\n" or "\r\n" removed).
+bool ReadLines(const QString& path, QStringList* lines);
+// Writes text as UTF-8, replacing the file safely. The text holds its own line ends.
+bool Write(const QString& path, const QString& text);
+
+} // namespace TextFile

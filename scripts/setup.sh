@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs the build tools and libraries that the program needs (Debian 12; run as root).
+set -euo pipefail
+pkgs="cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libsqlite3-dev libgtest-dev libbenchmark-dev fonts-wqy-microhei"
+missing=""
+for p in $pkgs; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq $missing
+fi

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The names of the files in the program folder; each is defined once here.
+namespace FileNames {
+inline const QString Database = QStringLiteral("Voveze20.mdb");
+inline const QString StartSnapshot = QStringLiteral("bgbak");   // state at the start of the run
+inline const QString DailyCopy = QStringLiteral("AutoBak");     // the automatic daily copy
+inline const QString ExportFolder = QStringLiteral("txt");
+inline const QString CustomClassNames = QStringLiteral("ExClass.txt");
+inline const QString Departments = QStringLiteral("major.txt");
+inline const QString Help = QStringLiteral("help.html");
+inline const QString BackupDefaultName = QStringLiteral("Voveze20bak");
+inline const QString BackupFilter = QStringLiteral("课表数据备份文件 (*.mdb)");
+} // namespace FileNames

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+class CDatabase;
+
+namespace Schema {
+
+// The tables that every database file holds (the temporary copy of the timetable rows is
+// made and dropped by the re-layout and is not among them).
+QStringList RequiredTables();
+// The required tables that the open database lacks.
+QStringList MissingTables(CDatabase& db);
+// Makes the tables of a new database, with its nine settings rows.
+void Create(CDatabase& db);
+// The statement that makes a table of the timetable rows' layout under another name.
+QString TimetableTableSql(const QString& table);
+
+constexpr int SettingsRowCount = 9;
+
+} // namespace Schema
