@@ -1,0 +1,3 @@
+#include "shell/widgets/PropertyView.h"
+
+CPropertyView::CPropertyView(QWidget* parent) : QWidget(parent) {}
