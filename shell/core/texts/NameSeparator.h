@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Where the first name of an imported line ends. Separators are "," "，" tab, line end, blank
+// and full-width blank; each is one character, so the rest starts at nameEnd + 1.
+struct NameSeparator {
+    bool found = false;    // false: no separator, the whole text is the name
+    int nameEnd = 0;       // index of the separator (text.size() when not found)
+    int restStart = 0;     // index where the rest of the line starts
+    bool wide = false;     // the separator is the full-width comma or blank
+    int nameWidth = 0;     // GbkWidth of the name, for the callers' length limits
+};
+// In nameMode a blank or full-width blank within the first 5 width units pads a short name
+// (张　三): the separator is then the next full-width blank, or the next double blank, at
+// width 6 or later.
+NameSeparator FindNameSeparator(const QString& text, bool nameMode);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+
+class CTimetableRowSet;
+
+// The text of one timetable cell:
+//   lesson [ "^" memo ],  memo = [ yymmdd previous-lesson ] ")" remark [ ";" ]
+// lesson is "", "-" (removed in daily management), subject [marker], subject "_" teacher
+// [ "-" room ] [marker] or subject "_*-" room; names may be "*" or "+"-joined lists.
+
+// Unified markers, appended to a lesson placed at school, department or grade scope.
+inline const QString SchoolMarker = QStringLiteral("(校)");
+inline const QString DepartmentMarker = QStringLiteral("(系)");
+inline const QString GradeMarker = QStringLiteral("(年)");
+
+// The part codes of ExtractDescriptorPart.
+enum DescriptorPart {
+    PartWhole = 0,
+    PartLesson = 1,
+    PartSubject = 2,
+    PartTeacher = 3,
+    PartRoom = 4,
+    PartSubjectTeacher = 5,
+    PartMemo = -1,
+    PartChangeDate = -2,
+    PartPreviousLesson = -3,
+    PartRemark = -4,
+    PartOddEven = -5,
+};
+
+// One part of a descriptor by code (see DescriptorPart); "" for other codes.
+QString ExtractDescriptorPart(const QString& descriptor, int code);
+// The same on day field day (1..7) of the current row; "" for another day.
+QString GetRowCellPart(const CTimetableRowSet& row, int day, int code);
+// Whether a lesson part is a unified cell (holds "(").
+bool IsUnifiedLesson(const QString& lesson);
+
+struct LessonParts {
+    QString subject;
+    QString teacher;
+    QString room;
+    bool operator==(const LessonParts&) const = default;
+};
+// Subject, teacher and room of a lesson part (not a whole descriptor); a unified marker stays on
+// the last position present. Without "_" all three are empty.
+LessonParts SplitCellDescriptor(const QString& lesson);
+// The lesson part that placing an assignment item writes: subject "_" teachers.
+QString AssignmentItemToDescriptor(const QString& item);
+
+// The memo of a descriptor, taken apart.
+struct CellMemo {
+    QString changeDate;      // yymmdd, or "" when there is no change record
+    QString previousLesson;  // the lesson the cell held before the change
+    QString remark;
+    bool oddEven = false;    // ";" at the end
+    bool operator==(const CellMemo&) const = default;
+};
+// Whether a memo is present in the descriptor.
+bool HasMemo(const QString& descriptor);
+// The memo parts (all empty when there is no memo).
+CellMemo ReadCellMemo(const QString& descriptor);
+// lesson, and when the memo holds anything, "^" change record ")" remark [";"].
+QString WriteCellDescriptor(const QString& lesson, const CellMemo& memo);
+// The change date as a memo holds it: the last six digits of the compact date.
+QString MemoDate(const QString& compactDate);
+
+// Flags of StripCellMarkers.
+enum CellMarkerFlag { MarkerOddEven = 1, MarkerCombined = 2 };
+// Removes the "▲" markers of a painted cell text in place and keeps "●" and "■"; returns 1 when
+// it ends with "■", plus 2 when it begins with "●".
+int StripCellMarkers(QString& text);
