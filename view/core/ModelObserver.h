@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Told by the timetable model when something it shows changed, so the view widget repaints.
+// Every hook does nothing by default; the model works without an observer.
+class IModelObserver {
+public:
+    virtual ~IModelObserver() = default;
+    // One cell of the cell grid was written (the placement write, the unified marking).
+    virtual void CellChanged(int /*period*/, int /*day*/) {}
+    // The whole shown week changed (a load, a discard): the class grid is repainted.
+    virtual void WeekChanged() {}
+    virtual void PlanListChanged() {}
+    // The entries or selections of the choosers changed.
+    virtual void ChoosersChanged() {}
+    // View mode or scope level changed: visible controls and the head-teacher button.
+    virtual void ControlsChanged() {}
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class CDatabase;
+
+// The timetable rows of Wendrix by 0-based position in table order.
+struct TimetableRow {
+    std::array<QString, 7> day;  // Monday .. Sunday
+    QString memo;
+};
+
+namespace TimetableRows {
+
+QList<TimetableRow> ReadAll(CDatabase& db);
+int Count(CDatabase& db);
+// The id of every row in table order; position i is ids[i].
+QList<qint64> Ids(CDatabase& db);
+// Writes one day field (day 1..7) of the row with this id; throws DbError on failure.
+void WriteDay(CDatabase& db, qint64 id, int day, const QString& text);
+// Writes a whole row; throws DbError on failure.
+void WriteRow(CDatabase& db, qint64 id, const TimetableRow& row);
+
+} // namespace TimetableRows
