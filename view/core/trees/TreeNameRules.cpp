@@ -1,0 +1,76 @@
+#include "view/core/trees/TreeNameRules.h"
+
+#include "shell/core/texts/SharedTexts.h"
+#include "shell/core/texts/TextHelpers.h"
+#include "shell/core/texts/TextWidth.h"
+#include "view/core/trees/TreeTexts.h"
+
+namespace TreeNameRules {
+
+QString DefaultClassName(int n)
+{
+    return QStringLiteral(" %1 ").arg(n);
+}
+
+QString ClassNameRule(const QString& piece, int n)
+{
+    if (piece.isEmpty() || !HasNoReservedChars(piece, true))
+        return DefaultClassName(n);
+    return CutToWidth(piece, MaxNameWidth);
+}
+
+QString CleanTreeName(const QString& text, bool isGrade)
+{
+    QString s = text;
+    int end = s.size();
+    while (end > 0 && s.at(end - 1).isSpace())
+        --end;
+    s.truncate(end);
+    RemoveBlanks(s);
+    if (isGrade) {
+        const int caret = s.indexOf(QLatin1Char('^'));
+        if (caret >= 0)
+            s = s.mid(caret + 1);
+    }
+    return s;
+}
+
+NameCheck CheckTreeName(const QString& text)
+{
+    if (text.isEmpty())
+        return NameEmpty;
+    if (GbkWidth(text) > MaxNameWidth)
+        return NameTooLong;
+    if (!HasNoReservedChars(text, true))
+        return NameReserved;
+    return NameValid;
+}
+
+QString NameCheckMessage(NameCheck result, bool isGrade)
+{
+    switch (result) {
+    case NameEmpty:
+        return isGrade ? TreeTexts::GradeNameEmpty : TreeTexts::ClassNameEmpty;
+    case NameTooLong:
+        return isGrade ? TreeTexts::GradeNameTooLong : TreeTexts::ClassNameTooLong;
+    case NameReserved:
+        return ReservedNameChars
+            + (isGrade ? TreeTexts::GradeNameReservedSuffix : TreeTexts::ClassNameReservedSuffix);
+    case NameValid:
+        break;
+    }
+    return {};
+}
+
+QString Trimmed(const QString& text)
+{
+    return text.trimmed();
+}
+
+QString RenamedGradeKey(const QString& oldKey, const QString& newName)
+{
+    const int caret = oldKey.indexOf(QLatin1Char('^'));
+    return caret < 0 ? newName : oldKey.left(caret + 1) + newName;
+}
+
+} // namespace TreeNameRules
