@@ -1,0 +1,38 @@
+#include "shell/core/CourseApp.h"
+
+#include "shell/core/IShellView.h"
+
+static CCourseApp* s_instance = nullptr;
+
+CCourseApp::CCourseApp()
+{
+    if (!s_instance)
+        s_instance = this;
+}
+
+CCourseApp::~CCourseApp()
+{
+    if (CDatabase::Default() == &m_db)
+        CDatabase::SetDefault(nullptr);
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+CCourseApp* CCourseApp::Instance()
+{
+    return s_instance;
+}
+
+void CCourseApp::LoadSettingsTexts()
+{
+    const SettingsRows rows = SettingsStore::Read(m_db);
+    for (size_t i = 0; i < m_settingsTexts.size(); ++i)
+        m_settingsTexts[i] = rows.col2[i];
+}
+
+void CCourseApp::SaveFrameworkNumbers(const FrameworkNumbers& numbers)
+{
+    SettingsStore::SaveFrameworkNumbers(m_db, numbers);
+    if (m_shellView)
+        m_shellView->SetChangedInRun(true);
+}

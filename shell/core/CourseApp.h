@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/core/Database.h"
+#include "shell/core/store/SettingsRows.h"
+
+#include <QString>
+
+#include <array>
+
+class IShellView;
+class CMainFrame;
+class CPppView;
+class CPropertyView;
+class CCourseView;
+
+// The one application object: the database connection, the program folder, the settings
+// texts and the windows that the subsystems reach through it.
+class CCourseApp {
+public:
+    CCourseApp();
+    ~CCourseApp();
+    CCourseApp(const CCourseApp&) = delete;
+    CCourseApp& operator=(const CCourseApp&) = delete;
+
+    // The application object of this run; null before one is made.
+    static CCourseApp* Instance();
+
+    CDatabase& Database() { return m_db; }
+    QString ProgramDir() const { return m_programDir; }
+    void SetProgramDir(const QString& folder) { m_programDir = folder; }
+
+    // Col2 of settings rows 1 to 7 (index 0 is row 1).
+    std::array<QString, 7> m_settingsTexts;
+    QString EditPassword() const { return m_settingsTexts[0]; }
+    void SetEditPassword(const QString& stored) { m_settingsTexts[0] = stored; }
+    QString DemoMarker() const { return m_settingsTexts[5]; }
+    QString& DemoMarkerRef() { return m_settingsTexts[5]; }
+    // Fills the settings texts from the open database.
+    void LoadSettingsTexts();
+
+    bool m_customClassNames = false;
+
+    IShellView* m_shellView = nullptr;
+    CMainFrame* m_mainFrame = nullptr;
+    CPppView* m_pppView = nullptr;
+    CCourseView* m_courseView = nullptr;
+    CPropertyView* m_propertyView = nullptr;
+
+    // Stores rows 1 to 7 in one transaction; only then marks the run as changed.
+    void SaveFrameworkNumbers(const FrameworkNumbers& numbers);
+
+private:
+    CDatabase m_db;
+    QString m_programDir;
+};

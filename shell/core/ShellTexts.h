@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QString>
+
+// Messages, captions and fixed texts of the application shell; each is defined once here.
+namespace ShellTexts {
+
+inline const QString AppTitle = QStringLiteral("课表管理");
+inline const QString HintCaption = QStringLiteral("提示！");
+inline const QString PlainHintCaption = QStringLiteral("提示");
+
+// Start-up
+inline const QString LockName = QStringLiteral("vdwendrix");
+inline const QString DataFileLost = QStringLiteral(" 数据文件丢失，按 [确认] 键恢复成最近备份的数据 !");
+inline const QString RestoreFailed = QStringLiteral("数据恢复失败，请重新安装或与开发商联系...");
+inline const QString DataFileUnrecoverable = QStringLiteral(" 数据文件丢失，未能恢复，建议重装软件，或与开发商联系");
+inline const QString PickBackupCaption = QStringLiteral("打开");
+
+// Backup, restore and close
+inline const QString BackupDone = QStringLiteral("备份操作成功，按[确定]键返回！");
+inline const QString BackupFailed = QStringLiteral("备份操作失败，请稍后重试！");
+inline const QString RestoreDone = QStringLiteral("数据恢复成功，稍后请重新运行本软件！");
+inline const QString RestoreCommandFailed = QStringLiteral("数据恢复失败，当前的课表数据保持不变。");
+inline const QString RestoreSourceInvalid = QStringLiteral("所选文件不是有效的课表数据文件，当前的课表数据保持不变。");
+inline const QString KeepRunChanges = QStringLiteral(
+    "是否确认本次程序运行中对课表内容的全部修改？选否则课表数据将恢复到本次程序运行前的状态");
+inline const QString RollbackFailed = QStringLiteral(
+    "未能将课表数据恢复到本次程序运行前的状态，本次运行中的修改仍保留在数据文件中。");
+inline const QString SnapshotRefreshFailed = QStringLiteral(
+    "未能更新运行前的数据快照，以后选择“否”时课表数据可能恢复到更早的状态。");
+inline const QString SaveFileCaption = QStringLiteral("另存为");
+
+// Commands of the toolbar and the data menu: text and tooltip
+inline const QString CmdEditMode = QStringLiteral("进入/退出课表编辑");
+inline const QString CmdAutoSchedule = QStringLiteral("开始自动排课");
+inline const QString CmdSave = QStringLiteral("保存更新");
+inline const QString CmdDiscard = QStringLiteral("放弃保存");
+inline const QString CmdClassStyle = QStringLiteral("分班课表样式选择");
+inline const QString CmdBatchOutput = QStringLiteral("课表批量输出");
+inline const QString CmdSaveTxt = QStringLiteral("存为TXT");
+inline const QString CmdSaveHtml = QStringLiteral("将当前课表保存为网页文件");
+inline const QString CmdSingleMail = QStringLiteral("发送单个课表邮件");
+inline const QString CmdPrint = QStringLiteral("打印");
+inline const QString CmdBackup = QStringLiteral("备份课表");
+inline const QString CmdBackupTip = QStringLiteral("备份课表数据");
+inline const QString CmdRestore = QStringLiteral("恢复课表");
+inline const QString CmdRestoreTip = QStringLiteral("从默认的备份库中恢复课表数据");
+inline const QString CmdAutoBackup = QStringLiteral("自动备份");
+inline const QString CmdAutoBackupTip = QStringLiteral("退出时自动备份课表文件");
+inline const QString CmdRestoreAuto = QStringLiteral("从自动备份中恢复");
+inline const QString CmdRestoreAutoTip = QStringLiteral("从每日自动备份的数据库里恢复数据");
+inline const QString CmdPrinterSetup = QStringLiteral("打印机设置...");
+
+// The four drop-down lists of the toolbar
+inline const QString MenuSys = QStringLiteral("SYS");
+inline const QString MenuData = QStringLiteral("数据维护");
+inline const QString MenuClassStyle = QStringLiteral("分班课表");
+inline const QString MenuPrint = QStringLiteral("打印");
+
+// Status panes (the blanks are full-width U+3000 where they look wide)
+inline const QString PaneModeDaily = QStringLiteral("　日常课表管理　");
+inline const QString PaneModePreTerm = QStringLiteral("　 开学前排课　");
+inline const QString PaneMouseInitial = QStringLiteral("　单击排　");
+inline const QString PaneDemoClear = QStringLiteral(" 清空模拟数据　");
+inline const QString PaneDataMaintenance = QStringLiteral(" 课表数据维护　");
+inline const QString PaneMarks = QStringLiteral("　●▲■▲　");
+inline const QString PaneModeTip = QStringLiteral("双击本格，选择：开学前排课 或 日常课表管理");
+inline const QString PaneMouseTip = QStringLiteral("鼠标双击本格，弹出手工编辑课表所需的鼠标模式选择菜单");
+inline const QString PaneDataTip = QStringLiteral("双击本格，弹出数据维护菜单");
+inline const QString PaneDemoTip = QStringLiteral("双击本格，清空安装时自带的模拟演示数据...");
+inline const QString PaneMarksTip = QStringLiteral("双击切换 允许/禁止 课表单元格的标识符显示");
+inline const QString MouseModeClick = QStringLiteral(" 单击排课");
+inline const QString MouseModeDoubleClick = QStringLiteral(" 双击排课");
+inline const QString MouseModeDrag = QStringLiteral(" 双击拖拽");
+
+// Edit-password dialog
+inline const QString PasswordCaption = QStringLiteral("编辑权限校验");
+inline const QString PasswordLabel = QStringLiteral("密码输入");
+inline const QString PasswordLabelNew = QStringLiteral("新密码输入");
+inline const QString PasswordLabelConfirm = QStringLiteral("校验新密码");
+inline const QString PasswordChange = QStringLiteral("改为新密码");
+inline const QString PasswordApply = QStringLiteral("应用此密码");
+inline const QString PasswordVerify = QStringLiteral("校验");
+inline const QString PasswordChangeTip = QStringLiteral("设置新的密码");
+inline const QString PasswordConfirmFailed = QStringLiteral("新密码校验失败，请继续使用旧密码!");
+inline const QString PasswordChanged = QStringLiteral("新密码修改成功，请牢记!");
+
+// Buttons shared by the small dialogs
+inline const QString OkText = QStringLiteral("确认");
+inline const QString OkTip = QStringLiteral("保存修改并退出");
+inline const QString CancelText = QStringLiteral("取消");
+inline const QString CancelTip = QStringLiteral("退出，且不保存所作的修改");
+inline const QString CloseText = QStringLiteral("关闭");
+
+// Text-input dialog
+inline const QString InputCaption = QStringLiteral("数据录入");
+inline const QString InputCounterAtOpening = QStringLiteral("  -  还能输入 %1 个字");
+inline const QString InputCounter = QStringLiteral("还能输入 %1 个汉字/英文/数字");
+inline const QString ReservedRefusalHead = QStringLiteral("在输入的内容中不能含有如下符号  ");
+inline const QString ReservedRefusalTail = QStringLiteral("     请核实! ");
+inline const QString MainTitlePrefix = QStringLiteral("设置新的课表主标题");
+inline const QString RemarkPrefix = QStringLiteral("当前单元格课表的备注信息");
+
+} // namespace ShellTexts

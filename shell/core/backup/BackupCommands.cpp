@@ -1,0 +1,75 @@
+#include "shell/core/backup/BackupCommands.h"
+
+#include "platform/core/Database.h"
+#include "platform/core/FileOps.h"
+#include "platform/core/Prompts.h"
+#include "shell/core/FileNames.h"
+#include "shell/core/IShellView.h"
+#include "shell/core/ShellTexts.h"
+#include "shell/core/backup/DatabaseFiles.h"
+
+namespace BackupCommands {
+
+void Backup(CDatabase& db, IPrompts& prompts)
+{
+    const QString target = prompts.SaveFileName(ShellTexts::SaveFileCaption, FileNames::BackupFilter,
+                                                FileNames::BackupDefaultName + QStringLiteral(".mdb"));
+    if (target.isEmpty())
+        return;
+    const bool ok = db.IsOpen() && DatabaseFiles::CopyOpenDatabase(db, target);
+    prompts.Message(ok ? ShellTexts::BackupDone : ShellTexts::BackupFailed, ShellTexts::AppTitle,
+                    IPrompts::Icon::Information);
+}
+
+RestoreOutcome RestoreFrom(const QString& source, CDatabase& db, IShellView* view, const QString& folder,
+                           IPrompts& prompts)
+{
+    const QString database = DatabaseFiles::PathIn(folder, FileNames::Database);
+    if (DatabaseFiles::SameFile(source, database) || !DatabaseFiles::IsValidDatabaseFile(source)) {
+        prompts.Message(ShellTexts::RestoreSourceInvalid, ShellTexts::AppTitle, IPrompts::Icon::Warning);
+        return RestoreOutcome::Failed;
+    }
+    if (view)
+        view->CloseDataSources();
+    const QString livePath = db.IsOpen() ? db.path() : database;
+    if (db.IsOpen())
+        db.Close();
+    if (!FileOps::ReplaceFile(source, database)) {
+        bool reopened = false;
+        try {
+            db.Open(livePath);
+            reopened = true;
+        } catch (const DbError&) {
+        }
+        if (reopened && view)
+            view->ReopenDataSources();
+        prompts.Message(ShellTexts::RestoreCommandFailed, ShellTexts::AppTitle, IPrompts::Icon::Warning);
+        return RestoreOutcome::Failed;
+    }
+    // The next run starts from the restored data; a "No" then must not bring the old ones back.
+    FileOps::ReplaceFile(database, DatabaseFiles::PathIn(folder, FileNames::StartSnapshot));
+    prompts.Message(ShellTexts::RestoreDone, ShellTexts::AppTitle, IPrompts::Icon::Information);
+    return RestoreOutcome::Done;
+}
+
+RestoreOutcome RestoreFromPick(CDatabase& db, IShellView* view, const QString& folder, IPrompts& prompts)
+{
+    const QString source = prompts.OpenFileName(ShellTexts::PickBackupCaption, FileNames::BackupFilter, folder);
+    if (source.isEmpty())
+        return RestoreOutcome::NotChosen;
+    return RestoreFrom(source, db, view, folder, prompts);
+}
+
+RestoreOutcome RestoreFromDailyCopy(CDatabase& db, IShellView* view, const QString& folder, IPrompts& prompts)
+{
+    return RestoreFrom(DatabaseFiles::PathIn(folder, FileNames::DailyCopy), db, view, folder, prompts);
+}
+
+} // namespace BackupCommands
+
+namespace BackupCommands {
+bool RefreshStartSnapshot(CDatabase& db, const QString& folder)
+{
+    return DatabaseFiles::CopyOpenDatabase(db, DatabaseFiles::PathIn(folder, FileNames::StartSnapshot));
+}
+} // namespace BackupCommands

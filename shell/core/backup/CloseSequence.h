@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/core/IShellView.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class CDatabase;
+class IProfile;
+class IPrompts;
+
+namespace CloseSequence {
+
+struct Inputs {
+    QString folder;             // the data folder
+    bool autoBackup = false;    // the main window's flag
+    int preTermMode = 0;
+    ViewProfileValues values;   // from the view at this moment
+    QDate today;
+};
+
+enum class Outcome { Kept, RolledBack, Unchanged };
+
+// The whole close: the left pane's pending names, closing the data sources, the question
+// whether to keep this run's changes (refreshing or restoring the start snapshot), the daily
+// copy, and the profile values. A "No" writes no profile value.
+Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTreeNames,
+            IProfile& profile, IPrompts& prompts, const Inputs& in);
+
+// The profile values of step 5, in their order.
+void WriteProfileValues(IProfile& profile, bool autoBackup, int preTermMode, const ViewProfileValues& v);
+
+// The daily copy is due when the last one was made on another calendar date.
+bool DailyCopyDue(const IProfile& profile, const QDate& today);
+
+} // namespace CloseSequence

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class IProfile;
+
+// The stored form of the edit password: "pbkdf2-sha256$<iterations>$<salt>$<hash>" (base64).
+// A value in any other form is a plain password from an older database.
+namespace PasswordStore {
+
+inline const QString Scheme = QStringLiteral("pbkdf2-sha256");
+// Chosen so that one check costs a few tens of milliseconds, since it runs on every keystroke.
+constexpr int Iterations = 20000;
+
+// The typed text is trimmed at both ends before it is checked.
+bool Verify(const QString& stored, const QString& typed);
+// The stored form of a new password (trimmed), with a fresh random salt.
+QString MakeStored(const QString& password);
+bool IsHashed(const QString& stored);
+
+QByteArray Pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations, int length);
+
+// The password of a new installation: a profile value, with the customary default.
+QString InitialPassword(const IProfile& profile);
+
+} // namespace PasswordStore

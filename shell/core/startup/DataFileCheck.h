@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class CDatabase;
+class IPrompts;
+
+namespace DataFileCheck {
+
+enum class Result {
+    Present,            // the database file was there
+    RestoredFromSnapshot,
+    RestoredFromDailyCopy,
+    RestoredFromPick,
+    Cancelled,          // no copy found and the user cancelled the choice of a file
+    Failed,             // the chosen file could not be copied
+};
+
+// Makes sure the database file exists in folder: restores it from the start snapshot, else
+// from the daily copy, else from a file the user picks. A database present but without a
+// snapshot gets one, so the close can always roll this run back.
+Result Run(const QString& folder, IPrompts& prompts);
+
+// The whole database open of the start-up: the check above, then the connection. Shows the
+// "cannot recover" message and returns false when no usable database could be opened; a
+// missing file is never opened as a new empty database.
+bool OpenDatabase(CDatabase& db, const QString& folder, IPrompts& prompts);
+
+} // namespace DataFileCheck

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace DataFolder {
+
+// The program folder when it is writable, else the user's application-data folder.
+QString Choose(const QString& programFolder, const QString& appDataFolder);
+// In a data folder other than the program folder, copies the database that ships beside the
+// program on first start; an existing database is never overwritten.
+void SeedFromProgramFolder(const QString& dataFolder, const QString& programFolder);
+// Creates the export folder when missing; a failure is ignored, as the exports report their own.
+void EnsureExportFolder(const QString& dataFolder);
+
+} // namespace DataFolder
