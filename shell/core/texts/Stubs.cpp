@@ -11,23 +11,6 @@
 #include "shell/core/texts/TextHelpers.h"
 #include "shell/core/texts/WeekPlanText.h"
 
-bool HasNoReservedChars(const QString&, bool) { return true; }
-int CountPlusSigns(const QString& t) { return int(t.count(QLatin1Char('+'))); }
-void AddUniqueItems(IUniqueItemTarget*, QStringList*, const QString&, QChar) {}
-int FindListItemByKey(const QString&, const QString&) { return -1; }
-int ListsShareItem(const QString&, const QString&, QChar) { return 0; }
-QString CollectEnclosedParts(const QString&, QChar, QChar) { return {}; }
-int CountChars(const QString& t) { return int(t.size()); }
-QString FormatToday(bool, const QDate&) { return {}; }
-QString FormatToday(bool) { return {}; }
-void RemoveBlanks(QString&) {}
-QString WithoutBlanks(const QString& t) { return t; }
-
-QString FormatCompositeCellText(const QString&, const QString&, const QString&, bool) { return {}; }
-QString SelectCompositePartsByRoom(const QString&, const QString&, const QString&, const QString&) { return {}; }
-QString FindCompositePartOfTeacher(const QString&, const QString&, const QString&, const QString&) { return {}; }
-NameSeparator FindNameSeparator(const QString&, bool) { return {}; }
-
 void CRenameLog::LogRename(const QString&, const QString&) {}
 int CRenameLog::FindRenameByNewName(const QString&) const { return -1; }
 QString CRenameLog::Map(const QString& n) const { return n; }
