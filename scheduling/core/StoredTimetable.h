@@ -1,0 +1,61 @@
+#pragma once
+
+#include "scheduling/core/SchoolData.h"
+
+#include <vector>
+
+class CDatabase;
+
+namespace sched {
+
+// The stored lesson of one class at one period and day, taken apart once.
+struct StoredCell {
+    QString text;     // the whole day field, memo included
+    QString lesson;   // before the first "^"
+    QString subject;  // SplitCellDescriptor parts of the lesson
+    QString teacher;
+    QString room;
+};
+
+// An in-memory copy of the timetable rows (P rows per class, classes in ordinal order), which
+// the rules read in place of the record set. A run keeps it for its whole length: a discarded
+// trial restores the class from here, and a saved class is written here and to the store.
+class StoredTimetable {
+public:
+    StoredTimetable() = default;
+    StoredTimetable(int classCount, int periods);
+
+    int classCount() const { return m_classes; }
+    int periods() const { return m_periods; }
+
+    const StoredCell& cell(int ordinal, int period, int day) const;
+    void setText(int ordinal, int period, int day, const QString& text);
+    const QString& memo(int ordinal, int period) const;
+    void setMemo(int ordinal, int period, const QString& memo);
+
+    // The week of a class as loading puts it into the cell grid (whole texts).
+    WeekCells classWeek(int ordinal) const;
+    void setClassWeek(int ordinal, const WeekCells& week, int days);
+
+    // Rows in table order; the table holds classCount * periods rows (missing rows read empty).
+    static StoredTimetable Load(CDatabase& db, int classCount, int periods);
+    // Writes the seven day fields of the class's rows and its plain name in the first row's memo,
+    // in one transaction. Throws DbError; the copy is changed only after the commit.
+    void SaveClass(CDatabase& db, int ordinal, const WeekCells& week, const QString& plainName);
+
+private:
+    struct Row {
+        std::array<StoredCell, 8> days;
+        QString memo;
+    };
+    int index(int ordinal, int period) const { return (ordinal - 1) * m_periods + (period - 1); }
+
+    int m_classes = 0;
+    int m_periods = 0;
+    std::vector<Row> m_rows;
+};
+
+// SplitCellDescriptor on a lesson part: subject, teacher and room ("" when there is no "_").
+void SplitLesson(const QString& lesson, QString& subject, QString& teacher, QString& room);
+
+} // namespace sched
