@@ -1,0 +1,155 @@
+#include "ShellFixtures.h"
+
+#include "platform/core/Profile.h"
+#include "platform/core/Prompts.h"
+#include "shell/core/FileNames.h"
+#include "shell/core/ShellTexts.h"
+#include "shell/core/backup/CloseSequence.h"
+#include "shell/core/backup/ProfileKeys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CloseFixture {
+    QTemporaryDir dir;
+    CDatabase db;
+    FakeView view;
+    MemoryProfile profile;
+    ScriptedPrompts prompts;
+    QStringList order;
+
+    CloseFixture()
+    {
+        MakeTaggedDatabase(path(FileNames::Database), QStringLiteral("A"));
+        MakeTaggedDatabase(path(FileNames::StartSnapshot), QStringLiteral("B"));
+        MakeTaggedDatabase(path(FileNames::DailyCopy), QStringLiteral("C"));
+        db.Open(path(FileNames::Database));
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    CloseSequence::Outcome run(bool autoBackup, QDate today = QDate(2026, 3, 5))
+    {
+        CloseSequence::Inputs in;
+        in.folder = dir.path();
+        in.autoBackup = autoBackup;
+        in.preTermMode = 1;
+        in.today = today;
+        in.values.classShow = 2;
+        return CloseSequence::Run(db, view, [this] { order << QStringLiteral("tree names") << (db.IsOpen() ? QStringLiteral("open") : QStringLiteral("closed")); },
+                                  profile, prompts, in);
+    }
+    int num(const QString& key) const { return profile.GetInt(ProfileSection::vdset, key, -99); }
+};
+
+} // namespace
+
+TEST(CloseSequence, TreeNamesSavedBeforeTheConnectionCloses)
+{
+    CloseFixture f;
+    f.run(false);
+    EXPECT_EQ(f.order, (QStringList{QStringLiteral("tree names"), QStringLiteral("open")}));
+    EXPECT_EQ(f.view.calls, QStringList{QStringLiteral("close sources")});
+    EXPECT_FALSE(f.db.IsOpen());
+}
+
+TEST(CloseSequence, UnchangedRunWithoutAutoBackupCopiesNothingAndWritesProfile)
+{
+    CloseFixture f;
+    EXPECT_EQ(f.run(false), CloseSequence::Outcome::Unchanged);
+    EXPECT_TRUE(f.prompts.shown.isEmpty());
+    EXPECT_EQ(TagOf(f.path(FileNames::StartSnapshot)), QStringLiteral("B"));
+    EXPECT_EQ(TagOf(f.path(FileNames::DailyCopy)), QStringLiteral("C"));
+    EXPECT_EQ(f.num(ProfileKeys::ClassShow), 2);
+    EXPECT_EQ(f.num(ProfileKeys::SchoolOpen), 1);
+    EXPECT_EQ(f.num(ProfileKeys::AutoBackup), 0);
+}
+
+TEST(CloseSequence, DailyCopyComparesTheWholeDate)
+{
+    struct Case { int storedDate; QDate today; bool copied; };
+    const Case cases[] = {
+        {0, QDate(2026, 3, 5), true},
+        {20260304, QDate(2026, 3, 5), true},
+        {20260305, QDate(2026, 3, 5), false},
+        {20260205, QDate(2026, 3, 5), true},   // same day of an earlier month
+    };
+    for (const Case& c : cases) {
+        CloseFixture f;
+        f.profile.WriteInt(ProfileSection::vdset, ProfileKeys::AutoBackDate, c.storedDate);
+        f.run(true, c.today);
+        EXPECT_EQ(TagOf(f.path(FileNames::DailyCopy)), c.copied ? QStringLiteral("A") : QStringLiteral("C")) << c.storedDate;
+        if (c.copied) {
+            EXPECT_EQ(f.num(ProfileKeys::AutoBackDay), 5);
+            EXPECT_EQ(f.num(ProfileKeys::AutoBackDate), 20260305);
+        }
+        EXPECT_EQ(f.num(ProfileKeys::AutoBackup), 1);
+    }
+}
+
+TEST(CloseSequence, FailedDailyCopyLeavesTheDayForTheNextClose)
+{
+    CloseFixture f;
+    f.profile.WriteInt(ProfileSection::vdset, ProfileKeys::AutoBackDay, 4);
+    QDir().mkpath(f.path(QStringLiteral("blocked")));
+    // A folder in the daily copy's place makes the copy fail.
+    QFile::remove(f.path(FileNames::DailyCopy));
+    QDir(f.dir.path()).rename(QStringLiteral("blocked"), FileNames::DailyCopy);
+    f.run(true);
+    EXPECT_EQ(f.num(ProfileKeys::AutoBackDay), 4);
+    EXPECT_EQ(f.num(ProfileKeys::AutoBackDate), -99);
+}
+
+TEST(CloseSequence, YesKeepsChangesRefreshesSnapshotAndMakesNoDailyCopy)
+{
+    CloseFixture f;
+    f.view.changed = true;
+    f.prompts.answers << true;
+    EXPECT_EQ(f.run(true), CloseSequence::Outcome::Kept);
+    ASSERT_EQ(f.prompts.shown.size(), 1);
+    EXPECT_EQ(f.prompts.shown[0].text, ShellTexts::KeepRunChanges);
+    EXPECT_EQ(f.prompts.shown[0].caption, ShellTexts::HintCaption);
+    EXPECT_EQ(TagOf(f.path(FileNames::Database)), QStringLiteral("A"));
+    EXPECT_EQ(TagOf(f.path(FileNames::StartSnapshot)), QStringLiteral("A"));
+    EXPECT_EQ(TagOf(f.path(FileNames::DailyCopy)), QStringLiteral("C"));
+    EXPECT_EQ(f.num(ProfileKeys::WantComp), 1);
+    EXPECT_EQ(f.num(ProfileKeys::ClassShow), 2);
+}
+
+TEST(CloseSequence, NoRestoresSnapshotAndWritesNoProfileValue)
+{
+    CloseFixture f;
+    f.view.changed = true;
+    f.prompts.answers << false;
+    EXPECT_EQ(f.run(true), CloseSequence::Outcome::RolledBack);
+    EXPECT_EQ(TagOf(f.path(FileNames::Database)), QStringLiteral("B"));
+    EXPECT_TRUE(f.profile.values.isEmpty());
+    EXPECT_EQ(f.prompts.shown.size(), 1);
+}
+
+TEST(CloseSequence, FailedRollbackIsReported)
+{
+    CloseFixture f;
+    QFile::remove(f.path(FileNames::StartSnapshot));
+    f.view.changed = true;
+    f.prompts.answers << false;
+    f.run(false);
+    ASSERT_EQ(f.prompts.shown.size(), 2);
+    EXPECT_EQ(f.prompts.shown[1].text, ShellTexts::RollbackFailed);
+    EXPECT_EQ(TagOf(f.path(FileNames::Database)), QStringLiteral("A"));
+}
+
+TEST(CloseSequence, ProfileValuesAreWrittenInTheirOrder)
+{
+    struct Recorder : MemoryProfile {
+        QStringList keys;
+        void WriteInt(const QString& s, const QString& k, int v) override { keys << s + QLatin1Char('/') + k; MemoryProfile::WriteInt(s, k, v); }
+        void WriteString(const QString& s, const QString& k, const QString& v) override { keys << s + QLatin1Char('/') + k; MemoryProfile::WriteString(s, k, v); }
+    } profile;
+    CloseSequence::WriteProfileValues(profile, true, 0, ViewProfileValues{});
+    const QStringList expected = {
+        "vdset/AutoBackup", "vdset/ClassShow", "vdset/MouseMode", "vdset/TColor", "vdset/WhiteBack",
+        "vdset/TitleR", "vdset/TitleG", "vdset/TitleB", "vdset/FondName", "vdset/FondSize",
+        "vdset/FondBord", "vdset/MaxAuto", "vdset/SchoolOpen", "PFont/TitleSize", "PFont/TitleFont",
+        "PFont/GTitleSize", "PFont/GTitleFont", "PFont/FontSize", "PFont/FontName"};
+    EXPECT_EQ(profile.keys, expected);
+}

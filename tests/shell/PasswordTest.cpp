@@ -1,0 +1,114 @@
+#include "platform/core/Profile.h"
+#include "shell/core/ShellTexts.h"
+#include "shell/core/password/PasswordDialogModel.h"
+#include "shell/core/password/PasswordStore.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+TEST(PasswordStore, VerifiesPlainAndHashedForms)
+{
+    const QString hashedAbc = PasswordStore::MakeStored(QStringLiteral("abc"));
+    const QString hashedEmpty = PasswordStore::MakeStored(QString());
+    struct Case { QString stored; QString typed; bool ok; };
+    const Case cases[] = {
+        {QStringLiteral("7046"), QStringLiteral(" 7046 "), true},
+        {QStringLiteral("7046"), QStringLiteral("7045"), false},
+        {QString(), QString(), true},
+        {hashedAbc, QStringLiteral("abc"), true},
+        {hashedAbc, QStringLiteral("\tabc "), true},
+        {hashedAbc, QStringLiteral("abd"), false},
+        {hashedAbc, hashedAbc, false},
+        {hashedEmpty, QString(), true},
+        {hashedEmpty, QStringLiteral("x"), false},
+        {QStringLiteral("pbkdf2-sha256$x$$"), QString(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PasswordStore::Verify(c.stored, c.typed), c.ok) << c.stored.toStdString() << " / " << c.typed.toStdString();
+}
+
+TEST(PasswordStore, StoredFormIsSaltedAndNeverTheClearText)
+{
+    const QString a = PasswordStore::MakeStored(QStringLiteral("abc"));
+    const QString b = PasswordStore::MakeStored(QStringLiteral("abc"));
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(PasswordStore::IsHashed(a));
+    EXPECT_FALSE(a.contains(QStringLiteral("abc")));
+    EXPECT_TRUE(PasswordStore::Verify(b, QStringLiteral("abc")));
+    // A check runs on every keystroke.
+    QElapsedTimer t;
+    t.start();
+    PasswordStore::Verify(a, QStringLiteral("abc"));
+    EXPECT_LT(t.elapsed(), 500);
+}
+
+TEST(PasswordStore, Pbkdf2MatchesTheKnownVector)
+{
+    // RFC 7914 section 11: PBKDF2-HMAC-SHA256("passwd", "salt", 1, 64).
+    const QByteArray dk = PasswordStore::Pbkdf2Sha256("passwd", "salt", 1, 64);
+    EXPECT_EQ(dk.toHex(), QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                                     "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"));
+}
+
+TEST(PasswordStore, InitialPasswordIsASetting)
+{
+    MemoryProfile profile;
+    EXPECT_EQ(PasswordStore::InitialPassword(profile), QStringLiteral("7046"));
+    profile.WriteString(ProfileSection::vdset, QStringLiteral("InitialPassword"), QStringLiteral("1234"));
+    EXPECT_EQ(PasswordStore::InitialPassword(profile), QStringLiteral("1234"));
+}
+
+TEST(PasswordDialogModel, SuccessfulChangeStoresTheTrimmedHash)
+{
+    QString written;
+    PasswordDialogModel m(QStringLiteral("7046"), [&](const QString& s) { written = s; });
+    m.TextChanged(QStringLiteral("704"));
+    EXPECT_FALSE(m.OkEnabled());
+    EXPECT_FALSE(m.ChangeEnabled());
+    m.TextChanged(QStringLiteral("7046 "));
+    EXPECT_TRUE(m.OkEnabled());
+    EXPECT_TRUE(m.ChangeEnabled());
+    EXPECT_EQ(m.ChangeCaption(), ShellTexts::PasswordChange);
+
+    EXPECT_TRUE(m.ChangeButtonPressed(QStringLiteral("7046")).isEmpty());
+    EXPECT_EQ(m.Label(), ShellTexts::PasswordLabelNew);
+    EXPECT_EQ(m.ChangeCaption(), ShellTexts::PasswordApply);
+    EXPECT_FALSE(m.OkEnabled());
+    m.TextChanged(QStringLiteral("7046"));   // no check while a new password is typed
+    EXPECT_FALSE(m.OkEnabled());
+
+    m.ChangeButtonPressed(QStringLiteral(" 99 "));
+    EXPECT_EQ(m.Label(), ShellTexts::PasswordLabelConfirm);
+    EXPECT_EQ(m.ChangeCaption(), ShellTexts::PasswordVerify);
+    EXPECT_EQ(m.ChangeButtonPressed(QStringLiteral("99")), ShellTexts::PasswordChanged);
+    EXPECT_TRUE(m.OkEnabled());
+    EXPECT_EQ(m.ChangeCaption(), ShellTexts::PasswordChange);
+    EXPECT_TRUE(PasswordStore::IsHashed(written));
+    EXPECT_TRUE(PasswordStore::Verify(written, QStringLiteral("99")));
+    EXPECT_EQ(m.Stored(), written);
+}
+
+TEST(PasswordDialogModel, FailedConfirmationKeepsTheOldPassword)
+{
+    bool stored = false;
+    PasswordDialogModel m(QStringLiteral("7046"), [&](const QString&) { stored = true; });
+    m.TextChanged(QStringLiteral("7046"));
+    m.ChangeButtonPressed(QString());
+    m.ChangeButtonPressed(QStringLiteral("11"));
+    EXPECT_EQ(m.ChangeButtonPressed(QStringLiteral("12")), ShellTexts::PasswordConfirmFailed);
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(m.Stored(), QStringLiteral("7046"));
+    EXPECT_TRUE(m.OkEnabled());
+    EXPECT_EQ(m.ChangeCaption(), ShellTexts::PasswordChange);
+}
+
+TEST(PasswordDialogModel, EmptyNewPasswordCanBeSet)
+{
+    QString written;
+    PasswordDialogModel m(QStringLiteral("7046"), [&](const QString& s) { written = s; });
+    m.TextChanged(QStringLiteral("7046"));
+    m.ChangeButtonPressed(QString());
+    m.ChangeButtonPressed(QString());
+    EXPECT_EQ(m.ChangeButtonPressed(QString()), ShellTexts::PasswordChanged);
+    EXPECT_TRUE(PasswordStore::Verify(written, QString()));
+}
