@@ -320,14 +320,16 @@ TEST_F(DemoDatabase, GradeRulesAreInWrittenFormAndWithinTheirRanges)
 
 TEST_F(DemoDatabase, AssignmentTextsFollowTheGradeTemplatesAndNameMembers)
 {
-    if (!assignmentReadersBuilt() || !gradeRuleReadersBuilt() || !memberReadersBuilt())
+    if (!assignmentReadersBuilt() || !memberReadersBuilt())
         GTEST_SKIP() << "assignment readers not built yet";
     const QStringList names = teacherNames();
     QMap<QString, int> load;
     for (const Grade& g : grades) {
         const GradeAssignment parts = ReadGradeAssignment(g.member, g.classes);
         EXPECT_EQ(WriteGradeAssignment(parts), g.member) << qPrintable(g.key);
-        const QStringList subjectParts = ReadGradeSubjectParts(g.rules);
+        QStringList subjectParts;
+        for (const QString& rule : g.rules.split(QLatin1Char(',')))
+            subjectParts << rule.section(QLatin1Char('-'), 0, 0);
         const QStringList pools = SplitAssignmentPart(parts.wholeGrade);
         ASSERT_EQ(pools.size(), subjectParts.size()) << qPrintable(g.key);
         for (int c = 0; c < g.classes; ++c) {
