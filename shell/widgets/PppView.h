@@ -1,14 +1,125 @@
 #pragma once
 
+#include "view/core/LeftPanePort.h"
+#include "view/core/trees/ClassTree.h"
+#include "view/core/trees/TreeLoading.h"
+
+#include <QPersistentModelIndex>
 #include <QTabWidget>
 
+class IPrompts;
+class ITreeViewActions;
 class QTreeWidget;
+class QTreeWidgetItem;
 
-// The left pane: one tree per kind of object (classes, teachers, rooms, subjects).
-class CPppView : public QTabWidget {
+// The left pane: one tree per kind of object, on the tabs 班 (classes), 师 (teachers), 室 (rooms)
+// and 科 (subjects). Choosing in a tree asks the view to show that member; the pane answers the
+// view's questions about class names and the current choices, and keeps the names edited in the
+// class tree.
+//
+// No tree item pointer is kept: choices are held as texts or persistent indexes, which a reload
+// invalidates, and every handler accepts "no item".
+class CPppView : public QTabWidget, public ILeftPane, public ITreeSink {
     Q_OBJECT
 public:
+    enum Tab { ClassTab = 0, TeacherTab = 1, RoomTab = 2, SubjectTab = 3 };
+
     explicit CPppView(QWidget* parent = nullptr);
 
-    QTreeWidget* Tree(int index) const;
+    // The view that the trees' choices go to; while it is null every handler does nothing.
+    void SetView(ITreeViewActions* view) { m_view = view; }
+    // The program folder, where ExClass.txt lives.
+    void SetFolder(const QString& folder) { m_folder = folder; }
+
+    QTreeWidget* Tree(int tab) const;
+
+    // ---- ITreeSink: the loaders fill the trees ----
+    void SetTeacherTree(const TeacherTreeContents& contents) override;
+    void SetClassTree(const ClassTreeContents& contents) override;
+    void SetSubjectTree(const TreeRoots& roots) override;
+    void SetRoomTree(const TreeRoots& roots) override;
+
+    // ---- ILeftPane: questions of the timetable model ----
+    QString GetClassNameAt(const QString& gradeKey, int n) const override;
+    QStringList ClassNamesOfGrade(const QString& gradeKey) const override;
+    void SelectClassItem(const QString& gradeKey, const QString& classText) override;
+    void SelectTeacherItem(const QString& teacher) override;
+    QStringList RoomsOfCategory(const QString& category) const override;
+
+    // Position from 1 of the class named after the first "." under the grade before it; 1 when
+    // there is no ".", no such grade or no such class.
+    int GetClassIndex(const QString& text) const;
+    // Group text of the teacher (mode 0), room (2) or subject (3) tree; empty for mode 1.
+    QString GetCurrentGroupText(int viewMode) const;
+    QString GetCurrentSubject() const { return m_subject.leaf; }
+    QString GetCurrentRoom(QString* category = nullptr) const;
+    // The members of the group chosen last; nothing when a leaf was chosen last or the tree was
+    // reloaded since. Teachers of a roster root are the teachers below it, each once.
+    QStringList ListTeacherTreeChildren() const;
+    QStringList ListRoomTreeChildren() const;
+    QStringList ListSubjectTreeChildren() const;
+    void SelectRoomItem(const QString& room);
+
+    void EnableClassTreeLabelEdit(bool on);
+    // Called whenever the unsaved state of the timetable changes: TRUE when nothing is unsaved.
+    void EnableTabSwitching(bool on);
+    bool TabSwitchingEnabled() const { return m_tabsEnabled; }
+
+    // Close step: asks whether to keep the class names renamed in this run and writes them into
+    // the grades' rows (a change of the run). Grade names were written when they were renamed.
+    void SaveTreeNames(IPrompts& prompts);
+    // The close kept the run's changes: ExClass.txt is now superseded by the saved names.
+    void RunChangesKept();
+
+    bool ClassNamesChanged() const { return m_classNamesChanged; }
+    bool GradeNamesChanged() const { return m_gradeNamesChanged; }
+    const ClassTreeContents& ClassContents() const { return m_classes; }
+    int SelectedClassPosition() const { return m_selectedClassPosition; }
+
+    // Rename handlers of the class tree's label editor (public for the editor and for tests).
+    // The refusal message for a typed name of the item, empty when it is acceptable.
+    QString CheckLabel(const QTreeWidgetItem* item, const QString& typed) const;
+    void RenameItem(QTreeWidgetItem* item, const QString& typed);
+
+signals:
+    // The user chose a tab (0 class, 1 teacher, 2 room, 3 subject).
+    void tabChosen(int tab);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    struct Choice {
+        QString group;
+        QString leaf;
+        QPersistentModelIndex groupItem;
+    };
+
+    void onTabChanged(int index);
+    void showClassSelection();
+    void onTeacherSelectionChanged();
+    void showTeacherTab();
+    void showRoomSelection();
+    void showSubjectSelection();
+    QTreeWidgetItem* gradeItem(const QString& key) const;
+    void renameGradeNodes(const QString& oldKey, const QString& newKey);
+
+    ITreeViewActions* m_view = nullptr;
+    QString m_folder = QStringLiteral(".");
+    QTreeWidget* m_trees[4] = {};
+    bool m_tabsEnabled = true;
+    bool m_programmaticTab = false;
+
+    ClassTreeContents m_classes;
+    int m_selectedClassPosition = -1;
+    bool m_classNamesChanged = false;
+    bool m_gradeNamesChanged = false;
+    bool m_classNamesSaved = false;
+    // The two grades expanded last, by key.
+    QString m_lastGrade, m_previousGrade;
+    // The pair that SelectTeacherItem chose last: group text (under which root) and teacher.
+    QString m_rememberedGroup, m_rememberedTeacher;
+    bool m_rememberedInGrades = false;
+
+    Choice m_teacher, m_room, m_subject;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class CDatabase;
+
+// What the left pane's trees ask of the timetable view. The view (or the main window on its
+// behalf) implements it; tests hand in a recorder.
+class ITreeViewActions {
+public:
+    virtual ~ITreeViewActions() = default;
+
+    virtual int ViewMode() const = 0;            // 0 teacher, 1 class, 2 room, 3 subject
+    virtual void SetViewMode(int mode) = 0;
+    // gradeText a grade key or "全校班级"; classPosition from 0, -1 for the whole grade.
+    virtual void SelectClassFromTree(const QString& gradeText, int classPosition) = 0;
+    virtual void SelectTeacherByName(const QString& teacher) = 0;
+    virtual void ShowRoomTimetable(const QString& room, int repaint) = 0;
+    virtual void ShowSubjectStatistics(const QString& group, const QString& subject, int repaint) = 0;
+    virtual void FillRoomList(const QString& category) = 0;
+    // position -1: at the mouse cursor.
+    virtual void ShowInfoTip(const QString& text, int position) = 0;
+
+    // A class of the grade got a new name: the class chooser shows it when it lists that grade.
+    virtual void ClassRenamed(const QString& gradeKey, int classPosition, const QString& name) = 0;
+    // A grade key changed in the database: the model's grade list, choosers and texts follow.
+    virtual void GradeRenamed(int gradePosition, const QString& oldKey, const QString& newKey) = 0;
+    // The database changed during this run (the close then asks whether to keep the run).
+    virtual void SetChangedInRun() = 0;
+    virtual CDatabase* Database() = 0;
+};
