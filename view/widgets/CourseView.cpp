@@ -1,12 +1,542 @@
 #include "view/widgets/CourseView.h"
 
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include "platform/core/Profile.h"
+#include "platform/widgets/ColorRefColor.h"
+#include "platform/widgets/FontFallback.h"
+#include "platform/widgets/MSFlexGrid.h"
+#include "shell/core/texts/SharedTexts.h"
+#include "view/core/Palette.h"
+#include "view/core/ViewHost.h"
+#include "view/core/ViewTexts.h"
+#include "view/core/layout/CellPaint.h"
+#include "view/core/layout/GridMerge.h"
+#include "view/core/layout/GridTexts.h"
+#include "view/core/layout/LayoutTexts.h"
+#include "view/core/layout/ViewSettings.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int HeaderFontSize = 16;
+constexpr int PeriodFontSize = 14;
+constexpr short Centred = 4;
+constexpr int HeadTeacherWidth = 150;
+constexpr int TopBarHeight = 25;
+const char* const HeadTeacherTip = "教师扩展数据 编辑或查询，如 Email、手机、备注、是否班主任等";
+
+int Twips(int pixels, int dpi)
+{
+    return pixels * 1440 / std::max(1, dpi);
+}
+
+} // namespace
 
 CCourseView::CCourseView(QWidget* parent) : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_grid = new QTableWidget(this);
-    layout->addWidget(m_grid);
+    InstallCjkFontFallbacks();
+    m_grid = new CMSFlexGrid(this);
+    m_grid->setObjectName(QStringLiteral("timetableGrid"));
+    m_planList = new QListWidget(this);
+    m_departmentCombo = new QComboBox(this);
+    m_gradeCombo = new QComboBox(this);
+    m_classCombo = new QComboBox(this);
+    m_teacherCombo = new QComboBox(this);
+    m_headTeacherButton = new QPushButton(ViewTexts::HeadTeacherAtStart, this);
+    for (QComboBox* combo : {m_departmentCombo, m_gradeCombo, m_classCombo, m_teacherCombo})
+        combo->hide();
+    m_model.observer = this;
+
+    // Choosers react to the user's pick only; refills from the model are blocked.
+    connect(m_departmentCombo, &QComboBox::activated, this, [this](int i) { m_model.OnSelChangeDepartmentCombo(i); });
+    connect(m_gradeCombo, &QComboBox::activated, this, [this](int i) { m_model.OnSelChangeGradeCombo(i); });
+    connect(m_classCombo, &QComboBox::activated, this, [this](int i) { m_model.OnSelChangeClassCombo(i); });
+    connect(m_teacherCombo, &QComboBox::activated, this, [this](int i) { m_model.OnSelChangeTeacherCombo(i); });
+    connect(m_planList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_fillingChoosers)
+            m_model.planList.select(row);
+    });
+}
+
+CCourseView::~CCourseView()
+{
+    m_model.observer = nullptr;
+}
+
+void CCourseView::OnInitialUpdate(const CourseViewServices& s)
+{
+    m_grid->SetWordWrap(true);
+    m_db = s.db;
+    m_model.db = s.db;
+    m_model.host = s.host;
+    m_model.leftPane = s.leftPane;
+    m_model.prompts = s.prompts;
+    m_model.random = s.random;
+
+    if (s.profile) {
+        const ViewSettings v = ReadViewSettings(*s.profile);
+        m_model.printTitleSize = v.titlePrintSize;
+        m_model.printTitleFont = v.titlePrintFont;
+        m_model.printHeaderSize = v.headerPrintSize;
+        m_model.printHeaderFont = v.headerPrintFont;
+        m_model.printBodySize = v.bodyPrintSize;
+        m_model.printBodyFont = v.bodyPrintFont;
+        m_model.displayOption = v.displayOption;
+        m_model.mouseMode = v.mouseMode;
+        m_model.monochrome = v.monochrome;
+        m_model.backScheme = v.backgroundScheme;
+        m_model.titleR = v.titleR;
+        m_model.titleG = v.titleG;
+        m_model.titleB = v.titleB;
+        m_model.fontName = v.cellFontName;
+        m_model.fontSize = v.cellFontSize;
+        m_model.fontBold = v.cellFontBold;
+        m_model.maxAuto = v.maxAuto;
+        m_model.mainTitle = v.mainTitle;
+    }
+    m_model.subtitle.clear();
+
+    m_model.SetDefaultPalette();
+    m_model.LoadFramework();
+    if (s.loadClassTree)
+        s.loadClassTree();
+    else
+        m_model.FillDepartmentCombo();
+    LayoutGrid();
+    m_model.LoadClassTimetable(-1);
+    RepaintClassGrid();
+    m_model.BuildClassPlan();
+    m_model.displayOption = std::clamp(m_model.displayOption, 0, 3);
+
+    m_started = true;
+    if (m_model.totalClassCount == 0 && s.hideLeftPane)
+        s.hideLeftPane();
+    m_model.SyncClassTreeSelection();
+    m_model.hintGrid.fill(0);
+    for (QString& note : m_model.conflictNoteGrid)
+        note.clear();
+    m_headTeacherButton->setToolTip(QString::fromUtf8(HeadTeacherTip));
+    if (s.initStatusPanes)
+        s.initStatusPanes();
+    const bool preTerm = !s.host || s.host->PreTermMode() != 0;
+    m_planList->setToolTip(preTerm ? m_model.PlanListHoverTip() : QString());
+    ChoosersChanged();
+    ControlsChanged();
+    PlanListChanged();
+    OnSize();
+}
+
+void CCourseView::SetHintWindows(QWidget* hintWindow, QWidget* infoTip)
+{
+    m_hintWindow = hintWindow;
+    m_infoTip = infoTip;
+    m_grid->SetCompanionWindow(hintWindow);
+}
+
+GridGeometry CCourseView::Geometry() const
+{
+    return GridGeometry::From(m_model.morningPeriods, m_model.afternoonPeriods,
+                              m_model.eveningPeriods, m_model.days);
+}
+
+quint32 CCourseView::CellBackground() const
+{
+    return Palette::IsDarkScheme(m_model.backScheme) ? MakeColorRef(1, 1, 1) : MakeColorRef(255, 255, 255);
+}
+
+quint32 CCourseView::HeaderBackground() const
+{
+    return MakeColorRef(m_model.titleR, m_model.titleG, m_model.titleB);
+}
+
+quint32 CCourseView::SubjectColour(int position) const
+{
+    if (position < 0 || position >= m_model.subjectColours.size())
+        return MakeColorRef(0, 0, 0);
+    return m_model.subjectColours.at(position);
+}
+
+void CCourseView::SetFrameCell(int row, int col, const QString& text, const QString& font, int size)
+{
+    m_grid->SetRow(row);
+    m_grid->SetCol(col);
+    m_grid->SetCellFontName(font);
+    m_grid->SetCellFontSize(float(size));
+    m_grid->SetCellAlignment(Centred);
+    m_grid->SetCellTextStyle(CMSFlexGrid::TextRaisedLight);
+    m_grid->SetCellFontBold(true);
+    m_grid->SetCellBackColor(HeaderBackground());
+    m_grid->SetText(text);
+}
+
+void CCourseView::LayoutGrid()
+{
+    const GridGeometry g = Geometry();
+    m_grid->SetRedraw(false);
+    m_grid->SetGridColor(MakeColorRef(192, 192, 192));
+    const QRect area = m_grid->contentsRect();
+    const GridSizes sizes = ComputeGridSizes(g, area.width(), area.height());
+    const int dpiX = m_grid->logicalDpiX(), dpiY = m_grid->logicalDpiY();
+
+    // Shrinking to the fixed cell first drops every cell of the earlier layout with its merges.
+    m_grid->SetRows(1);
+    m_grid->SetCols(1);
+    m_grid->SetRows(g.Rows());
+    m_grid->SetCols(g.Cols());
+    m_grid->SetColWidth(-1, Twips(sizes.dayColWidth, dpiX));
+
+    for (int row = 1; row < g.Rows() - 1; ++row) {
+        if (!g.IsSeparatorRow(row))
+            m_grid->SetRowHeight(row, Twips(sizes.lessonRowHeight, dpiY));
+        m_grid->SetRow(row);
+        for (int col = 3; col < g.Cols(); ++col) {
+            m_grid->SetCol(col);
+            m_grid->SetText(QString());
+            m_grid->SetCellFontBold(m_model.fontBold != 0);
+            m_grid->SetCellFontSize(float(m_model.fontSize));
+            m_grid->SetCellFontName(m_model.fontName);
+            m_grid->SetCellBackColor(CellBackground());
+        }
+    }
+    m_grid->SetRowHeight(g.Rows() - 1, Twips(sizes.lessonRowHeight, dpiY));
+
+    m_grid->SetColWidth(0, 0);
+    m_grid->SetColWidth(1, Twips(sizes.labelColWidth, dpiX));
+    m_grid->SetColWidth(2, Twips(sizes.labelColWidth, dpiX));
+    m_grid->SetRowHeight(0, Twips(sizes.headerRowHeight, dpiY));
+    for (int col = 1; col < g.Cols(); ++col)
+        SetFrameCell(0, col, GridHeaderTexts.value(col - 1), LayoutTexts::HeaderFont, HeaderFontSize);
+
+    for (int row = 1; row < g.Rows() - 1; ++row) {
+        if (g.IsSeparatorRow(row)) {
+            m_grid->SetRowHeight(row, Twips(sizes.separatorRowHeight, dpiY));
+            m_grid->SetRow(row);
+            for (int col = 1; col < g.Cols(); ++col) {
+                m_grid->SetCol(col);
+                m_grid->SetText(LayoutTexts::SeparatorCell);
+                m_grid->SetCellBackColor(HeaderBackground());
+            }
+            continue;
+        }
+        SetFrameCell(row, 2, g.PeriodNumberText(row), LayoutTexts::HeaderFont, PeriodFontSize);
+        const int period = g.PeriodOfRow(row);
+        const bool evening = g.SectionOfPeriod(period) == GridGeometry::Section::Evening;
+        SetFrameCell(row, 1, g.SectionLabel(row), LayoutTexts::HeaderFont,
+                     evening ? m_model.fontSize + 2 : HeaderFontSize);
+    }
+    ApplyMergeFlags();
+    m_grid->SetRedraw(true);
+}
+
+void CCourseView::ApplyMergeFlags()
+{
+    const MergeFlags flags = CellMergeFlags(Geometry(), m_mergeWanted, m_model.editMode != 0, 3);
+    m_grid->SetMergeCells(flags.mode);
+    for (int row = 0; row < flags.rows.size(); ++row)
+        m_grid->SetMergeRow(row, flags.rows[row]);
+    for (int col = 0; col < flags.cols.size(); ++col)
+        m_grid->SetMergeCol(col, flags.cols[col]);
+}
+
+void CCourseView::SetMergeFlags(bool wanted, int firstCol)
+{
+    Q_UNUSED(firstCol);
+    m_mergeWanted = wanted;
+    const bool redraw = m_grid->GetRedraw();
+    m_grid->SetRedraw(false);
+    ApplyMergeFlags();
+    m_grid->SetRedraw(redraw);
+}
+
+void CCourseView::PaintCell(int period, int day)
+{
+    if (m_model.viewMode != 1 || !Week::Valid(period, day))
+        return;
+    const GridGeometry g = Geometry();
+    m_grid->SetRow(g.RowOfPeriod(period));
+    m_grid->SetCol(GridGeometry::ColOfDay(day));
+    const CellPaint paint = ClassCellPaint(m_model.Cell(period, day), m_model.Note(period, day),
+                                           m_model.displayOption, m_model.markersOn != 0);
+    if (paint.kind == CellPaint::Kind::Lesson) {
+        m_grid->SetCellForeColor(SubjectColour(m_model.FindSubjectIndex(paint.colourSubject)));
+        m_grid->SetCellFontName(m_model.fontName);
+        m_grid->SetCellFontSize(paint.smallFont ? 0.0f : float(m_model.fontSize));
+    }
+    m_grid->SetText(paint.text);
+}
+
+void CCourseView::PaintAllCells()
+{
+    const GridGeometry g = Geometry();
+    m_grid->SetRedraw(false);
+    const auto shortName = [this](const QString& name) { return m_model.ShortClassName(name, false); };
+    for (int period = 1; period <= std::min(g.Periods(), Week::MaxPeriods); ++period) {
+        for (int day = 1; day <= g.Days(); ++day) {
+            m_grid->SetRow(g.RowOfPeriod(period));
+            m_grid->SetCol(GridGeometry::ColOfDay(day));
+            m_grid->SetCellBackColor(CellBackground());
+            m_grid->SetText(QString());
+            const QString& cell = m_model.Cell(period, day);
+            if (cell.isEmpty())
+                continue;
+            const int index = m_model.colourIndexGrid[Week::Index(period, day)];
+            const int position = (m_model.monochrome || index >= Palette::MonochromeIndex)
+                                     ? Palette::MonochromeIndex : index;
+            m_grid->SetCellForeColor(SubjectColour(position));
+            m_grid->SetCellFontName(m_model.fontName);
+            m_grid->SetCellFontSize(NeedsSmallFont(cell) ? 0.0f : float(m_model.fontSize));
+            m_grid->SetText(TeacherCellText(cell, m_model.Note(period, day), m_model.markersOn != 0, shortName));
+        }
+    }
+    m_grid->SetRedraw(true);
+}
+
+void CCourseView::ResetCellColors(bool emptyTexts)
+{
+    const GridGeometry g = Geometry();
+    for (int period = 1; period <= std::min(g.Periods(), Week::MaxPeriods); ++period) {
+        for (int day = 1; day <= g.Days(); ++day) {
+            m_grid->SetRow(g.RowOfPeriod(period));
+            m_grid->SetCol(GridGeometry::ColOfDay(day));
+            m_grid->SetCellBackColor(CellBackground());
+            m_grid->SetCellAlignment(Centred);
+            m_grid->SetCellFontItalic(m_model.fontItalic != 0);
+            m_grid->SetCellFontBold(m_model.fontBold != 0);
+            m_grid->SetCellTextStyle(CMSFlexGrid::TextFlat);
+            if (emptyTexts)
+                m_grid->SetText(QString());
+        }
+    }
+}
+
+void CCourseView::RepaintClassGrid()
+{
+    if (m_model.viewMode != 1)
+        return;
+    const GridGeometry g = Geometry();
+    m_grid->SetRedraw(false);
+    ResetCellColors(true);
+    for (int period = 1; period <= std::min(g.Periods(), Week::MaxPeriods); ++period)
+        for (int day = 1; day <= g.Days(); ++day)
+            PaintCell(period, day);
+    m_grid->SetRedraw(true);
+    emit WeekShown();
+}
+
+void CCourseView::RedrawTimetable()
+{
+    switch (m_model.viewMode) {
+    case 0: PaintAllCells(); break;
+    case 1: RepaintClassGrid(); break;
+    case 2: if (redrawRoomView) redrawRoomView(); break;
+    case 3: if (redrawSubjectView) redrawSubjectView(); break;
+    default: break;
+    }
+}
+
+void CCourseView::GridToPeriodDay(int& row, int& col) const
+{
+    Geometry().GridToPeriodDay(row, col);
+}
+
+QString CCourseView::FormatCellPosition(int rowOrPeriod, int colOrDay, bool isPeriodDay) const
+{
+    int period = rowOrPeriod, day = colOrDay;
+    if (!isPeriodDay)
+        GridToPeriodDay(period, day);
+    return FormatPeriodDayPosition(Geometry(), period, day);
+}
+
+QRect CCourseView::GetCurrentCellRect() const
+{
+    // The grid knows its cells exactly; the rectangle is given in the grid window.
+    const QModelIndex index = m_grid->model()->index(int(m_grid->GetRow()), int(m_grid->GetCol()));
+    QRect r = m_grid->visualRect(index);
+    r.translate(m_grid->viewport()->pos());
+    return r;
+}
+
+QString CCourseView::GetTimetableTitle() const
+{
+    TitleSource s;
+    s.viewMode = m_model.viewMode;
+    s.scopeLevel = m_model.scopeLevel;
+    s.teacher = m_model.teacherChooser.text();
+    s.department = m_model.departmentChooser.text();
+    s.grade = m_model.gradeChooser.text();
+    s.className = m_model.classChooser.text();
+    s.room = currentRoom ? currentRoom() : QString();
+    s.subject = currentSubject ? currentSubject() : QString();
+    return TimetableTitle(s);
+}
+
+int CCourseView::HintCodeFromColour(quint32 colour) const
+{
+    return ::HintCodeFromColour(m_model.hintColours, colour);
+}
+
+void CCourseView::SetBackgroundScheme(int scheme)
+{
+    m_model.backScheme = std::clamp(scheme, 0, 3);
+    m_model.SetDefaultPalette();
+}
+
+void CCourseView::SetHeaderColour(quint32 colour)
+{
+    m_model.titleR = RedOf(colour);
+    m_model.titleG = GreenOf(colour);
+    m_model.titleB = BlueOf(colour);
+}
+
+void CCourseView::SetCellFont(const QString& face, int points, bool bold, bool italic)
+{
+    if (!face.trimmed().isEmpty())
+        m_model.fontName = face;
+    if (points > 0)
+        m_model.fontSize = points;
+    m_model.fontBold = bold ? 1 : 0;
+    m_model.fontItalic = italic ? 1 : 0;
+}
+
+void CCourseView::SetMonochrome(bool mono)
+{
+    m_model.monochrome = mono ? 1 : 0;
+}
+
+ViewProfileValues CCourseView::ProfileValues() const
+{
+    ViewProfileValues v;
+    v.classShow = m_model.displayOption;
+    v.mouseMode = m_model.mouseMode;
+    v.tColor = m_model.monochrome;
+    v.whiteBack = m_model.backScheme;
+    v.titleR = m_model.titleR;
+    v.titleG = m_model.titleG;
+    v.titleB = m_model.titleB;
+    v.fondName = m_model.fontName;
+    v.fondSize = m_model.fontSize;
+    v.fondBord = m_model.fontBold;
+    v.maxAuto = m_model.maxAuto;
+    v.titleSize = m_model.printTitleSize;
+    v.titleFont = m_model.printTitleFont;
+    v.gTitleSize = m_model.printHeaderSize;
+    v.gTitleFont = m_model.printHeaderFont;
+    v.fontSize = m_model.printBodySize;
+    v.fontName = m_model.printBodyFont;
+    return v;
+}
+
+void CCourseView::SetEditMode(bool on)
+{
+    m_model.editMode = on ? 1 : 0;
+    ApplyMergeFlags();
+}
+
+void CCourseView::CancelSourceCell()
+{
+    m_model.sourceCell = {};
+}
+
+void CCourseView::CloseDataSources()
+{
+    // The model reads and writes the tables through the connection; without it nothing is touched.
+    m_model.db = nullptr;
+}
+
+void CCourseView::ReopenDataSources()
+{
+    m_model.db = m_db;
+}
+
+void CCourseView::CellChanged(int period, int day)
+{
+    if (m_model.viewMode == 1)
+        PaintCell(period, day);
+}
+
+void CCourseView::WeekChanged()
+{
+    RedrawTimetable();
+}
+
+void CCourseView::PlanListChanged()
+{
+    m_fillingChoosers = true;
+    m_planList->clear();
+    m_planList->addItems(m_model.planList.lines);
+    m_planList->setCurrentRow(m_model.planList.selection);
+    m_fillingChoosers = false;
+}
+
+void CCourseView::FillChooser(QComboBox* combo, const Chooser& chooser)
+{
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    combo->addItems(chooser.entries);
+    combo->setCurrentIndex(chooser.current);
+}
+
+void CCourseView::ChoosersChanged()
+{
+    FillChooser(m_departmentCombo, m_model.departmentChooser);
+    FillChooser(m_gradeCombo, m_model.gradeChooser);
+    FillChooser(m_classCombo, m_model.classChooser);
+    FillChooser(m_teacherCombo, m_model.teacherChooser);
+}
+
+void CCourseView::ControlsChanged()
+{
+    m_departmentCombo->setVisible(m_model.departmentChooser.visible);
+    m_gradeCombo->setVisible(m_model.gradeChooser.visible);
+    m_classCombo->setVisible(m_model.classChooser.visible);
+    m_teacherCombo->setVisible(m_model.teacherChooser.visible);
+    m_headTeacherButton->setText(m_model.headTeacherText.isEmpty() ? ViewTexts::HeadTeacherAtStart
+                                                                   : m_model.headTeacherText);
+    m_headTeacherButton->setEnabled(m_model.headTeacherEnabled);
+    m_headTeacherButton->setVisible(m_model.headTeacherVisible);
+    ApplyMergeFlags();
+}
+
+void CCourseView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    OnSize();
+}
+
+void CCourseView::OnSize()
+{
+    if (!m_started)
+        return;
+    CancelSourceCell();
+    const int x = width(), y = height();
+    m_headTeacherButton->setGeometry(x - HeadTeacherWidth, 0, HeadTeacherWidth, TopBarHeight);
+    if (m_hintWindow)
+        m_hintWindow->setGeometry(0, 0, x, 60);
+    if (m_infoTip)
+        m_infoTip->setGeometry(66, 0, std::max(0, x - 66), 60);
+    // The choosers share the bar left of the head-teacher button.
+    int left = 0;
+    for (QComboBox* combo : {m_departmentCombo, m_gradeCombo, m_classCombo, m_teacherCombo}) {
+        if (!combo->isVisibleTo(this))
+            continue;
+        combo->setGeometry(left, 0, 120, TopBarHeight);
+        left += 122;
+    }
+    const bool preTerm = !m_model.host || m_model.host->PreTermMode() != 0;
+    if (preTerm) {
+        m_grid->setGeometry(-1, TopBarHeight, x + 1, y * 3 / 4 + 35);
+        m_planList->setGeometry(0, y * 3 / 4 + 60, x + 1, std::max(0, y / 4 - 59));
+        m_planList->show();
+    } else {
+        m_grid->setGeometry(-1, TopBarHeight, x + 1, std::max(0, y - 24));
+        m_planList->hide();
+    }
+    LayoutGrid();
+    RedrawTimetable();
 }

@@ -1,17 +1,136 @@
 #pragma once
 
+#include "shell/core/IShellView.h"
+#include "view/core/CourseModel.h"
+#include "view/core/ModelObserver.h"
+#include "view/core/layout/GridGeometry.h"
+
+#include <QRect>
 #include <QWidget>
 
-class QTableWidget;
+#include <functional>
 
-// The middle pane: the timetable grid.
-class CCourseView : public QWidget {
+class CDatabase;
+class CMSFlexGrid;
+class IProfile;
+class IPrompts;
+class CRandom;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+// What the main window hands the view when it first shows it.
+struct CourseViewServices {
+    CDatabase* db = nullptr;
+    IProfile* profile = nullptr;
+    IViewHost* host = nullptr;
+    ILeftPane* leftPane = nullptr;
+    IPrompts* prompts = nullptr;
+    CRandom* random = nullptr;
+    // Reloads the four trees and the choosers; without it the view fills the choosers itself.
+    std::function<bool()> loadClassTree;
+    // Hides the left pane (a database without classes).
+    std::function<void()> hideLeftPane;
+    // Sets up the main window's status panes once the view is ready.
+    std::function<void()> initStatusPanes;
+};
+
+// The middle pane: the timetable grid of the shown class, teacher, room or subject, the choosers
+// above it and the plan list below it. It holds the model and paints it.
+class CCourseView : public QWidget, public IModelObserver, public IShellView {
     Q_OBJECT
 public:
     explicit CCourseView(QWidget* parent = nullptr);
+    ~CCourseView() override;
 
-    QTableWidget* Grid() const { return m_grid; }
+    CCourseModel& Model() { return m_model; }
+    const CCourseModel& Model() const { return m_model; }
+    CMSFlexGrid* Grid() const { return m_grid; }
+    QListWidget* PlanList() const { return m_planList; }
+
+    // Start-up: profile values, the model's data sources, the framework, the first class.
+    void OnInitialUpdate(const CourseViewServices& services);
+    bool IsStarted() const { return m_started; }
+    // The hint window and info tip, placed by the size handler.
+    void SetHintWindows(QWidget* hintWindow, QWidget* infoTip);
+
+    // ---- grid layout and painting ----
+    void LayoutGrid();
+    void PaintCell(int period, int day);
+    void PaintAllCells();
+    void ResetCellColors(bool emptyTexts);
+    void RepaintClassGrid();
+    void RedrawTimetable();
+    void GridToPeriodDay(int& row, int& col) const;
+    QString FormatCellPosition(int rowOrPeriod, int colOrDay, bool isPeriodDay) const;
+    QRect GetCurrentCellRect() const;
+    QString GetTimetableTitle() const;
+    int HintCodeFromColour(quint32 colour) const;
+    void SetMergeFlags(bool wanted, int firstCol);
+    bool MergeWanted() const { return m_mergeWanted; }
+    GridGeometry Geometry() const;
+    // Room and subject weeks are painted by their own code; it plugs in here.
+    std::function<void()> redrawRoomView;
+    std::function<void()> redrawSubjectView;
+    // The room and subject chosen in the trees, for the titles.
+    std::function<QString()> currentRoom;
+    std::function<QString()> currentSubject;
+
+    // Display settings the side pane changes (the caller lays out and redraws afterwards).
+    void SetBackgroundScheme(int scheme);
+    void SetHeaderColour(quint32 colour);
+    void SetCellFont(const QString& face, int points, bool bold, bool italic);
+    void SetMonochrome(bool mono);
+    quint32 SubjectColour(int position) const;
+
+    // The values the close writes back to the profile.
+    ViewProfileValues ProfileValues() const;
+
+    // ---- IShellView ----
+    bool ChangedInRun() const override { return m_model.changedInRun != 0; }
+    void SetChangedInRun(bool changed) override { m_model.changedInRun = changed ? 1 : 0; }
+    bool EditMode() const override { return m_model.editMode != 0; }
+    void SetEditMode(bool on) override;
+    int DirtyFlag() const override { return m_model.dirtyFlag; }
+    int MouseMode() const override { return m_model.mouseMode; }
+    void CancelSourceCell() override;
+    void CloseDataSources() override;
+    void ReopenDataSources() override;
+
+    // ---- IModelObserver ----
+    void CellChanged(int period, int day) override;
+    void WeekChanged() override;
+    void PlanListChanged() override;
+    void ChoosersChanged() override;
+    void ControlsChanged() override;
+
+signals:
+    // The shown week was repainted (the side pane may refresh).
+    void WeekShown();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QTableWidget* m_grid = nullptr;
+    void OnSize();
+    void FillChooser(QComboBox* combo, const Chooser& chooser);
+    quint32 CellBackground() const;
+    quint32 HeaderBackground() const;
+    void SetFrameCell(int row, int col, const QString& text, const QString& font, int size);
+    void ApplyMergeFlags();
+
+    CCourseModel m_model;
+    CMSFlexGrid* m_grid = nullptr;
+    QListWidget* m_planList = nullptr;
+    QComboBox* m_departmentCombo = nullptr;
+    QComboBox* m_gradeCombo = nullptr;
+    QComboBox* m_classCombo = nullptr;
+    QComboBox* m_teacherCombo = nullptr;
+    QPushButton* m_headTeacherButton = nullptr;
+    QWidget* m_hintWindow = nullptr;
+    QWidget* m_infoTip = nullptr;
+    CDatabase* m_db = nullptr;
+    bool m_started = false;
+    bool m_mergeWanted = false;
+    bool m_fillingChoosers = false;
 };
