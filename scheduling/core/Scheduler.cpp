@@ -1,0 +1,487 @@
+#include "scheduling/core/Scheduler.h"
+
+#include "platform/core/Prompts.h"
+#include "platform/core/Random.h"
+#include "scheduling/core/RuleLookup.h"
+#include "scheduling/core/SchedulingTexts.h"
+
+namespace sched {
+
+using namespace SchedulingTexts;
+
+Scheduler::Scheduler(PlacementRules& rules, StoredTimetable& stored, CRandom& random, SchedulerHooks hooks)
+    : rules(rules), stored(stored), random(random), hooks(std::move(hooks))
+{
+}
+
+int Scheduler::ClampMaxAuto(int maxAuto)
+{
+    return std::clamp(maxAuto, 1, MaxAutoCap);
+}
+
+QStringList Scheduler::ClassPlanOf(int ordinal) const
+{
+    const SchoolData& s = *rules.school;
+    const int g = s.gradeOfOrdinal(ordinal);
+    if (g < 0)
+        return {};
+    const QString text = s.gradeAssignments.value(g);
+    const QString key = QLatin1Char('(') + QString::number(s.classNumberOf(ordinal)) + QLatin1Char(')');
+    const int at = int(text.indexOf(key));
+    if (at < 0)
+        return {};
+    const int from = at + int(key.size());
+    int end = int(text.indexOf(QLatin1Char('('), from));
+    if (end < 0)
+        end = int(text.size());
+    QStringList items;
+    for (const QString& piece : text.mid(from, end - from).split(QLatin1Char(',')))
+        if (!piece.isEmpty())
+            items << piece;
+    return items;
+}
+
+void Scheduler::ParseGradeRules(int grade)
+{
+    gradeIndex = grade;
+    gradeRuleText = rules.school->gradeRules.value(grade);
+    ParseGradeRuleLimits(gradeRuleText, rules.morningLimits, rules.afternoonLimits);
+}
+
+static int itemCount(const QString& item, int us)
+{
+    const int eq = int(item.indexOf(QLatin1Char('=')));
+    return (eq < 0 ? item.mid(us + 1) : item.mid(us + 1, eq - us - 1)).toInt();
+}
+
+QStringList Scheduler::RemainingLines() const
+{
+    QStringList lines;
+    for (const QString& item : plan) {
+        const int us = int(item.indexOf(QLatin1Char('_')));
+        if (us < 0)
+            continue;
+        const QString head = item.left(us + 1);
+        const int left = itemCount(item, us) - rules.CountPlacedLessons(head, true);
+        if (left > 0) {
+            const int eq = int(item.indexOf(QLatin1Char('=')));
+            lines << head + QString::number(left) + (eq < 0 ? QString() : item.mid(eq));
+        }
+    }
+    return lines;
+}
+
+bool Scheduler::ClassComplete() const
+{
+    for (const QString& item : plan) {
+        const int us = int(item.indexOf(QLatin1Char('_')));
+        if (us >= 0 && itemCount(item, us) - rules.CountPlacedLessons(item.left(us + 1), true) > 0)
+            return false;
+    }
+    return true;
+}
+
+int Scheduler::CountDoublePeriods(const QString& subject) const
+{
+    const Frame& f = rules.school->frame;
+    const int P = f.periods();
+    const int n = f.noonRow();
+    auto has = [&](int p, int d) {
+        const QString& c = rules.cells[p][d];
+        const int us = int(c.indexOf(QLatin1Char('_')));
+        return us >= 0 && QStringView(c).left(us) == subject;
+    };
+    int pairs = 0;
+    for (int d = 1; d <= f.days; ++d) {
+        auto run = [&](int from, int to) {
+            for (int p = from; p <= to; ++p)
+                if (has(p - 1, d) && has(p, d)) {
+                    ++pairs;
+                    ++p;
+                }
+        };
+        if (n != 0) {
+            run(2, std::min(n, P));
+            run(n + 1, P);
+        } else {
+            run(2, P);
+        }
+    }
+    return pairs;
+}
+
+bool Scheduler::DoublePeriodsMet() const
+{
+    for (const DoublePeriodWant& w : DoublePeriodWants(gradeRuleText)) {
+        bool inPlan = false;
+        for (const QString& item : plan)
+            inPlan = inPlan || item.startsWith(w.subject + QLatin1Char('_'));
+        if (inPlan && CountDoublePeriods(w.subject) < w.groups)
+            return false;
+    }
+    return true;
+}
+
+bool Scheduler::PlaceDoublePeriods()
+{
+    for (const DoublePeriodWant& w : DoublePeriodWants(gradeRuleText)) {
+        const int wanted = w.groups - CountDoublePeriods(w.subject);
+        for (int i = 0; i < wanted; ++i)
+            if (!PlaceOneDoublePeriod(w.subject))
+                return false;
+    }
+    return true;
+}
+
+int Scheduler::PairUpperPeriod(int r) const
+{
+    const Frame& f = rules.school->frame;
+    const int P = f.periods();
+    const int m = f.morning;
+    if (f.noonRow() != 0) {
+        if (r == m - 1)
+            return 0;
+        return r < m - 1 ? r + 1 : r;
+    }
+    if (r == P - 1)
+        return 0;
+    return r + 1;
+}
+
+bool Scheduler::PlaceOneDoublePeriod(const QString& subject)
+{
+    QString item;
+    for (const QString& line : RemainingLines())
+        if (line.startsWith(subject + QLatin1Char('_'))) {
+            item = line;
+            break;
+        }
+    if (item.isEmpty()) {
+        if (hooks.hintWindow)
+            hooks.hintWindow(DoublePeriodTooManyHead + subject + DoublePeriodTooManyTail);
+        return false;
+    }
+    const Frame& f = rules.school->frame;
+    const int P = f.periods();
+    if (P < 2 || f.days < 1)
+        return false;  // no two periods make a pair
+    const QString descriptor = ItemToDescriptor(item);
+    for (int pass = 0; pass < DoublePeriodPasses; ++pass) {
+        int u = 0, day = 0;
+        bool found = false;
+        for (int draw = 0; draw < DoublePeriodDraws && !found; ++draw) {
+            do
+                u = PairUpperPeriod(random.Below(P));
+            while (u == 0);
+            day = random.Below(f.days) + 1;
+            found = rules.cells[u][day].isEmpty() && rules.cells[u + 1][day].isEmpty();
+        }
+        if (!found)
+            return false;
+        if (rules.CheckOncePerDay(day, subject) || rules.CheckPlacement(u + 1, day, descriptor) != Hint::Allowed)
+            continue;
+        // The second cell is tested with the first in place, so the pair is judged as a whole.
+        PutItemUnchecked(u + 1, day, item);
+        rules.skipOncePerDay = true;
+        const int second = rules.CheckPlacement(u, day, descriptor);
+        rules.skipOncePerDay = false;
+        if (second != Hint::Allowed) {
+            rules.cells[u + 1][day].clear();
+            continue;
+        }
+        PutItemUnchecked(u, day, item);
+        pairCells[u][day] = 1;
+        pairCells[u + 1][day] = 1;
+        return true;
+    }
+    return false;
+}
+
+void Scheduler::PutItemUnchecked(int period, int day, const QString& item)
+{
+    const int us = int(item.indexOf(QLatin1Char('_')));
+    const int eq = int(item.indexOf(QLatin1Char('=')));
+    rules.cells[period][day] = item.left(us) + QLatin1Char('_') + (eq < 0 ? item : item.mid(eq + 1));
+}
+
+bool Scheduler::TryPlaceItem(int period, int day, const QString& item)
+{
+    QString text = ItemToDescriptor(item);
+    if (rules.CheckPlacement(period, day, text) != Hint::Allowed)
+        return false;
+    if (rules.cells[period][day] == text)
+        text.clear();
+    rules.cells[period][day] = text;
+    return true;
+}
+
+bool Scheduler::NextEmptyCell(int& period, int& day) const
+{
+    const Frame& f = rules.school->frame;
+    for (;;) {
+        if (++day > f.days) {
+            day = 1;
+            ++period;
+        }
+        if (period > f.periods() || period > MaxPeriods)
+            return false;
+        if (rules.cells[period][day].isEmpty())
+            return true;
+    }
+}
+
+bool Scheduler::PlaceInFirstFreeCell(const QString& item)
+{
+    const Frame& f = rules.school->frame;
+    for (int p = 1; p <= f.periods(); ++p)
+        for (int d = 1; d <= f.days; ++d)
+            if (rules.cells[p][d].isEmpty() && TryPlaceItem(p, d, item))
+                return true;
+    return false;
+}
+
+bool Scheduler::FirstPeriodHasGap() const
+{
+    for (int d = 1; d <= rules.school->frame.days; ++d)
+        if (rules.cells[1][d].isEmpty())
+            return true;
+    return false;
+}
+
+bool Scheduler::swapCandidate(int row, int col, const QString& item) const
+{
+    if (row == contextRow && col == contextCol)
+        return false;
+    int p = 0, d = 0;
+    rules.school->frame.gridToPeriodDay(row, col, p, d);
+    if (p < 1 || p > rules.school->frame.periods() || d < 1 || d > rules.school->frame.days)
+        return false;
+    if (pairCells[p][d])
+        return false;
+    const QString& c = rules.cells[p][d];
+    if (c.contains(QLatin1Char('^')))
+        return false;
+    return PlacementRules::CellSubject(c) != PlacementRules::CellSubject(item);
+}
+
+bool Scheduler::FindSwapCellRandom(const QString& item)
+{
+    const Frame& f = rules.school->frame;
+    const int P = f.periods();
+    if (P < 1)
+        return false;
+    for (int attempt = 0; attempt < RandomKickOutLimit; ++attempt) {
+        int row = 0;
+        do
+            row = random.Below(P) + 1;
+        while (row == f.noonRow() && P > 1);
+        const int col = random.Below(f.days) + 3;
+        if (!swapCandidate(row, col, item))
+            continue;
+        int p = 0, d = 0;
+        f.gridToPeriodDay(row, col, p, d);
+        if (TryPlaceItem(p, d, item)) {
+            contextRow = row;
+            contextCol = col;
+            ++stats.kickOuts;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Scheduler::FindSwapCellBackward(const QString& item)
+{
+    const Frame& f = rules.school->frame;
+    const int c = random.Below(2);
+    int row = f.periods() - c;
+    int col = f.days + 2 - c;
+    for (;;) {
+        if (--col < 3) {
+            col = f.days + 2;
+            if (--row == f.noonRow() && row > 0)
+                --row;
+        }
+        if (row < 1)
+            return false;
+        if (!swapCandidate(row, col, item))
+            continue;
+        int p = 0, d = 0;
+        f.gridToPeriodDay(row, col, p, d);
+        if (TryPlaceItem(p, d, item)) {
+            contextRow = row;
+            contextCol = col;
+            ++stats.kickOuts;
+            return true;
+        }
+    }
+}
+
+int Scheduler::randomPeriodBound() const
+{
+    const int n = rules.school->frame.noonRow();
+    // Without a noon break the draw covers the whole day.
+    return n != 0 ? n : rules.school->frame.periods();
+}
+
+void Scheduler::PlaceRemainingItems()
+{
+    const SchoolData& s = *rules.school;
+    const QString s1 = plan.size() >= 1 ? PlacementRules::CellSubject(plan[0]) : QString();
+    const QString s2 = plan.size() >= 2 ? PlacementRules::CellSubject(plan[1]) : QString();
+    QStringList mainSubjects;
+    if (s.schoolType == 0)
+        mainSubjects = {MainChinese, MainMaths};
+    else if (s.schoolType == 1)
+        mainSubjects = {MainChinese, MainForeign, MainEnglish};
+    int steps = 0, draws = 0, state = 0;
+    for (;;) {
+        const QStringList lines = RemainingLines();
+        if (lines.isEmpty())
+            return;
+        if (++steps > StepLimit)
+            return;
+        ++stats.steps;
+        const QString item = lines.first();
+        const QString subject = PlacementRules::CellSubject(item);
+        bool randomPath = subject == s1 || (!s2.isEmpty() && subject == s2);
+        if (randomPath && mainSubjects.contains(subject) && FirstPeriodHasGap())
+            randomPath = false;
+        if (randomPath) {
+            if (draws < RandomDrawLimit) {
+                const int period = random.Below(randomPeriodBound()) + 1;
+                const int day = random.Below(s.frame.days) + 1;
+                ++draws;
+                ++stats.randomDraws;
+                if (rules.cells[period][day].contains(QLatin1Char('^')) || pairCells[period][day])
+                    continue;
+                TryPlaceItem(period, day, item);
+                continue;
+            }
+            if (!PlaceInFirstFreeCell(item))
+                return;
+            continue;
+        }
+        int p = 1, d = 0;
+        bool placed = false;
+        while (!placed && NextEmptyCell(p, d))
+            placed = TryPlaceItem(p, d, item);
+        if (placed)
+            continue;
+        state = state >= 8 ? 0 : state + 1;
+        const bool ok = state >= 5 ? FindSwapCellRandom(item) : FindSwapCellBackward(item);
+        if (!ok)
+            return;
+    }
+}
+
+void Scheduler::loadClass(int ordinal)
+{
+    rules.shownOrdinal = ordinal;
+    rules.cells = stored.classWeek(ordinal);
+    for (auto& row : rules.conflictNotes)
+        for (QString& n : row)
+            n.clear();
+    pairCells = {};
+}
+
+bool Scheduler::ScheduleClass(int ordinal)
+{
+    IPrompts* prompts = rules.prompts;
+    loadClass(ordinal);
+    plan = ClassPlanOf(ordinal);
+    if (plan.isEmpty()) {
+        if (prompts)
+            prompts->Message(NoSubjectsWarning, WarningCaption, IPrompts::Icon::Warning);
+        return false;
+    }
+    if (rules.school->adjacentSwitch) {
+        rules.adjacentSubjects.clear();
+        for (const QString& item : plan) {
+            const int us = int(item.indexOf(QLatin1Char('_')));
+            if (us >= 0 && item.mid(us, 3) == QLatin1String("_2=") && rules.adjacentSubjects.size() < 10)
+                rules.adjacentSubjects << item.left(us);
+        }
+    }
+    const int savedMode = rules.checkMode;
+    rules.checkMode = AutoRun;
+    const int maxAuto = ClampMaxAuto(rules.maxAuto);
+    rules.maxAuto = maxAuto;
+    rules.trial = 0;
+    lastDoublePeriodsOk = true;
+    auto done = [&] { return ClassComplete() && DoublePeriodsMet(); };
+    while (!done()) {
+        pairCells = {};
+        lastDoublePeriodsOk = PlaceDoublePeriods();
+        if (lastDoublePeriodsOk) {
+            PlaceRemainingItems();
+            if (hooks.status)
+                hooks.status(TrialStatus.arg(rules.trial + 1));
+        } else if (hooks.status) {
+            hooks.status(DoublePeriodFailed);
+        }
+        ++stats.trials;
+        if (++rules.trial == maxAuto)
+            break;
+        if (!done()) {
+            ++stats.discards;
+            loadClass(ordinal);
+        }
+    }
+    rules.checkMode = savedMode;
+    if (!lastDoublePeriodsOk) {
+        if (prompts)
+            prompts->Message(DoublePeriodFailed, QString(), IPrompts::Icon::Information);
+        loadClass(ordinal);
+        return false;
+    }
+    if (done())
+        return true;
+    if (prompts)
+        prompts->Message(ClassFailedWarning, HintCaption, IPrompts::Icon::Warning);
+    return false;
+}
+
+bool Scheduler::runClassesOfGrade(int grade)
+{
+    const SchoolData& s = *rules.school;
+    ParseGradeRules(grade);
+    const int first = s.firstOrdinalOfGrade(grade);
+    for (int k = 0; k < s.classCounts.value(grade); ++k) {
+        const int ordinal = first + k;
+        if (!ScheduleClass(ordinal)) {
+            stats.firstFailedOrdinal = ordinal;
+            return false;
+        }
+        const bool saved = hooks.saveClass ? hooks.saveClass(ordinal, rules.cells) : true;
+        if (!saved) {
+            stats.firstFailedOrdinal = ordinal;
+            return false;
+        }
+        stored.setClassWeek(ordinal, rules.cells, s.frame.days);
+        ++stats.classesSaved;
+    }
+    return true;
+}
+
+bool Scheduler::AutoScheduleGrade(int grade)
+{
+    IPrompts* prompts = rules.prompts;
+    if (prompts && !prompts->YesNo(GradeRunQuestion.arg(rules.school->gradeKeys.value(grade)), RunQuestionCaption,
+                                   IPrompts::Icon::Question))
+        return false;
+    return runClassesOfGrade(grade);
+}
+
+bool Scheduler::AutoScheduleAllGrades()
+{
+    IPrompts* prompts = rules.prompts;
+    if (prompts && !prompts->YesNo(AllGradesRunQuestion, RunQuestionCaption, IPrompts::Icon::Question))
+        return false;
+    for (int g = 0; g < rules.school->gradeCount(); ++g)
+        if (!runClassesOfGrade(g))
+            return false;
+    return true;
+}
+
+} // namespace sched

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "scheduling/core/PlacementRules.h"
+
+#include <functional>
+
+class CRandom;
+
+namespace sched {
+
+// What a run reports and how it saves a completed class. Every member may be unset.
+struct SchedulerHooks {
+    std::function<void(const QString&)> status;      // status-bar pane 0
+    std::function<void(const QString&)> hintWindow;  // the hint window
+    // Writes the class's week; FALSE when the save failed (the run then stops).
+    std::function<bool(int ordinal, const WeekCells& week)> saveClass;
+};
+
+// Counters of one run, for the benchmark and the tests.
+struct SchedulerStats {
+    int trials = 0;
+    int steps = 0;
+    int randomDraws = 0;
+    int kickOuts = 0;
+    int discards = 0;
+    int firstFailedOrdinal = 0;
+    int classesSaved = 0;
+};
+
+// The automatic scheduler on the rules' week on show. Failed trials are discarded by restoring
+// the class from the stored rows in memory, which is what a reload from the table gives.
+class Scheduler {
+public:
+    static constexpr int MaxAutoCap = 1000;
+    static constexpr int StepLimit = 6000;
+    static constexpr int RandomDrawLimit = 40;
+    static constexpr int RandomKickOutLimit = 50;
+    static constexpr int DoublePeriodPasses = 100;
+    static constexpr int DoublePeriodDraws = 100;
+    static constexpr int TeacherDraws = 200;
+
+    Scheduler(PlacementRules& rules, StoredTimetable& stored, CRandom& random, SchedulerHooks hooks = {});
+
+    // MaxAuto as a run uses it: at least 1, at most MaxAutoCap.
+    static int ClampMaxAuto(int maxAuto);
+
+    // ---- class runs ----
+    // The class's assignment items (its part of the grade assignment text cut at ",").
+    QStringList ClassPlanOf(int ordinal) const;
+    void ParseGradeRules(int grade);
+    // Loads the class from the stored rows and runs the trials; TRUE when it is complete. The
+    // result stays in rules.cells, unsaved.
+    bool ScheduleClass(int ordinal);
+    // Question, then every class of the grade; each completed class is saved at once and the
+    // run stops at the first class that cannot be completed. FALSE when it stopped or was declined.
+    bool AutoScheduleGrade(int grade);
+    // Question, then every class of every grade of every department, in grade order.
+    bool AutoScheduleAllGrades();
+
+    // ---- teacher run ----
+    // The teacher's week from the stored rows, as the teacher view shows it.
+    void LoadTeacherWeek(const QString& teacher);
+    bool AutoScheduleTeacher(const QString& teacher, const QString& weekPlan, bool wantTogether);
+    // The teacher plan lines with something left to place: item "_" remaining.
+    QStringList TeacherPlanLines() const;
+
+    // ---- the steps of a class trial (public for the tests) ----
+    int CountDoublePeriods(const QString& subject) const;
+    bool PlaceDoublePeriods();
+    bool PlaceOneDoublePeriod(const QString& subject);
+    // The pair drawn for r = rand() % P: its upper period (the pair is (u, u + 1)); 0 when r is
+    // one of the values that are drawn again.
+    int PairUpperPeriod(int r) const;
+    void PlaceRemainingItems();
+    bool FirstPeriodHasGap() const;
+    bool TryPlaceItem(int period, int day, const QString& item);
+    void PutItemUnchecked(int period, int day, const QString& item);
+    bool PlaceInFirstFreeCell(const QString& item);
+    bool NextEmptyCell(int& period, int& day) const;
+    bool FindSwapCellBackward(const QString& item);
+    bool FindSwapCellRandom(const QString& item);
+    // The plan lines after the two fixed ones: items with lessons left, as head, remaining
+    // count and the text from "=" on.
+    QStringList RemainingLines() const;
+    bool ClassComplete() const;
+    bool DoublePeriodsMet() const;
+
+    PlacementRules& rules;
+    StoredTimetable& stored;
+    CRandom& random;
+    SchedulerHooks hooks;
+    QStringList plan;          // class plan items
+    int gradeIndex = 0;
+    QString gradeRuleText;
+    int contextRow = 0;        // the last kick-out cell, in grid numbering
+    int contextCol = 0;
+    WeekInts pairCells{};      // cells of this trial's double periods: kept out of displacement
+    bool lastDoublePeriodsOk = true;
+    SchedulerStats stats;
+
+private:
+    void loadClass(int ordinal);
+    bool runClassesOfGrade(int grade);
+    int randomPeriodBound() const;
+    bool swapCandidate(int row, int col, const QString& item) const;
+    QStringList m_teacherLines;  // teacher plan lines as listed (item "_" total)
+    QString m_teacher;
+};
+
+} // namespace sched
