@@ -80,6 +80,16 @@ QTreeWidgetItem* ChildByTrimmedText(QTreeWidgetItem* parent, const QString& text
     return nullptr;
 }
 
+// Teachers sit under "全校名册" or under a grade or group node; a grade without teachers is
+// still a group, not a teacher.
+bool IsTeacherItem(const QTreeWidgetItem* item)
+{
+    const QTreeWidgetItem* parent = item->parent();
+    if (!parent)
+        return false;
+    return parent->parent() || parent->treeWidget()->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(parent)) == 0;
+}
+
 // The tree's item behind a remembered group; null once a reload has invalidated it.
 QTreeWidgetItem* ItemAt(const QTreeWidget* tree, const QPersistentModelIndex& index)
 {
@@ -229,11 +239,13 @@ bool CPppView::eventFilter(QObject* object, QEvent* event)
 
 void CPppView::showClassSelection()
 {
-    QTreeWidgetItem* item = m_trees[ClassTab]->currentItem();
-    if (!m_view || !item)
+    if (!m_view)
         return;
     if (m_view->ViewMode() != 1)
         m_view->SetViewMode(1);
+    QTreeWidgetItem* item = m_trees[ClassTab]->currentItem();
+    if (!item)
+        return;
     QTreeWidgetItem* parent = item->parent();
     if (!parent || !parent->parent()) {
         m_view->SelectClassFromTree(item->text(0), -1);
@@ -255,7 +267,7 @@ void CPppView::onTeacherSelectionChanged()
     const QString text = item->text(0);
     if (text == TreeTexts::SubjectTeachers || text == TreeTexts::GroupTeachers)
         return;
-    if (item->childCount() > 0) {
+    if (!IsTeacherItem(item)) {
         m_teacher.group = text;
         m_teacher.groupItem = m_trees[TeacherTab]->indexFromItem(item);
     } else {
@@ -372,7 +384,7 @@ QStringList CPppView::ListTeacherTreeChildren() const
         QTreeWidgetItem* item = pending.takeFirst();
         for (int i = 0; i < item->childCount(); ++i) {
             QTreeWidgetItem* child = item->child(i);
-            if (child->childCount() > 0)
+            if (!IsTeacherItem(child))
                 pending.append(child);
             else if (!out.contains(child->text(0)))
                 out.append(child->text(0));
