@@ -8,6 +8,7 @@
 #include <array>
 
 class IShellView;
+class IFirstRunCommands;
 class CMainFrame;
 class CPppView;
 class CPropertyView;
@@ -41,6 +42,8 @@ public:
     bool m_customClassNames = false;
 
     IShellView* m_shellView = nullptr;
+    // The framework dialog and the teacher wizard, for the first run; set by the setup subsystem.
+    IFirstRunCommands* m_firstRunCommands = nullptr;
     CMainFrame* m_mainFrame = nullptr;
     CPppView* m_pppView = nullptr;
     CCourseView* m_courseView = nullptr;

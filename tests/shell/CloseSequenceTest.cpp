@@ -153,3 +153,24 @@ TEST(CloseSequence, ProfileValuesAreWrittenInTheirOrder)
         "PFont/GTitleSize", "PFont/GTitleFont", "PFont/FontSize", "PFont/FontName"};
     EXPECT_EQ(profile.keys, expected);
 }
+
+TEST(CloseSequence, ProfileValuesReadBackWithDefaultsAndRange)
+{
+    MemoryProfile profile;
+    ViewProfileValues v = CloseSequence::ReadViewProfileValues(profile);
+    EXPECT_EQ(v.mouseMode, 1);
+    EXPECT_EQ(v.maxAuto, 30);
+    EXPECT_EQ(v.fondName, QStringLiteral("幼圆"));
+    EXPECT_EQ(v.fontName, QStringLiteral("宋体"));
+    profile.WriteInt(ProfileSection::vdset, ProfileKeys::ClassShow, 7);
+    profile.WriteInt(ProfileSection::vdset, ProfileKeys::MouseMode, 9);
+    profile.WriteString(ProfileSection::vdset, ProfileKeys::MaxAuto, QStringLiteral("many"));
+    v = CloseSequence::ReadViewProfileValues(profile);
+    EXPECT_EQ(v.classShow, 3);
+    EXPECT_EQ(v.mouseMode, 1);
+    EXPECT_EQ(v.maxAuto, 30);
+    // What is read is written back unchanged by a close.
+    MemoryProfile copy;
+    CloseSequence::WriteProfileValues(copy, false, 0, v);
+    EXPECT_EQ(CloseSequence::ReadViewProfileValues(copy).classShow, 3);
+}

@@ -26,6 +26,7 @@ TEST(InputRules, OkNeedsOneToLimitCharactersUnlessAnyCountIsAllowed)
 TEST(InputRules, EditTakesOnlyTheRemainingCharacters)
 {
     EXPECT_EQ(InputRules::MaxLengthFor(QString(), 50), -1);
+    EXPECT_EQ(InputRules::MaxLengthFor(QStringLiteral("  "), 50), -1);
     EXPECT_EQ(InputRules::MaxLengthFor(QStringLiteral("初一"), 5), 5);
     EXPECT_EQ(InputRules::MaxLengthFor(QStringLiteral(" ab "), 5), 7);   // blanks at the ends are not counted
     EXPECT_EQ(InputRules::MaxLengthFor(QStringLiteral("abcde"), 5), 5);

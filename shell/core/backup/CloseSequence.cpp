@@ -26,6 +26,33 @@ bool DailyCopyDue(const IProfile& profile, const QDate& today)
     return dateKey(today) != profile.GetInt(ProfileSection::vdset, AutoBackDate, 0);
 }
 
+ViewProfileValues ReadViewProfileValues(const IProfile& p)
+{
+    ViewProfileValues v;
+    const QString& s = ProfileSection::vdset;
+    v.classShow = qBound(0, p.GetInt(s, ClassShow, v.classShow), 3);
+    v.mouseMode = p.GetInt(s, MouseMode, v.mouseMode);
+    if (v.mouseMode < 0 || v.mouseMode > 2)
+        v.mouseMode = 1;
+    v.tColor = p.GetInt(s, TColor, v.tColor);
+    v.whiteBack = p.GetInt(s, WhiteBack, v.whiteBack);
+    v.titleR = p.GetInt(s, TitleR, v.titleR);
+    v.titleG = p.GetInt(s, TitleG, v.titleG);
+    v.titleB = p.GetInt(s, TitleB, v.titleB);
+    v.fondName = p.GetString(s, FondName, v.fondName);
+    v.fondSize = p.GetInt(s, FondSize, v.fondSize);
+    v.fondBord = p.GetInt(s, FondBord, v.fondBord);
+    v.maxAuto = p.GetInt(s, MaxAuto, v.maxAuto);
+    const QString& f = ProfileSection::PFont;
+    v.titleSize = p.GetInt(f, TitleSize, v.titleSize);
+    v.titleFont = p.GetString(f, TitleFont, v.titleFont);
+    v.gTitleSize = p.GetInt(f, GTitleSize, v.gTitleSize);
+    v.gTitleFont = p.GetString(f, GTitleFont, v.gTitleFont);
+    v.fontSize = p.GetInt(f, FontSize, v.fontSize);
+    v.fontName = p.GetString(f, FontName, v.fontName);
+    return v;
+}
+
 void WriteProfileValues(IProfile& p, bool autoBackup, int preTermMode, const ViewProfileValues& v)
 {
     const QString& s = ProfileSection::vdset;

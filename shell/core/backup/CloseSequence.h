@@ -32,6 +32,10 @@ Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTr
 // The profile values of step 5, in their order.
 void WriteProfileValues(IProfile& profile, bool autoBackup, int preTermMode, const ViewProfileValues& v);
 
+// The view's display and print values as the profile holds them; out-of-range display
+// option and mouse mode are brought into range.
+ViewProfileValues ReadViewProfileValues(const IProfile& profile);
+
 // The daily copy is due when the last one was made on another calendar date.
 bool DailyCopyDue(const IProfile& profile, const QDate& today);
 

@@ -22,8 +22,9 @@ int MaxLengthFor(const QString& text, int limit)
     const int count = CountChars(text.trimmed());
     if (!text.trimmed().isEmpty() && count <= limit)
         return int(text.size()) + (limit - count);
-    // An empty edit is not limited; one beyond the limit takes nothing more.
-    return text.isEmpty() ? -1 : int(text.size());
+    // An edit of blanks only is not limited, so a leading blank cannot lock it; one beyond
+    // the limit takes nothing more.
+    return text.trimmed().isEmpty() ? -1 : int(text.size());
 }
 
 QString ReservedRefusal(const QString& text)

@@ -14,6 +14,6 @@ QStringList ReadMemberList(const QString& text);
 QString WriteMemberList(const QStringList& names);
 // Whether name is one of the members.
 bool MemberListContains(const QString& text, const QString& name);
-// Applies the whole log at once to every member (a swap stays a swap). A deleted member is
-// removed from the list; a list left with nobody becomes "". Returns whether text changed.
+// Applies the whole log at once to every member (a swap stays a swap). A deleted member leaves an
+// empty piece ("A,,C"); a list of only that member becomes "". Returns whether text changed.
 bool RenameInMemberList(QString& text, const CRenameLog& log);

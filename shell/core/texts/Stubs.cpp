@@ -11,43 +11,6 @@
 #include "shell/core/texts/TextHelpers.h"
 #include "shell/core/texts/WeekPlanText.h"
 
-void CRenameLog::LogRename(const QString&, const QString&) {}
-int CRenameLog::FindRenameByNewName(const QString&) const { return -1; }
-QString CRenameLog::Map(const QString& n) const { return n; }
-bool CRenameLog::Renames(const QString&) const { return false; }
-
-QStringList ReadMemberList(const QString&) { return {}; }
-QString WriteMemberList(const QStringList&) { return {}; }
-bool MemberListContains(const QString&, const QString&) { return false; }
-bool RenameInMemberList(QString&, const CRenameLog&) { return false; }
-
-QString AssignmentItemKey(const QString&, const QString&) { return {}; }
-QString AssignmentItemKey(const QString&) { return {}; }
-AssignmentItem ReadAssignmentItem(const QString&) { return {}; }
-QString WriteAssignmentItem(const AssignmentItem&) { return {}; }
-QStringList SplitAssignmentPart(const QString&) { return {}; }
-QString JoinAssignmentPart(const QStringList&) { return {}; }
-QStringList AssignmentItemTeachers(const QString&) { return {}; }
-int FindTeacherInAssignment(const QString&, const QString&) { return -1; }
-int FindItemWithKey(const QString&, const QString&) { return -1; }
-QStringList WeekPlanHeadsInPart(const QString&, const QString&) { return {}; }
-bool CanAddJointTeacher(const QString&, const QString&) { return true; }
-bool RenameTeachersInText(QString&, const CRenameLog&) { return false; }
-
-QString GradeAssignmentPart(const QString&, int) { return {}; }
-QStringList SplitGradeAssignment(const QString&, int) { return {}; }
-GradeAssignment ReadGradeAssignment(const QString&, int) { return {}; }
-QString JoinGradeAssignment(const QString&, const QStringList&) { return {}; }
-QString WriteGradeAssignment(const GradeAssignment&) { return {}; }
-bool RenameInGradeAssignment(QString&, const CRenameLog&) { return false; }
-bool ReplaceNameBetween(const QString&, const QString&, const QString&, const QString&, QString&) { return false; }
-
-QList<WeekPlanEntry> CollectWeekPlanEntries(const QList<GradeAssignmentSource>&, const QString&) { return {}; }
-QString WriteWeekPlan(const QList<WeekPlanEntry>&) { return {}; }
-QString RebuiltWeekPlan(const QString&, const QList<WeekPlanEntry>&) { return {}; }
-QList<WeekPlanEntry> ReadWeekPlan(const QString&) { return {}; }
-bool HasWeekPlan(const QString&) { return false; }
-
 QString GradeRuleItem::SubjectPart() const { return {}; }
 GradeRule GradeRuleItem::Rule() const { return {}; }
 GradeRule ParseGradeRule(const QString&) { return {}; }

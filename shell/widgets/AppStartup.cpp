@@ -1,0 +1,73 @@
+#include "shell/widgets/AppStartup.h"
+
+#include "platform/core/Profile.h"
+#include "shell/core/CourseApp.h"
+#include "shell/core/ShellTexts.h"
+#include "shell/core/startup/DataFileCheck.h"
+#include "shell/core/startup/DataFolder.h"
+#include "shell/core/startup/FirstSetup.h"
+#include "shell/core/startup/InstanceLock.h"
+#include "shell/core/startup/StartupRules.h"
+#include "shell/widgets/MainFrame.h"
+#include "shell/widgets/QtPrompts.h"
+#include "shell/widgets/SplashWnd.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QScreen>
+#include <QStandardPaths>
+
+int RunProgram(QApplication& application)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VDSoft"));
+    QCoreApplication::setApplicationName(QStringLiteral("kebiao"));
+    application.setApplicationDisplayName(ShellTexts::AppTitle);
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString dataFolder = DataFolder::Choose(
+        programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+
+    // Before any file is touched: a second instance ends silently.
+    InstanceLock lock(dataFolder);
+    if (!lock.TryAcquire())
+        return 0;
+
+    CSplashWnd::SetEnabled(StartupRules::SplashEnabledFor(QCoreApplication::arguments()));
+    DataFolder::SeedFromProgramFolder(dataFolder, programFolder);
+    QDir::setCurrent(dataFolder);
+
+    SettingsProfile profile;
+    QtPrompts prompts;
+    CCourseApp app;
+    app.SetProgramDir(dataFolder);
+    DataFolder::EnsureExportFolder(dataFolder);
+    if (!DataFileCheck::OpenDatabase(app.Database(), dataFolder, prompts))
+        return 1;
+    CDatabase::SetDefault(&app.Database());
+    app.LoadSettingsTexts();
+
+    CMainFrame frame(app, profile, prompts);
+    prompts.SetParent(&frame);
+    frame.InitStatusPanes();
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const auto placement = StartupRules::PlacementFor(screen ? screen->geometry().width() : 0);
+    if (placement.maximised) {
+        frame.showMaximized();
+    } else {
+        frame.resize(placement.size);
+        if (screen)
+            frame.move(screen->availableGeometry().center() - frame.rect().center());
+        frame.show();
+    }
+    frame.repaint();
+
+    // The framework dialog and the teacher wizard come with the setup subsystem; until they
+    // are registered with the application object the first run waits for them.
+    if (app.m_shellView && app.m_firstRunCommands)
+        FirstSetup::Run(app.Database(), app.DemoMarkerRef(), frame.PreTermModeRef(), *app.m_shellView,
+                        *app.m_firstRunCommands, QDate::currentDate());
+
+    return application.exec();
+}

@@ -1,0 +1,310 @@
+#include "shell/widgets/MainFrame.h"
+
+#include "platform/core/Profile.h"
+#include "platform/core/Prompts.h"
+#include "shell/core/CourseApp.h"
+#include "shell/core/ShellTexts.h"
+#include "shell/core/backup/BackupCommands.h"
+#include "shell/core/backup/CloseSequence.h"
+#include "shell/core/backup/ProfileKeys.h"
+#include "shell/core/frame/CommandIds.h"
+#include "shell/core/frame/FrameRules.h"
+#include "shell/core/store/SettingsRows.h"
+#include "shell/widgets/PassWordDlg.h"
+#include "shell/widgets/PppView.h"
+#include "shell/widgets/PropertyView.h"
+#include "shell/widgets/SplashWnd.h"
+#include "shell/widgets/StatusPane.h"
+#include "view/widgets/CourseView.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+const QColor PaneGrey(220, 220, 220);
+const QColor DimText(128, 128, 128);
+constexpr QSize ToolButtonSize(69, 30);
+constexpr int ColumnHeight = 500;
+} // namespace
+
+CMainFrame::CMainFrame(CCourseApp& app, IProfile& profile, IPrompts& prompts, QWidget* parent)
+    : QMainWindow(parent), m_app(app), m_profile(profile), m_prompts(prompts)
+{
+    // No menu bar: the menus are the toolbar's drop-down lists and the panes' pop-up menus.
+    setWindowTitle(ShellTexts::AppTitle);
+    createToolBar();
+    createStatusBar();
+    createColumns();
+    CSplashWnd::ShowSplash(this);
+    m_preTermMode = m_profile.GetInt(ProfileSection::vdset, ProfileKeys::SchoolOpen, 0);
+    m_autoBackup = m_profile.GetInt(ProfileSection::vdset, ProfileKeys::AutoBackup, 0) != 0;
+    m_app.m_mainFrame = this;
+    m_app.m_pppView = m_pppView;
+    m_app.m_courseView = m_courseView;
+    m_app.m_propertyView = m_propertyView;
+}
+
+QAction* CMainFrame::addCommand(int id, const QString& text, const QString& tip)
+{
+    auto* action = new QAction(text, this);
+    action->setToolTip(tip);
+    action->setStatusTip(tip);
+    m_actions.insert(id, action);
+    connect(action, &QAction::triggered, this, [this, id] { emit commandTriggered(id); });
+    return action;
+}
+
+void CMainFrame::createToolBar()
+{
+    auto* bar = addToolBar(QString());
+    bar->setObjectName(QStringLiteral("mainToolBar"));
+    bar->setIconSize(QSize(16, 16));
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+
+    const QString menuTitles[4] = {ShellTexts::MenuSys, ShellTexts::MenuData, ShellTexts::MenuClassStyle,
+                                   ShellTexts::MenuPrint};
+    for (int i = 0; i < 4; ++i)
+        m_menus[size_t(i)] = new QMenu(menuTitles[i], this);
+
+    auto addDropDown = [&](int id, const QString& text, int menuIndex) {
+        QAction* action = addCommand(id, text, text);
+        auto* button = new QToolButton(bar);
+        button->setDefaultAction(action);
+        button->setMenu(m_menus[size_t(menuIndex)]);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+        button->setMinimumSize(ToolButtonSize);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        bar->addWidget(button);
+        m_dropButtons[size_t(menuIndex)] = button;
+    };
+    auto addPlain = [&](int id, const QString& text) {
+        QAction* action = addCommand(id, text, text);
+        bar->addAction(action);
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+            button->setMinimumSize(ToolButtonSize);
+    };
+
+    addDropDown(CommandId::EditMode, ShellTexts::CmdEditMode, 0);
+    bar->addSeparator();
+    addDropDown(CommandId::AutoSchedule, ShellTexts::CmdAutoSchedule, 1);
+    addPlain(CommandId::Save, ShellTexts::CmdSave);
+    addPlain(CommandId::Discard, ShellTexts::CmdDiscard);
+    bar->addSeparator();
+    addDropDown(CommandId::ClassStyle, ShellTexts::CmdClassStyle, 2);
+    addPlain(CommandId::BatchOutput, ShellTexts::CmdBatchOutput);
+    addPlain(CommandId::SaveTxt, ShellTexts::CmdSaveTxt);
+    addPlain(CommandId::SaveHtml, ShellTexts::CmdSaveHtml);
+    addPlain(CommandId::SingleMail, ShellTexts::CmdSingleMail);
+    addDropDown(CommandId::PrintPreview, ShellTexts::CmdPrint, 3);
+    m_actions.value(CommandId::SingleMail)->setEnabled(false);
+
+    // The data-safety commands of the data menu; the other menu items come with the commands.
+    QMenu* data = m_menus[1];
+    data->addAction(addCommand(CommandId::Backup, ShellTexts::CmdBackup, ShellTexts::CmdBackupTip));
+    data->addAction(addCommand(CommandId::Restore, ShellTexts::CmdRestore, ShellTexts::CmdRestoreTip));
+    QAction* autoBackup = addCommand(CommandId::AutoBackup, ShellTexts::CmdAutoBackup, ShellTexts::CmdAutoBackupTip);
+    autoBackup->setCheckable(true);
+    data->addAction(autoBackup);
+    data->addAction(addCommand(CommandId::RestoreAuto, ShellTexts::CmdRestoreAuto, ShellTexts::CmdRestoreAutoTip));
+    connect(data, &QMenu::aboutToShow, this, [this] { m_actions.value(CommandId::AutoBackup)->setChecked(m_autoBackup); });
+    connect(m_actions.value(CommandId::Backup), &QAction::triggered, this, &CMainFrame::OnBackup);
+    connect(m_actions.value(CommandId::Restore), &QAction::triggered, this, &CMainFrame::OnRestore);
+    connect(m_actions.value(CommandId::RestoreAuto), &QAction::triggered, this, &CMainFrame::OnRestoreFromDailyCopy);
+    connect(autoBackup, &QAction::triggered, this, &CMainFrame::OnToggleAutoBackup);
+}
+
+void CMainFrame::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    m_promptPane = new QLabel(bar);
+    bar->addWidget(m_promptPane, 1);
+    const std::pair<int, QString> panes[] = {
+        {CommandId::PaneMode, ShellTexts::PaneModeDaily},
+        {CommandId::PaneMouseMode, ShellTexts::PaneMouseInitial},
+        {CommandId::PaneDemoData, ShellTexts::PaneDemoClear},
+        {CommandId::PaneMarks, ShellTexts::PaneMarks},
+    };
+    for (const auto& [id, text] : panes) {
+        auto* pane = new StatusPane(id, text, bar);
+        bar->addPermanentWidget(pane);
+        m_panes.insert(id, pane);
+        connect(pane, &StatusPane::doubleClicked, this, &CMainFrame::commandTriggered);
+    }
+}
+
+void CMainFrame::createColumns()
+{
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_pppView = new CPppView(m_splitter);
+    m_courseView = new CCourseView(m_splitter);
+    m_propertyView = new CPropertyView(m_splitter);
+    m_splitter->addWidget(m_pppView);
+    m_splitter->addWidget(m_courseView);
+    m_splitter->addWidget(m_propertyView);
+    QWidget* columns[3] = {m_pppView, m_courseView, m_propertyView};
+    for (int i = 0; i < 3; ++i) {
+        columns[i]->setMinimumWidth(FrameRules::MinimumColumnWidths[size_t(i)]);
+        columns[i]->resize(FrameRules::InitialColumnWidths[size_t(i)], ColumnHeight);
+    }
+    m_splitter->setSizes({FrameRules::InitialColumnWidths[0], FrameRules::InitialColumnWidths[1],
+                          FrameRules::InitialColumnWidths[2]});
+    setCentralWidget(m_splitter);
+}
+
+void CMainFrame::SetShellView(IShellView* view)
+{
+    m_shellView = view;
+    m_app.m_shellView = view;
+    applyColumnWidths();
+}
+
+void CMainFrame::applyColumnWidths()
+{
+    const auto widths = FrameRules::SplitterColumnsFor(m_splitter->width(), m_shellView != nullptr);
+    if (widths)
+        m_splitter->setSizes({(*widths)[0], (*widths)[1], (*widths)[2]});
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    applyColumnWidths();
+}
+
+void CMainFrame::InitStatusPanes()
+{
+    const bool preTerm = m_preTermMode != 0;
+    StatusPane* mode = m_panes.value(CommandId::PaneMode);
+    mode->SetBackground(PaneGrey);
+    mode->setToolTip(ShellTexts::PaneModeTip);
+    mode->setText(preTerm ? ShellTexts::PaneModePreTerm : ShellTexts::PaneModeDaily);
+
+    StatusPane* mouse = m_panes.value(CommandId::PaneMouseMode);
+    mouse->SetTextColour(preTerm ? QColor(0, 0, 0) : DimText);
+    mouse->setToolTip(ShellTexts::PaneMouseTip);
+
+    StatusPane* data = m_panes.value(CommandId::PaneDemoData);
+    data->SetBackground(PaneGrey);
+    if (!m_app.DemoMarker().isEmpty()) {
+        data->setText(ShellTexts::PaneDataMaintenance);
+        data->setToolTip(ShellTexts::PaneDataTip);
+    } else {
+        data->setToolTip(ShellTexts::PaneDemoTip);
+    }
+    m_panes.value(CommandId::PaneMarks)->setToolTip(ShellTexts::PaneMarksTip);
+    ShowMouseModeText(m_shellView ? m_shellView->MouseMode() : 1);
+}
+
+void CMainFrame::ShowMouseModeText(int mode)
+{
+    if (m_shellView)
+        m_shellView->CancelSourceCell();
+    const QString text = FrameRules::MouseModeText(mode);
+    if (!text.isEmpty())
+        m_panes.value(CommandId::PaneMouseMode)->setText(text);
+}
+
+void CMainFrame::ShowPromptText(const QString& text, int mode)
+{
+    const auto targets = FrameRules::PromptTargetsFor(mode);
+    if (targets.hintWindow && m_showHint)
+        m_showHint(text);
+    if (targets.statusPane)
+        m_promptPane->setText(text);
+}
+
+bool CMainFrame::askPassword()
+{
+    if (m_askPassword)
+        return m_askPassword();
+    CPassWordDlg dialog(
+        m_app.EditPassword(),
+        [this](const QString& stored) {
+            SettingsStore::WriteText(m_app.Database(), SettingsStore::PasswordRow, stored);
+            m_app.SetEditPassword(stored);
+        },
+        m_prompts, this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool CMainFrame::CheckEditPermission()
+{
+    return FrameRules::CheckEditPermission(m_shellView && m_shellView->EditMode(), [this] { return askPassword(); });
+}
+
+void CMainFrame::OnBackup()
+{
+    if (CheckEditPermission())
+        BackupCommands::Backup(m_app.Database(), m_prompts);
+}
+
+void CMainFrame::OnRestore()
+{
+    if (!CheckEditPermission())
+        return;
+    if (BackupCommands::RestoreFromPick(m_app.Database(), m_shellView, m_app.ProgramDir(), m_prompts)
+        == BackupCommands::RestoreOutcome::Done)
+        CloseDirectly();
+}
+
+void CMainFrame::OnRestoreFromDailyCopy()
+{
+    if (!CheckEditPermission())
+        return;
+    if (BackupCommands::RestoreFromDailyCopy(m_app.Database(), m_shellView, m_app.ProgramDir(), m_prompts)
+        == BackupCommands::RestoreOutcome::Done)
+        CloseDirectly();
+}
+
+void CMainFrame::OnToggleAutoBackup()
+{
+    m_autoBackup = !m_autoBackup;
+    m_actions.value(CommandId::AutoBackup)->setChecked(m_autoBackup);
+}
+
+void CMainFrame::CloseDirectly()
+{
+    m_closingDirectly = true;
+    close();
+}
+
+namespace {
+// Stands in for the view until it registers itself: nothing changed, nothing to close.
+struct NoView : IShellView {
+    bool ChangedInRun() const override { return false; }
+    void SetChangedInRun(bool) override {}
+    bool EditMode() const override { return false; }
+    void SetEditMode(bool) override {}
+    int DirtyFlag() const override { return 0; }
+    int MouseMode() const override { return 1; }
+    void CancelSourceCell() override {}
+    void CloseDataSources() override {}
+    void ReopenDataSources() override {}
+};
+} // namespace
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_closingDirectly && !m_closed) {
+        NoView noView;
+        CloseSequence::Inputs in;
+        in.folder = m_app.ProgramDir();
+        in.autoBackup = m_autoBackup;
+        in.preTermMode = m_preTermMode;
+        in.values = m_viewValues ? m_viewValues() : CloseSequence::ReadViewProfileValues(m_profile);
+        in.today = QDate::currentDate();
+        CloseSequence::Run(m_app.Database(), m_shellView ? *m_shellView : static_cast<IShellView&>(noView),
+                           m_saveTreeNames, m_profile, m_prompts, in);
+    }
+    m_closed = true;
+    if (m_app.Database().IsOpen())
+        m_app.Database().Close();
+    event->accept();
+}

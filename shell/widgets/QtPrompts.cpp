@@ -1,0 +1,52 @@
+#include "shell/widgets/QtPrompts.h"
+
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+static QMessageBox::Icon boxIcon(IPrompts::Icon icon)
+{
+    switch (icon) {
+    case IPrompts::Icon::Information: return QMessageBox::Information;
+    case IPrompts::Icon::Warning: return QMessageBox::Warning;
+    case IPrompts::Icon::Critical: return QMessageBox::Critical;
+    case IPrompts::Icon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::Information;
+}
+
+void QtPrompts::Message(const QString& text, const QString& caption, Icon icon)
+{
+    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+bool QtPrompts::YesNo(const QString& text, const QString& caption, Icon icon)
+{
+    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString QtPrompts::OpenFileName(const QString& caption, const QString& filter, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(m_parent, caption, folder, filter);
+}
+
+QString QtPrompts::SaveFileName(const QString& caption, const QString& filter, const QString& defaultName)
+{
+    QFileDialog dialog(m_parent, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("mdb"));
+    dialog.selectFile(defaultName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void QtPrompts::Pause(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
