@@ -2,6 +2,7 @@
 
 #include "view/core/Palette.h"
 #include "view/core/PlanList.h"
+#include "view/core/TimetableRows.h"
 
 #include <QList>
 #include <QString>
@@ -42,8 +43,8 @@ struct Chooser {
     int select(const QString& t) { current = int(entries.indexOf(t)); return current; }
 };
 
-// Kind of week that holds the unsaved changes, remembered when the dirty flag is raised, so that
-// a save after a view switch writes the week as the kind it was shown.
+// Kind of week the cell grid holds, set by whatever loads it, so that a save after a view switch
+// writes the unsaved week as the kind it was shown: a teacher week never goes into class rows.
 enum class WeekKind { Class, Teacher };
 
 // The in-memory timetable model of the view: the shown week, the framework numbers, the lists
@@ -120,7 +121,7 @@ public:
     int editMode = 0;
     int checkMode = 0;     // 0 interactive, 1 automatic run, 2 hint painting
     int dirtyFlag = 0;     // 0 none, 1 placements or scheduler, 2 direct cell edits
-    WeekKind dirtyKind = WeekKind::Class;
+    WeekKind shownWeek = WeekKind::Class; // the teacher-week loader sets Teacher
     int changedInRun = 0;
     int displayOption = 0; // ClassShow 0..3
     int mouseMode = 1;     // 0 click, 1 double-click, 2 double-click then drag
@@ -244,13 +245,17 @@ public:
     // One day field of one row (0-based); FALSE with a message when the row does not exist.
     bool WriteDayField(int record, int day, const QString& text);
     void SetDirty(int value);
-    bool SaveClassRows();
-    bool SaveGradeRows();
-    bool SaveDepartmentRows();
-    bool SaveSchoolRows();
+    // The row writers of one save; each throws DbError, and SaveOrDiscardChanges runs them in one
+    // transaction. A class whose rows the table lacks is an error, not a partial save.
+    void SaveClassRows();
+    void WriteClassRows(int ordinal);
+    void SaveGradeRows();
+    void SaveDepartmentRows();
+    void SaveSchoolRows();
     // save 1 writes, 0 reloads; FALSE when the save failed (nothing written, still dirty).
     bool SaveOrDiscardChanges(bool save);
-    // Asks when there are unsaved changes; FALSE when a chosen save failed.
+    // Asks when there are unsaved changes; FALSE when a chosen save failed: the caller then keeps
+    // the shown week.
     bool AskSaveChanges();
     void MarkUnifiedCells(int period, int day, const QString& text);
     // Marker of the scope level (empty at class scope).
@@ -263,6 +268,8 @@ private:
     void notifyControls();
     void clearStatus();
     void report(const QString& text);
-    bool writeScopeRows(int firstOrdinal, int classCount);
-    int m_lastLoadedGradeCount = 0;
+    void saveGrade(int grade);
+    // The rows and their ids while a save runs.
+    QList<qint64> m_saveIds;
+    QList<TimetableRow> m_saveRows;
 };

@@ -30,8 +30,8 @@ QStringList SplitClassPart(const QString& part);
 QStringList ClassEditLines(const QStringList& items, const std::function<int(const QString&)>& countPlaced);
 // Selection after a refill from old selection s to n lines.
 int SelectionAfterRefill(int s, int n);
-// The lines of a WeekPlan text, without the leading empty line: "-" gives none, "" one empty
-// line. mapper is applied to each line (custom class names) when set.
+// The teacher plan list of a WeekPlan text: "-" gives no line, "" only the empty line, else the
+// empty line and one line per entry. mapper is applied to each entry line when set.
 QStringList TeacherPlanLines(const QString& weekPlan, const std::function<void(QString&)>& mapper = {});
 // Head lines of the room list for the department chooser entries.
 QStringList RoomListHead(const QStringList& departments);

@@ -17,6 +17,8 @@ namespace TimetableRows {
 
 QList<TimetableRow> ReadAll(CDatabase& db);
 int Count(CDatabase& db);
+// The row at a 0-based position; false when there is none.
+bool ReadAt(CDatabase& db, int position, TimetableRow* row);
 // The id of every row in table order; position i is ids[i].
 QList<qint64> Ids(CDatabase& db);
 // Writes one day field (day 1..7) of the row with this id; throws DbError on failure.

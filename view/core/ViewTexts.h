@@ -9,11 +9,6 @@ inline const QString SaveChangesQuestion = QStringLiteral("当前表格已作了
 inline const QString PromptCaption = QStringLiteral("提示！");
 inline const QString WarningCaption = QStringLiteral("警告");
 
-// Unified markers of scope levels 0 (school), 1 (department) and 2 (grade).
-inline const QString SchoolMarker = QStringLiteral("(校)");
-inline const QString DepartmentMarker = QStringLiteral("(系)");
-inline const QString GradeMarker = QStringLiteral("(年)");
-
 inline const QString WholeSchoolEntry = QStringLiteral("全校班级");
 inline const QString WholeSchoolScopeKey = QStringLiteral("全校");
 inline const QString NoDepartmentEntry = QStringLiteral("-");

@@ -1,0 +1,103 @@
+#include "view/core/CourseModel.h"
+
+#include "platform/core/Database.h"
+#include "platform/core/Random.h"
+#include "shell/core/store/RecordSets.h"
+#include "shell/core/store/SettingsRows.h"
+#include "shell/core/texts/SharedTexts.h"
+#include "view/core/FrameworkRules.h"
+#include "view/core/TimetableRows.h"
+#include "view/core/ViewTexts.h"
+
+namespace {
+QString dashAsEmpty(const QString& text)
+{
+    return text == EmptyTextMark ? QString() : text;
+}
+} // namespace
+
+bool CCourseModel::LoadFramework()
+{
+    if (!db)
+        return false;
+    try {
+        const SettingsRows rows = SettingsStore::Read(*db);
+        const int m = rows.num[0], a = rows.num[1], e = rows.num[2], w = rows.num[3];
+        // A layout the week arrays cannot hold, or one without periods, is refused before
+        // anything of the model changes.
+        if (!FrameworkRules::IsValid(m, a, e, w)) {
+            report(ViewTexts::FrameworkDamaged);
+            return false;
+        }
+        morningPeriods = m;
+        afternoonPeriods = a;
+        eveningPeriods = e;
+        weekendMode = w;
+        schoolType = rows.num[4];
+        totalClassCount = rows.num[5];
+        adjacentDaySwitch = rows.num[6];
+        passwordText = rows.col2[0];
+        demoMarker = rows.col2[5];
+        const FrameworkRules::Derived derived = FrameworkRules::Derive(m, a, e, w);
+        days = derived.days;
+        noonRow = derived.noonRow;
+        eveningRow = derived.eveningRow;
+        periodsPerDay = derived.periodsPerDay;
+
+        QStringList newSubjects, newMembers, newForbidden;
+        QList<int> newLimits;
+        CObjectSet objects(db);
+        objects.Open(CRecordSet::Snapshot);
+        for (; !objects.IsEOF(); objects.MoveNext()) {
+            if (objects.m_CourseName.isEmpty())
+                continue;
+            const int p = int(newSubjects.size());
+            newSubjects.append(objects.m_CourseName);
+            newMembers.append(objects.m_ObjectMember);
+            newLimits.append(objects.m_ObjectHeight);
+            newForbidden.append(dashAsEmpty(objects.m_NoSetPosition));
+            if (p >= subjectColours.size()) {
+                static CRandom fallback;
+                subjectColours.append(Palette::RandomSubjectColour(random ? *random : fallback));
+            }
+        }
+        newSubjects.append(ViewTexts::ListEndEntry);
+        subjects = newSubjects;
+        memberLists = newMembers;
+        simultaneousLimits = newLimits;
+        forbiddenCells = newForbidden;
+
+        QStringList keys, rules, members;
+        QList<int> counts{0};
+        int total = 0;
+        CGradeSet grades(db);
+        grades.Open(CRecordSet::Snapshot);
+        for (; !grades.IsEOF(); grades.MoveNext()) {
+            // A negative count (a damaged 16-bit field) is as unusable as 0.
+            if (grades.m_GradeName.isEmpty() || grades.m_ClassNum <= 0)
+                continue;
+            keys.append(grades.m_GradeName);
+            rules.append(dashAsEmpty(grades.m_GradeObject));
+            members.append(grades.m_GradeMember);
+            counts.append(grades.m_ClassNum);
+            total += grades.m_ClassNum;
+        }
+        counts[0] = int(keys.size());
+        keys.append(ViewTexts::ListEndEntry);
+        gradeKeys = keys;
+        gradeRules = rules;
+        gradeMembers = members;
+        classCounts = counts;
+        totalClassCount = total;
+        // The grade count may have shrunk under the current selection.
+        if (gradeIndex < 0 || gradeIndex >= GradeCount())
+            gradeIndex = 0;
+
+        if (total * periodsPerDay > TimetableRows::Count(*db))
+            report(ViewTexts::RowsMissing);
+        return GradeCount() > 0;
+    } catch (const DbError& e) {
+        report(ViewTexts::LoadFailed + e.message());
+        return false;
+    }
+}

@@ -1,0 +1,161 @@
+#include "view/core/CourseModel.h"
+
+#include "platform/core/Database.h"
+#include "shell/core/texts/SharedTexts.h"
+#include "shell/core/texts/TextWidth.h"
+#include "view/core/ClassLoading.h"
+#include "view/core/ModelObserver.h"
+#include "view/core/TimetableRows.h"
+#include "view/core/ViewTexts.h"
+#include "view/core/cell/CellDescriptor.h"
+
+namespace {
+QString lessonOf(const QString& descriptor)
+{
+    const int at = descriptor.indexOf(QLatin1Char('^'));
+    return at < 0 ? descriptor : descriptor.left(at);
+}
+} // namespace
+
+bool CCourseModel::LoadClassTimetable(int offset)
+{
+    sourceCell.text.clear();
+    if (!db || periodsPerDay < 1)
+        return false;
+    if (offset == -1)
+        offset = GetClassRecordOffset();
+    if (offset < 0)
+        return false;   // no class chosen: nothing to load
+    QList<TimetableRow> rows;
+    try {
+        rows = TimetableRows::ReadAll(*db);
+    } catch (const DbError& e) {
+        report(ViewTexts::LoadFailed + e.message());
+        return false;
+    }
+    const int P = periodsPerDay;
+    if (offset + P > rows.size()) {
+        report(ViewTexts::RowsMissing);
+        return false;
+    }
+    recordOffset = offset;
+    shownWeek = WeekKind::Class;
+    cellGrid.fill(QString());
+    for (int p = 1; p <= P; ++p)
+        for (int d = 1; d <= Week::MaxDays; ++d)
+            Cell(p, d) = rows[offset + p - 1].day[d - 1];
+    if (scopeLevel != 3)
+        ClearNonUnifiedCells();
+
+    const int own = GetShownClassOrdinal();
+    noteGrid.fill(QString());
+    for (int w = 1; w <= totalClassCount; ++w) {
+        const int base = (w - 1) * P;
+        if (w == own)
+            continue;
+        if (base + P > rows.size())
+            break;
+        QString name = GetClassDisplayName(w, false);
+        if (departmentCount == 1) {
+            const int caret = name.indexOf(QLatin1Char('^'));
+            if (caret >= 0)
+                name = name.mid(caret + 1);
+        }
+        for (int p = 1; p <= P; ++p) {
+            const TimetableRow& row = rows[base + p - 1];
+            for (int d = 1; d <= days; ++d) {
+                const QString other = ExtractDescriptorPart(row.day[d - 1], PartLesson);
+                if (LessonsShareTeacherOrRoom(lessonOf(Cell(p, d)), other))
+                    Note(p, d) += ViewTexts::NoteOpen + name + other + ViewTexts::NoteClose;
+            }
+        }
+    }
+
+    if (viewMode == 1 && scopeLevel == 3) {
+        headTeacher = FindHeadTeacher(GetClassPlainName(own));
+        headTeacherText = headTeacher.isEmpty() ? HeadTeacherUnknownText : ViewTexts::HeadTeacherPrefix + headTeacher;
+        notifyControls();
+    }
+    notifyWeek();
+    return true;
+}
+
+QString CCourseModel::FindHeadTeacher(const QString& plainName) const
+{
+    if (!db || plainName.isEmpty())
+        return QString();
+    try {
+        const auto r = db->Query(QStringLiteral("SELECT TeacherName FROM TeacherPlan WHERE TeacherName<>'' AND Manager=?"
+                                                " ORDER BY id LIMIT 1"),
+                                 {plainName});
+        return r.isEmpty() ? QString() : r[0].value(0).toString();
+    } catch (const DbError&) {
+        return QString();
+    }
+}
+
+bool CCourseModel::BuildClassPlan()
+{
+    clearStatus();
+    planList.clear();
+    planList.columnWidth = 130;
+    planList.add(QString());
+    planList.add(ViewTexts::EmptyCellLine);
+    const QString part = classChooser.current >= 0 ? classParts.value(classChooser.current + 1) : QString();
+    classPlan = QStringList{QString()};
+    if (part.isEmpty()) {
+        classPlan.append(ViewTexts::ListEndEntry);
+        notifyPlanList();
+        return false;
+    }
+    if (!editMode) {
+        for (const QString& item : PlanLines::SplitClassPart(part)) {
+            planList.add(item);
+            classPlan.append(item);
+            if (GbkWidth(item) > PlanLines::WideItemWidth)
+                planList.columnWidth = 160;
+        }
+        planList.select(0);
+    }
+    classPlan.append(ViewTexts::ListEndEntry);
+    notifyPlanList();
+    return true;
+}
+
+void CCourseModel::FillSubjectPlanList()
+{
+    if (viewMode == 3)
+        return;
+    clearStatus();
+    planList.clear();
+    planList.columnWidth = 100;
+    planList.add(QString());
+    planList.add(ViewTexts::EmptyCellLine);
+    for (const QString& s : subjects) {
+        if (s == ViewTexts::ListEndEntry)
+            break;
+        planList.add(s);
+    }
+    planList.select(0);
+    notifyPlanList();
+}
+
+void CCourseModel::ClearNonUnifiedCells()
+{
+    planList.clear();
+    notifyPlanList();
+    if (scopeLevel == 3)
+        return;
+    for (int p = 1; p <= periodsPerDay; ++p) {
+        for (int d = 1; d <= days; ++d) {
+            QString& cell = Cell(p, d);
+            bool keep = cell.contains(SchoolMarker);
+            if (scopeLevel >= 1)
+                keep = keep || cell.contains(DepartmentMarker);
+            if (scopeLevel >= 2)
+                keep = keep || cell.contains(GradeMarker);
+            if (!keep)
+                cell.clear();
+        }
+    }
+}

@@ -1,0 +1,142 @@
+#include "view/core/CourseModel.h"
+
+#include "platform/core/Database.h"
+#include "view/core/LeftPanePort.h"
+#include "view/core/ModelObserver.h"
+#include "view/core/ViewHost.h"
+#include "view/core/ViewTexts.h"
+
+void CCourseModel::RefillPlanList()
+{
+    clearStatus();
+    if (scopeLevel != 3) {
+        FillSubjectPlanList();
+    } else if (!editMode) {
+        BuildClassPlan();
+    } else if (displayOption != 3) {
+        // The class plan keeps the full weekly numbers; it is built with edit mode off.
+        editMode = 0;
+        BuildClassPlan();
+        editMode = 1;
+        FillClassPlanList();
+    } else {
+        FillRoomList(departmentChooser.text());
+    }
+}
+
+int CCourseModel::CountPlacedLessons(const QString& head) const
+{
+    int placed = 0;
+    for (int p = 1; p <= periodsPerDay; ++p) {
+        for (int d = 1; d <= days; ++d) {
+            const QString& cell = Cell(p, d);
+            const int bar = cell.indexOf(QLatin1Char('_'));
+            if (bar >= 0 && cell.left(bar + 1) == head)
+                ++placed;
+        }
+    }
+    return placed;
+}
+
+void CCourseModel::FillClassPlanList()
+{
+    if (displayOption == 3)
+        return;
+    const int s = planList.selection;
+    QStringList items;
+    for (int i = 1; i < classPlan.size() && classPlan[i] != ViewTexts::ListEndEntry; ++i)
+        items.append(classPlan[i]);
+    const QStringList lines = PlanLines::ClassEditLines(items, [this](const QString& head) { return CountPlacedLessons(head); });
+    planList.clear();
+    planList.add(QString());
+    planList.add(ViewTexts::EmptyCellLine);
+    planList.lines.append(lines);
+    planList.select(PlanLines::SelectionAfterRefill(s, planList.count()));
+    notifyPlanList();
+}
+
+void CCourseModel::FillTeacherPlanList(const QString& teacher, bool recount)
+{
+    clearStatus();
+    planList.clear();
+    QString weekPlan;
+    if (FindTeacherRecord(teacher, &weekPlan)) {
+        std::function<void(QString&)> mapper;
+        if (customNamesShown)
+            mapper = [this](QString& line) { ReplaceClassNumberWithName(line); };
+        planList.lines = PlanLines::TeacherPlanLines(weekPlan, mapper);
+        if (recount && recountTeacherPlanList)
+            recountTeacherPlanList();
+    }
+    notifyPlanList();
+}
+
+void CCourseModel::FillRoomList(const QString& category)
+{
+    clearStatus();
+    planList.clear();
+    planList.columnWidth = 60;
+    planList.lines = PlanLines::RoomListHead(departmentChooser.entries.mid(0, departmentCount));
+    const QString chosen = category.isEmpty() ? departmentChooser.text() : category;
+    if (leftPane)
+        planList.lines.append(leftPane->RoomsOfCategory(chosen));
+    notifyPlanList();
+}
+
+bool CCourseModel::FindTeacherRecord(const QString& teacher, QString* weekPlan) const
+{
+    if (!db || teacher.isEmpty())
+        return false;
+    try {
+        const auto r = db->Query(QStringLiteral("SELECT WeekPlan FROM TeacherPlan WHERE TeacherName=? ORDER BY id LIMIT 1"),
+                                 {teacher});
+        if (r.isEmpty())
+            return false;
+        if (weekPlan)
+            *weekPlan = r[0].value(0).toString();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+QString CCourseModel::GetPlanLinePart(const QString& line, int code) const
+{
+    return PlanLines::PlanLinePart(line, code, currentTeacher);
+}
+
+QString CCourseModel::PlanListFocusTip() const
+{
+    if (editMode && (viewMode == 0 || viewMode == 1) && mouseMode != 2)
+        return mouseMode == 1 ? ViewTexts::FocusTipDoubleClick : ViewTexts::FocusTipClick;
+    return ViewTexts::FocusTipPlain;
+}
+
+QString CCourseModel::PlanListHoverTip() const
+{
+    const bool preTerm = host ? host->PreTermMode() != 0 : true;
+    const int n = planList.count();
+    QString tip;
+    if (viewMode == 0) {
+        if (!editMode)
+            tip = ViewTexts::TipTeacherBrowse;
+        else if (!preTerm)
+            tip = ViewTexts::TipTeacherDaily;
+        else
+            tip = n < 2 ? ViewTexts::TipTeacherDone : ViewTexts::TipTeacherEdit;
+    } else if (viewMode == 1 && scopeLevel == 3) {
+        if (!editMode)
+            tip = ViewTexts::TipClassBrowse;
+        else if (preTerm && displayOption == 3)
+            tip = mouseMode == 2 ? ViewTexts::TipClassRoomsDragMode : ViewTexts::TipClassRooms;
+        else if (preTerm)
+            tip = n < 3 ? ViewTexts::TipClassDone : ViewTexts::TipClassEdit;
+        else
+            tip = displayOption == 3 ? ViewTexts::TipClassRoomsDaily : ViewTexts::TipClassDaily;
+    } else if (viewMode == 1) {
+        tip = editMode && preTerm ? ViewTexts::TipScopeEdit : ViewTexts::TipScopeBrowse;
+    } else {
+        return QString();
+    }
+    return ViewTexts::HoverTipPrefix + tip;
+}

@@ -1,0 +1,176 @@
+#include "view/core/CourseModel.h"
+
+#include "platform/core/Database.h"
+#include "platform/core/Prompts.h"
+#include "view/core/ClassAddressing.h"
+#include "view/core/ModelObserver.h"
+#include "view/core/SaveRules.h"
+#include "view/core/TimetableRows.h"
+#include "view/core/ViewTexts.h"
+
+void CCourseModel::PutCellText(int period, int day, const QString& descriptor)
+{
+    if (!Week::Valid(period, day))
+        return;
+    Cell(period, day) = descriptor;
+    if (observer)
+        observer->CellChanged(period, day);
+    RefillPlanList();
+}
+
+bool CCourseModel::WriteDayField(int record, int day, const QString& text)
+{
+    if (!db)
+        return false;
+    try {
+        const QList<qint64> ids = TimetableRows::Ids(*db);
+        if (record < 0 || record >= ids.size()) {
+            report(ViewTexts::RowsMissing);
+            return false;
+        }
+        if (day >= 1 && day <= 7)
+            TimetableRows::WriteDay(*db, ids[record], day, text);
+        return true;
+    } catch (const DbError& e) {
+        report(ViewTexts::SaveFailed + e.message());
+        return false;
+    }
+}
+
+void CCourseModel::SetDirty(int value)
+{
+    dirtyFlag = value;
+}
+
+void CCourseModel::SaveClassRows()
+{
+    const int P = periodsPerDay;
+    if (recordOffset < 0 || P < 1 || recordOffset + P > m_saveRows.size())
+        throw DbError(ViewTexts::RowsMissing);
+    const QString name = GetClassPlainName(GetShownClassOrdinal());
+    for (int i = 1; i <= P; ++i) {
+        const int pos = recordOffset + i - 1;
+        TimetableRow row = m_saveRows[pos];
+        if (i == 1)
+            row.memo = name;
+        for (int d = 1; d <= 7; ++d)
+            row.day[d - 1] = Cell(i, d);
+        TimetableRows::WriteRow(*db, m_saveIds[pos], row);
+    }
+}
+
+void CCourseModel::WriteClassRows(int ordinal)
+{
+    const int P = periodsPerDay;
+    const int base = (ordinal - 1) * P;
+    if (ordinal < 1 || P < 1 || base + P > m_saveRows.size())
+        throw DbError(ViewTexts::RowsMissing);
+    const QString marker = ScopeMarker(scopeLevel);
+    for (int i = 1; i <= P; ++i) {
+        TimetableRow row = m_saveRows[base + i - 1];
+        if (i == 1)
+            row.memo = GetClassPlainName(ordinal);
+        for (int d = 1; d <= 7; ++d)
+            if (SaveRules::DayWrittenAtScope(d, weekendMode))
+                row.day[d - 1] = SaveRules::ScopeWrite(row.day[d - 1], Cell(i, d), marker);
+        TimetableRows::WriteRow(*db, m_saveIds[base + i - 1], row);
+    }
+}
+
+void CCourseModel::saveGrade(int grade)
+{
+    if (grade < 0 || grade >= GradeCount())
+        throw DbError(ViewTexts::ClassNotFound);
+    const int first = ClassAddressing::FirstOrdinalOfGrade(classCounts, grade);
+    for (int c = 0; c < ClassCountOf(grade); ++c)
+        WriteClassRows(first + c);
+}
+
+void CCourseModel::SaveGradeRows()
+{
+    saveGrade(gradeIndex);
+}
+
+void CCourseModel::SaveDepartmentRows()
+{
+    const QString dept = departmentChooser.text();
+    for (int g = 0; g < GradeCount(); ++g) {
+        const QString& key = gradeKeys[g];
+        // The "-" entry stands for the grades without a department.
+        const bool member = dept == ViewTexts::NoDepartmentEntry ? !key.contains(QLatin1Char('^'))
+                                                                 : SaveRules::GradeInDepartment(key, dept);
+        if (member)
+            saveGrade(g);
+    }
+}
+
+void CCourseModel::SaveSchoolRows()
+{
+    for (int k = 1; k <= totalClassCount; ++k)
+        WriteClassRows(k);
+}
+
+bool CCourseModel::SaveOrDiscardChanges(bool save)
+{
+    if (save) {
+        if (shownWeek == WeekKind::Teacher) {
+            if (!saveTeacherChanges || !saveTeacherChanges())
+                return false;
+        } else {
+            if (!db)
+                return false;
+            try {
+                DbTransaction tx(*db);
+                m_saveRows = TimetableRows::ReadAll(*db);
+                m_saveIds = TimetableRows::Ids(*db);
+                switch (scopeLevel) {
+                case 3: SaveClassRows(); break;
+                case 2: SaveGradeRows(); break;
+                case 1: SaveDepartmentRows(); break;
+                default: SaveSchoolRows(); break;
+                }
+                tx.commit();
+            } catch (const DbError& e) {
+                m_saveRows.clear();
+                m_saveIds.clear();
+                report(ViewTexts::SaveFailed + e.message());
+                return false;
+            }
+            m_saveRows.clear();
+            m_saveIds.clear();
+        }
+        dirtyFlag = 0;
+        changedInRun = 1;
+        return true;
+    }
+    dirtyFlag = 0;
+    if (shownWeek == WeekKind::Teacher) {
+        if (refreshTeacherView)
+            refreshTeacherView();
+    } else {
+        LoadClassTimetable(-1);
+        if (scopeLevel == 3)
+            RefillPlanList();
+        else
+            FillSubjectPlanList();
+    }
+    notifyWeek();
+    return true;
+}
+
+bool CCourseModel::AskSaveChanges()
+{
+    if (dirtyFlag == 0)
+        return true;
+    const bool yes = prompts && prompts->YesNo(ViewTexts::SaveChangesQuestion, ViewTexts::PromptCaption, IPrompts::Icon::Question);
+    return SaveOrDiscardChanges(yes);
+}
+
+void CCourseModel::MarkUnifiedCells(int period, int day, const QString& text)
+{
+    if (!Week::Valid(period, day))
+        return;
+    Cell(period, day) = SaveRules::UnifiedCellText(Cell(period, day), text, scopeLevel);
+    if (observer)
+        observer->CellChanged(period, day);
+}

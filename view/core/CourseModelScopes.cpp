@@ -1,0 +1,452 @@
+#include "view/core/CourseModel.h"
+
+#include "platform/core/Database.h"
+#include "view/core/ClassAddressing.h"
+#include "view/core/LeftPanePort.h"
+#include "view/core/TimetableRows.h"
+#include "view/core/ViewTexts.h"
+#include "view/core/cell/CellDescriptor.h"
+
+using namespace ClassAddressing;
+
+// ---------------- addressing and names ----------------
+
+int CCourseModel::GetClassRecordOffset() const
+{
+    int classNo = 1;
+    if (viewMode == 1) {
+        if (classChooser.current < 0)
+            return -1;
+        classNo = classChooser.current + 1;
+    }
+    return RecordOffset(classCounts, gradeIndex, classNo, periodsPerDay);
+}
+
+int CCourseModel::GetRecordOffsetOf(const QString& plainName)
+{
+    const int dot = plainName.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return -1;
+    const QString key = plainName.left(dot);
+    const QString rest = plainName.mid(dot + 1);
+    const int grade = FindGradeIndex(key);
+    if (grade < 0)
+        return -1;
+    bool isNumber = false;
+    int classNo = rest.toInt(&isNumber);
+    if (!isNumber) {
+        // A class line may carry the custom name in place of the number.
+        classNo = -1;
+        if (customNamesShown && leftPane) {
+            const int at = int(leftPane->ClassNamesOfGrade(key).indexOf(rest.trimmed()));
+            if (at >= 0)
+                classNo = at + 1;
+        }
+    }
+    if (viewMode == 3)
+        classNo = 1;
+    const int offset = RecordOffset(classCounts, grade, classNo, periodsPerDay);
+    if (offset >= 0)
+        gradeIndex = grade;
+    return offset;
+}
+
+int CCourseModel::GetShownClassOrdinal() const
+{
+    return Ordinal(recordOffset, periodsPerDay);
+}
+
+QString CCourseModel::GetClassDisplayName(int ordinal, bool plain) const
+{
+    int grade = 0, classNo = 0;
+    if (!LocateOrdinal(classCounts, ordinal, &grade, &classNo))
+        return QString();
+    const QString key = gradeKeys.value(grade);
+    QString number = QString::number(classNo);
+    if (customNamesShown && leftPane) {
+        const QString custom = leftPane->GetClassNameAt(key, classNo);
+        if (!custom.isEmpty())
+            number = custom;
+    }
+    return key + QLatin1Char('.') + number + (plain ? QString() : ViewTexts::ClassNameSuffix);
+}
+
+QString CCourseModel::GetClassPlainName(int ordinal) const
+{
+    int grade = 0, classNo = 0;
+    if (!LocateOrdinal(classCounts, ordinal, &grade, &classNo))
+        return QString();
+    return gradeKeys.value(grade) + QLatin1Char('.') + QString::number(classNo);
+}
+
+QString CCourseModel::ShortClassName(const QString& name, bool dropDot) const
+{
+    QString out = name;
+    if (departmentCount == 1) {
+        const int at = out.indexOf(QLatin1Char('^'));
+        if (at >= 0)
+            out = out.mid(at + 1);
+    } else {
+        out.remove(QLatin1Char('^'));
+    }
+    if (dropDot)
+        out.remove(QLatin1Char('.'));
+    return out;
+}
+
+int CCourseModel::FindGradeIndex(const QString& key) const
+{
+    for (int g = 0; g < gradeKeys.size() && gradeKeys[g] != ViewTexts::ListEndEntry; ++g)
+        if (gradeKeys[g] == key)
+            return g;
+    return -1;
+}
+
+QString CCourseModel::CurrentGradeKey() const
+{
+    const QString dept = departmentChooser.text();
+    const QString grade = gradeChooser.text();
+    if (dept.isEmpty() || dept == ViewTexts::NoDepartmentEntry || dept == ViewTexts::WholeSchoolEntry)
+        return grade;
+    return dept + QLatin1Char('^') + grade;
+}
+
+int CCourseModel::GetCurrentGradeIndex() const
+{
+    return FindGradeIndex(CurrentGradeKey());
+}
+
+QString CCourseModel::GetScopeKey() const
+{
+    switch (scopeLevel) {
+    case 0: return ViewTexts::WholeSchoolScopeKey;
+    case 1: return departmentChooser.text();
+    case 2: return departmentChooser.text() + QLatin1Char('^') + gradeChooser.text();
+    default:
+        return departmentChooser.text() + QLatin1Char('^') + gradeChooser.text() + QLatin1Char('.') + classChooser.text();
+    }
+}
+
+void CCourseModel::SplitGradeAssignment(int grade)
+{
+    classParts = QStringList{QString()};
+    const QString text = gradeMembers.value(grade);
+    for (int n = 1; n <= ClassCountOf(grade); ++n)
+        classParts.append(ClassPart(text, n));
+}
+
+void CCourseModel::ReplaceClassNumberWithName(QString& line) const
+{
+    if (!leftPane)
+        return;
+    const int gt = line.indexOf(QLatin1Char('>'));
+    if (gt < 0)
+        return;
+    const QString before = line.left(gt);
+    const int dot = before.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return;
+    const int classNo = before.mid(dot + 1).toInt();
+    const QString head = before.left(dot);
+    const int paren = head.indexOf(QLatin1Char(')'));
+    if (paren < 0)
+        return;
+    const QString key = head.mid(paren + 1).trimmed();
+    line = head + QLatin1Char('.') + leftPane->GetClassNameAt(key, classNo) + line.mid(gt);
+}
+
+QString CCourseModel::GetClassCellPart(const QString& plainName, int period, int day, int code)
+{
+    const int offset = GetRecordOffsetOf(plainName);
+    if (!db || offset < 0 || period < 1 || period > periodsPerDay || day < 1 || day > 7)
+        return QString();
+    TimetableRow row;
+    try {
+        if (!TimetableRows::ReadAt(*db, offset + period - 1, &row))
+            return QString();
+    } catch (const DbError&) {
+        return QString();
+    }
+    return ExtractDescriptorPart(row.day[day - 1], code);
+}
+
+// ---------------- choosers ----------------
+
+void CCourseModel::FillDepartmentCombo()
+{
+    if (gradeKeys.value(0, ViewTexts::ListEndEntry) == ViewTexts::ListEndEntry)
+        return;
+    const DepartmentEntries d = DepartmentChooserEntries(gradeKeys);
+    departmentChooser.entries = d.entries;
+    departmentChooser.current = d.entries.isEmpty() ? -1 : 0;
+    departmentCount = d.count;
+    notifyChoosers();
+}
+
+void CCourseModel::FillGradeComboForDepartment()
+{
+    gradeChooser.entries = GradeChooserEntries(gradeKeys, departmentChooser.text());
+    gradeChooser.current = gradeChooser.entries.isEmpty() ? -1 : 0;
+    const int g = GetCurrentGradeIndex();
+    if (g >= 0)
+        gradeIndex = g;
+    notifyChoosers();
+}
+
+void CCourseModel::FillGradesWithoutDepartment()
+{
+    gradeChooser.entries = GradeChooserEntries(gradeKeys, QString());
+    gradeChooser.current = gradeChooser.entries.isEmpty() ? -1 : 0;
+    const int g = GetCurrentGradeIndex();
+    if (g >= 0)
+        gradeIndex = g;
+    notifyChoosers();
+}
+
+void CCourseModel::ListClassesOfGrade()
+{
+    classChooser.clear();
+    if (customNamesShown && leftPane) {
+        classChooser.entries = leftPane->ClassNamesOfGrade(CurrentGradeKey());
+    } else {
+        for (int n = 1; n <= ClassCountOf(gradeIndex); ++n)
+            classChooser.entries.append(QString::number(n));
+    }
+    if (!treeFollow && !classChooser.entries.isEmpty())
+        classChooser.current = 0;
+    notifyChoosers();
+}
+
+namespace {
+void refillGrades(CCourseModel& m)
+{
+    const QString dept = m.departmentChooser.text();
+    if (dept.isEmpty() || dept == ViewTexts::NoDepartmentEntry)
+        m.FillGradesWithoutDepartment();
+    else
+        m.FillGradeComboForDepartment();
+}
+} // namespace
+
+// ---------------- scopes ----------------
+
+void CCourseModel::EnterClassScope()
+{
+    if (scopeLevel == 3)
+        return;
+    if (!AskSaveChanges())
+        return;
+    if (classChooser.count() > 0)
+        classChooser.current = 0;
+    viewMode = 1;
+    scopeLevel = 3;
+    SetViewMode(1);
+    LoadClassTimetable(-1);
+    SplitGradeAssignment(gradeIndex);
+    RefillPlanList();
+}
+
+void CCourseModel::EnterGradeScope()
+{
+    if (!AskSaveChanges())
+        return;
+    if (classChooser.count() > 0)
+        classChooser.current = 0;
+    scopeLevel = 2;
+    SetViewMode(viewMode);
+    LoadClassTimetable(RecordOffset(classCounts, gradeIndex, 1, periodsPerDay));
+    if (viewMode == 0 || viewMode == 1) {
+        FillSubjectPlanList();
+    } else {
+        clearStatus();
+        planList.clear();
+        const QStringList subjectsOfGrade = PlanLines::GradeSubjects(gradeRules.value(GetCurrentGradeIndex()));
+        planList.lines = subjectsOfGrade;
+        notifyPlanList();
+    }
+}
+
+void CCourseModel::EnterSchoolScope()
+{
+    if (!AskSaveChanges())
+        return;
+    if (departmentCount > 1)
+        departmentChooser.select(ViewTexts::WholeSchoolEntry);
+    scopeLevel = 0;
+    SetViewMode(viewMode);
+    // Loading at scope 0 keeps only the school's unified cells and empties the plan list.
+    LoadClassTimetable(RecordOffset(classCounts, gradeIndex, 1, periodsPerDay));
+    FillSubjectPlanList();
+}
+
+void CCourseModel::SwitchToClassView()
+{
+    if (!AskSaveChanges())
+        return;
+    const bool wasClassView = viewMode == 1;
+    viewMode = 1;
+    if (wasClassView) {
+        notifyWeek();
+    } else {
+        SetViewMode(1);
+        EnterClassScope();
+    }
+    contextCell.col = 0;
+}
+
+void CCourseModel::OnSelChangeDepartmentCombo(int index)
+{
+    if (!AskSaveChanges())
+        return;
+    departmentChooser.current = index >= 0 && index < departmentChooser.count() ? index : -1;
+    if (departmentCount > 1 && departmentChooser.text() == ViewTexts::WholeSchoolEntry) {
+        EnterSchoolScope();
+    } else {
+        if (scopeLevel == 0)
+            scopeLevel = 1;
+        SetViewMode(viewMode);
+        refillGrades(*this);
+        OnSelChangeGradeCombo(gradeChooser.current);
+    }
+    SyncClassTreeSelection();
+}
+
+void CCourseModel::OnSelChangeGradeCombo(int index)
+{
+    if (!AskSaveChanges())
+        return;
+    gradeChooser.current = index >= 0 && index < gradeChooser.count() ? index : -1;
+    const int g = GetCurrentGradeIndex();
+    if (g < 0)
+        return;
+    gradeIndex = g;
+    ListClassesOfGrade();
+    // With no class chosen (following a tree selection) nothing is loaded: the caller loads
+    // the class it wants.
+    LoadClassTimetable(-1);
+    SplitGradeAssignment(gradeIndex);
+    RefillPlanList();
+    SyncClassTreeSelection();
+}
+
+void CCourseModel::OnSelChangeClassCombo(int index)
+{
+    if (!AskSaveChanges())
+        return;
+    classChooser.current = index >= 0 && index < classChooser.count() ? index : -1;
+    LoadClassTimetable(-1);
+    RefillPlanList();
+    if (checkMode != 1)
+        SyncClassTreeSelection();
+}
+
+void CCourseModel::OnSelChangeTeacherCombo(int index)
+{
+    if (teacherChooser.count() == 0)
+        return;
+    if (index < 0 || index >= teacherChooser.count())
+        index = 0;
+    teacherChooser.current = index;
+    currentTeacher = teacherChooser.text();
+    if (FindTeacherRecord(currentTeacher)) {
+        treeSyncGuard = 1;
+        if (refreshTeacherView)
+            refreshTeacherView();
+        if (leftPane)
+            leftPane->SelectTeacherItem(currentTeacher);
+        treeSyncGuard = 0;
+    } else {
+        currentTeacher.clear();
+    }
+}
+
+namespace {
+struct ClassTarget {
+    int position = -1;     // SelectClassFromTree
+    QString text;          // SelectClassByName
+    bool byName = false;
+};
+} // namespace
+
+static void selectClass(CCourseModel& m, const QString& gradeText, const ClassTarget& target)
+{
+    if (m.treeSyncGuard)
+        return;
+    if (!m.AskSaveChanges())
+        return;
+    if (gradeText == ViewTexts::WholeSchoolEntry) {
+        m.EnterSchoolScope();
+        return;
+    }
+    const QString dept = DepartmentOf(gradeText);
+    const QString grade = GradePartOf(gradeText);
+    const int oldDept = m.departmentChooser.current;
+    // A grade without a department sits under the "-" entry.
+    m.departmentChooser.select(dept.isEmpty() ? ViewTexts::NoDepartmentEntry : dept);
+    bool changed = m.departmentChooser.current != oldDept;
+    if (changed)
+        refillGrades(m);
+    const int oldGrade = m.gradeChooser.current;
+    m.gradeChooser.select(grade);
+    changed = changed || m.gradeChooser.current != oldGrade;
+
+    const bool wholeGrade = target.byName ? target.text.isEmpty() : target.position < 0;
+    if (wholeGrade) {
+        const int g = m.GetCurrentGradeIndex();
+        if (g < 0)
+            return;
+        m.gradeIndex = g;
+        m.ListClassesOfGrade();
+        m.EnterGradeScope();
+        return;
+    }
+    if (changed) {
+        m.treeFollow = 1;
+        m.OnSelChangeGradeCombo(m.gradeChooser.current);
+        m.treeFollow = 0;
+    }
+    m.EnterClassScope();
+    if (target.byName) {
+        if (m.classChooser.select(target.text) < 0)
+            return;
+    } else {
+        m.classChooser.current = target.position < m.classChooser.count() ? target.position : -1;
+        if (m.classChooser.current < 0)
+            return;
+    }
+    const int offset = m.GetRecordOffsetOf(gradeText + QLatin1Char('.') + QString::number(m.classChooser.current + 1));
+    if (offset != -1) {
+        m.LoadClassTimetable(offset);
+        m.RefillPlanList();
+    }
+}
+
+void CCourseModel::SelectClassFromTree(const QString& gradeText, int classPosition)
+{
+    ClassTarget t;
+    t.position = classPosition;
+    selectClass(*this, gradeText, t);
+    notifyChoosers();
+}
+
+void CCourseModel::SelectClassByName(const QString& gradeText, const QString& classText)
+{
+    if (treeSyncGuard)
+        return;
+    ClassTarget t;
+    t.text = classText;
+    t.byName = true;
+    selectClass(*this, gradeText, t);
+    notifyChoosers();
+    SyncClassTreeSelection();
+}
+
+void CCourseModel::SyncClassTreeSelection()
+{
+    if (treeFollow || !leftPane)
+        return;
+    const QString classText = scopeLevel == 3 ? classChooser.text() : QString();
+    treeSyncGuard = 1;
+    leftPane->SelectClassItem(CurrentGradeKey(), classText);
+    treeSyncGuard = 0;
+}
