@@ -83,7 +83,8 @@ bool ReplaceNameBetween(const QString& before, const QString& after, const QStri
     bool replaced = false;
     // Neighbours share their separators, so one pass can leave matches; the bound stops a
     // replacement that recreates its own pattern.
-    for (qsizetype round = 0; round <= text.size() && text.contains(from); ++round) {
+    const qsizetype rounds = text.size() + 1;
+    for (qsizetype round = 0; round < rounds && text.contains(from); ++round) {
         text.replace(from, to);
         replaced = true;
     }
