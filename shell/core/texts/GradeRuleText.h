@@ -36,8 +36,8 @@ GradeRule ParseGradeRule(const QString& rulePart);
 // "0" when not set, else groups (at most 9) "." morning "^" afternoon, "s" for no limit.
 QString FormatGradeRule(const GradeRule& rule);
 
-// The items; "-", "_" and "" give none, as does an item equal to "_". A piece without "_" or "-"
-// gives an item with the missing pieces empty.
+// The items; "-", "_" and "" give none, as do pieces equal to "_" or empty. A piece without "_"
+// or "-" gives an item with the missing pieces empty and the rule part "0".
 QList<GradeRuleItem> ReadGradeRules(const QString& text);
 // The items joined by ","; "-" when there are none.
 QString WriteGradeRules(const QList<GradeRuleItem>& items);
