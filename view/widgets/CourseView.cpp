@@ -1,6 +1,8 @@
 #include "view/widgets/CourseView.h"
 
+#include "platform/core/Database.h"
 #include "platform/core/Profile.h"
+#include "platform/core/Prompts.h"
 #include "platform/widgets/ColorRefColor.h"
 #include "platform/widgets/FontFallback.h"
 #include "platform/widgets/MSFlexGrid.h"
@@ -9,6 +11,7 @@
 #include "view/core/ViewHost.h"
 #include "view/core/ViewTexts.h"
 #include "view/core/layout/CellPaint.h"
+#include "view/core/trees/TreeLoading.h"
 #include "view/core/layout/GridMerge.h"
 #include "view/core/layout/GridTexts.h"
 #include "view/core/layout/LayoutTexts.h"
@@ -73,6 +76,8 @@ void CCourseView::OnInitialUpdate(const CourseViewServices& s)
 {
     m_grid->SetWordWrap(true);
     m_db = s.db;
+    m_treeSink = s.treeSink;
+    m_programFolder = s.programFolder;
     m_model.db = s.db;
     m_model.host = s.host;
     m_model.leftPane = s.leftPane;
@@ -104,10 +109,7 @@ void CCourseView::OnInitialUpdate(const CourseViewServices& s)
 
     m_model.SetDefaultPalette();
     m_model.LoadFramework();
-    if (s.loadClassTree)
-        s.loadClassTree();
-    else
-        m_model.FillDepartmentCombo();
+    LoadClassTree();
     LayoutGrid();
     m_model.LoadClassTimetable(-1);
     RepaintClassGrid();
@@ -130,6 +132,30 @@ void CCourseView::OnInitialUpdate(const CourseViewServices& s)
     ControlsChanged();
     PlanListChanged();
     OnSize();
+}
+
+bool CCourseView::LoadClassTree()
+{
+    if (!m_treeSink || !m_model.db) {
+        RefillChoosers();
+        return true;
+    }
+    try {
+        ::LoadClassTree(m_model, m_programFolder, *m_treeSink, [this] { RefillChoosers(); });
+    } catch (const DbError& e) {
+        if (m_model.prompts)
+            m_model.prompts->Message(ViewTexts::LoadFailed + e.message(), ViewTexts::WarningCaption);
+        return false;
+    }
+    return true;
+}
+
+void CCourseView::RefillChoosers()
+{
+    m_model.FillDepartmentCombo();
+    m_model.FillGradeComboForDepartment();
+    m_model.ListClassesOfGrade();
+    m_model.SplitGradeAssignment(m_model.gradeIndex);
 }
 
 void CCourseView::SetHintWindows(QWidget* hintWindow, QWidget* infoTip)

@@ -18,6 +18,7 @@ class CRandom;
 class QComboBox;
 class QListWidget;
 class QPushButton;
+class ITreeSink;
 
 // What the main window hands the view when it first shows it.
 struct CourseViewServices {
@@ -27,8 +28,10 @@ struct CourseViewServices {
     ILeftPane* leftPane = nullptr;
     IPrompts* prompts = nullptr;
     CRandom* random = nullptr;
-    // Reloads the four trees and the choosers; without it the view fills the choosers itself.
-    std::function<bool()> loadClassTree;
+    // The left pane's trees, reloaded with the choosers; without it only the choosers are filled.
+    ITreeSink* treeSink = nullptr;
+    // The program folder (ExClass.txt).
+    QString programFolder;
     // Hides the left pane (a database without classes).
     std::function<void()> hideLeftPane;
     // Sets up the main window's status panes once the view is ready.
@@ -51,6 +54,8 @@ public:
     // Start-up: profile values, the model's data sources, the framework, the first class.
     void OnInitialUpdate(const CourseViewServices& services);
     bool IsStarted() const { return m_started; }
+    // Reloads the trees and the choosers (start-up, after the framework dialog and the wizard).
+    bool LoadClassTree();
     // The hint window and info tip, placed by the size handler.
     void SetHintWindows(QWidget* hintWindow, QWidget* infoTip);
 
@@ -113,6 +118,7 @@ protected:
 
 private:
     void OnSize();
+    void RefillChoosers();
     void FillChooser(QComboBox* combo, const Chooser& chooser);
     quint32 CellBackground() const;
     quint32 HeaderBackground() const;
@@ -130,6 +136,8 @@ private:
     QWidget* m_hintWindow = nullptr;
     QWidget* m_infoTip = nullptr;
     CDatabase* m_db = nullptr;
+    ITreeSink* m_treeSink = nullptr;
+    QString m_programFolder;
     bool m_started = false;
     bool m_mergeWanted = false;
     bool m_fillingChoosers = false;

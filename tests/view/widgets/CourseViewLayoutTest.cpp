@@ -1,0 +1,148 @@
+#include "platform/core/Profile.h"
+#include "platform/core/TextFile.h"
+#include "platform/widgets/MSFlexGrid.h"
+#include "view/core/TimetableRows.h"
+#include "view/core/ViewHost.h"
+#include "view/widgets/CourseView.h"
+
+#include "tests/support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+
+namespace {
+
+struct FakeHost : IViewHost {
+    int preTerm = 1;
+    bool CheckEditPermission() override { return true; }
+    void ShowPromptText(const QString&, int) override {}
+    int PreTermMode() const override { return preTerm; }
+};
+
+struct DemoView {
+    TempDatabase temp;
+    MemoryProfile profile;
+    FakeHost host;
+    CCourseView view;
+
+    DemoView()
+    {
+        QString script;
+        EXPECT_TRUE(TextFile::Read(QStringLiteral(KB_DEMO_SCRIPT), &script));
+        temp.db.ExecuteScript(script);
+        // Two lessons in the first class's week, which the demonstration leaves empty.
+        const QList<qint64> ids = TimetableRows::Ids(temp.db);
+        TimetableRows::WriteDay(temp.db, ids.at(0), 1, QStringLiteral("语文_王丽华"));
+        TimetableRows::WriteDay(temp.db, ids.at(1), 2, QStringLiteral("数学_孙伟-101^)补课"));
+        view.resize(900, 700);
+        view.show();
+        CourseViewServices s;
+        s.db = &temp.db;
+        s.profile = &profile;
+        s.host = &host;
+        view.OnInitialUpdate(s);
+    }
+    QString Text(int row, int col) { return view.Grid()->item(row, col) ? view.Grid()->item(row, col)->text() : QString(); }
+};
+
+void SetFramework(CCourseModel& m, int morning, int afternoon, int evening)
+{
+    m.morningPeriods = morning;
+    m.afternoonPeriods = afternoon;
+    m.eveningPeriods = evening;
+    m.periodsPerDay = morning + afternoon + evening;
+}
+
+} // namespace
+
+TEST(CourseViewLayout, DemoDatabaseShowsTheFirstClassWeek)
+{
+    DemoView d;
+    const CCourseModel& m = d.view.Model();
+    const GridGeometry g = d.view.Geometry();
+    CMSFlexGrid* grid = d.view.Grid();
+    ASSERT_GT(m.periodsPerDay, 0);
+    EXPECT_EQ(grid->GetRows(), m.periodsPerDay + g.Separators() + 2);
+    EXPECT_EQ(grid->GetCols(), m.days + 3);
+    EXPECT_EQ(d.Text(0, 1), QStringLiteral("节次"));
+    EXPECT_EQ(d.Text(0, 3), QStringLiteral("星期一"));
+    EXPECT_EQ(d.Text(1, 1), QStringLiteral("上"));
+    EXPECT_EQ(d.Text(1, 2), QStringLiteral("1"));
+    EXPECT_EQ(grid->columnWidth(0), 0);
+    if (g.NoonSeparatorRow()) {
+        const int sep = g.NoonSeparatorRow();
+        EXPECT_EQ(d.Text(sep, 3), QStringLiteral(" "));
+        EXPECT_NEAR(grid->rowHeight(sep), grid->rowHeight(1) / 5, 2);
+    }
+    // every lesson of the loaded class is shown by its subject (display option 0)
+    int shown = 0;
+    for (int p = 1; p <= m.periodsPerDay; ++p)
+        for (int day = 1; day <= m.days; ++day) {
+            const QString cell = m.Cell(p, day);
+            if (cell.isEmpty() || cell.startsWith('-'))
+                continue;
+            ++shown;
+        }
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(d.Text(g.RowOfPeriod(1), 3), QStringLiteral("语文"));
+    EXPECT_EQ(d.Text(g.RowOfPeriod(2), 4), QStringLiteral("数学▲"));
+    EXPECT_TRUE(d.view.GetTimetableTitle().endsWith(QStringLiteral(" 班 - 周课表")));
+}
+
+TEST(CourseViewLayout, FrameworkWithoutPeriodsLaysOutTheHeaderOnly)
+{
+    DemoView d;
+    SetFramework(d.view.Model(), 0, 0, 0);
+    d.view.LayoutGrid();
+    d.view.RedrawTimetable();
+    EXPECT_EQ(d.view.Grid()->GetRows(), 2);
+    EXPECT_EQ(d.Text(0, 3), QStringLiteral("星期一"));
+}
+
+TEST(CourseViewLayout, RelayoutAfterAFrameworkChangeLeavesNoStaleMerges)
+{
+    DemoView d;
+    CMSFlexGrid* grid = d.view.Grid();
+    SetFramework(d.view.Model(), 4, 3, 2);
+    d.view.LayoutGrid();
+    d.view.SetMergeFlags(true, 3);
+    EXPECT_EQ(grid->rowSpan(1, 1), 4); // "上" over the four mornings
+
+    SetFramework(d.view.Model(), 1, 3, 2);
+    d.view.LayoutGrid();
+    EXPECT_EQ(grid->rowSpan(1, 1), 1);
+    EXPECT_EQ(d.Text(2, 1), QStringLiteral(" "));
+    EXPECT_EQ(grid->rowSpan(2, 1), 1);
+    EXPECT_EQ(grid->rowSpan(3, 1), 3); // "下"
+    EXPECT_EQ(d.Text(3, 1), QStringLiteral("下"));
+}
+
+TEST(CourseViewLayout, ResizePlacesGridAndPlanListByMode)
+{
+    DemoView d;
+    d.view.resize(800, 600);
+    EXPECT_EQ(d.view.Grid()->geometry(), QRect(-1, 25, 801, 600 * 3 / 4 + 35));
+    EXPECT_EQ(d.view.PlanList()->geometry(), QRect(0, 600 * 3 / 4 + 60, 801, 600 / 4 - 59));
+    EXPECT_FALSE(d.view.PlanList()->isHidden());
+
+    d.host.preTerm = 0;
+    d.view.resize(800, 500);
+    EXPECT_EQ(d.view.Grid()->geometry(), QRect(-1, 25, 801, 500 - 24));
+    EXPECT_TRUE(d.view.PlanList()->isHidden());
+}
+
+TEST(CourseViewLayout, DisplayOptionChangesTheShownTexts)
+{
+    DemoView d;
+    CCourseModel& m = d.view.Model();
+    const GridGeometry g = d.view.Geometry();
+    m.Cell(1, 1) = QStringLiteral("语文_张三-101");
+    m.Note(1, 1).clear();
+    m.displayOption = 1;
+    d.view.RepaintClassGrid();
+    EXPECT_EQ(d.Text(g.RowOfPeriod(1), 3), QStringLiteral("张三"));
+    m.displayOption = 3;
+    d.view.RepaintClassGrid();
+    EXPECT_EQ(d.Text(g.RowOfPeriod(1), 3), QStringLiteral("语文\n张三\n101"));
+}
