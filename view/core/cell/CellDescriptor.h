@@ -42,10 +42,11 @@ struct LessonParts {
     QString room;
     bool operator==(const LessonParts&) const = default;
 };
-// Subject, teacher and room of a lesson part (not a whole descriptor); a unified marker stays on
-// the last position present. Without "_" all three are empty.
+// Subject, teacher and room of a lesson part (a whole descriptor is cut to its lesson first); a
+// unified marker stays on the last position present. Without "_" all three are empty.
 LessonParts SplitCellDescriptor(const QString& lesson);
-// The lesson part that placing an assignment item writes: subject "_" teachers.
+// The lesson part that placing an assignment item writes: subject "_" teachers (empty teacher
+// pieces dropped).
 QString AssignmentItemToDescriptor(const QString& item);
 
 // The memo of a descriptor, taken apart.
