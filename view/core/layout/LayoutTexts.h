@@ -45,3 +45,19 @@ inline const QString Star = QStringLiteral("★");
 inline const QString MarkedStar = QStringLiteral("(★)");
 inline const QString More = QStringLiteral("…");
 } // namespace LayoutTexts
+
+// The right pane's display properties: names and option values, in their order.
+namespace DisplayPropertyTexts {
+inline const QString Background = QStringLiteral("白底｜黑底");
+inline const QStringList BackgroundOptions = {QStringLiteral("全白底"), QStringLiteral("主表黑底"),
+                                              QStringLiteral("从表黑底"), QStringLiteral("全黑底")};
+inline const QString HeaderColour = QStringLiteral("表头底色");
+inline const QString CellFont = QStringLiteral("课表字体");
+inline const QString ColourMode = QStringLiteral("彩｜单色显示");
+inline const QStringList ColourModeOptions = {QStringLiteral("彩色"), QStringLiteral("单色")};
+inline const QString Merge = QStringLiteral("同值格合并");
+inline const QStringList MergeOptions = {QStringLiteral("不合并显示"), QStringLiteral("合并显示")};
+inline const QString Sync = QStringLiteral("主从课表同步");
+inline const QStringList SyncOptions = {QStringLiteral("不同步"), QStringLiteral("同步")};
+inline const QString StarColour = QStringLiteral("小表 ★ 颜色");
+} // namespace DisplayPropertyTexts
