@@ -68,6 +68,7 @@ inline const QString BracketClose = QStringLiteral("】");
 
 // Scheduler.
 inline const QString ClassCompleteQuestion = QStringLiteral("  本班的课表已经完全排好！是否清除重排？ ");
+inline const QString ClassCompleteCaption = QStringLiteral("提示:");
 inline const QString NoSubjectsWarning = QStringLiteral(" 本班无有效科目，请核实 ! ");
 inline const QString WarningCaption = QStringLiteral("警告！");
 inline const QString TrialStatus = QStringLiteral("本班第  %1  次试排");

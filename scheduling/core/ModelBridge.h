@@ -1,0 +1,47 @@
+#pragma once
+
+#include "scheduling/core/PlacementRules.h"
+#include "scheduling/core/Scheduler.h"
+
+#include <memory>
+
+class CCourseModel;
+class CRandom;
+
+namespace sched {
+
+// The timetable model's members as the rules read them.
+SchoolData SchoolFromModel(const CCourseModel& model);
+
+// One placement or scheduling session on the model: the school and the stored rows are read
+// once (the stored rows from the database, then kept in memory), the rules work on a copy of the
+// shown week, and Apply() copies the week and the conflict notes back.
+class ModelSession {
+public:
+    explicit ModelSession(CCourseModel& model);
+
+    CCourseModel& model;
+    SchoolData school;
+    StoredTimetable stored;
+    PlacementRules rules;
+
+    int CheckPlacement(int period, int day, const QString& descriptor);
+    int CheckTeacherPlacement(int period, int day, const QString& line, bool testOnly);
+    QString DescribeHintCode(int code, bool thisCell);
+    // Copies the week on show and the conflict notes into the model.
+    void Apply();
+};
+
+// The automatic-scheduling command after its display switch: check mode 1 for the run, the
+// last kick-out cell cleared, then by view and scope the teacher, the class, the grade or every
+// grade. Grade and school runs save each completed class at once. Check mode is 0 afterwards.
+// FALSE when the run did not complete (or the user declined).
+bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHooks& hooks = {});
+
+// The compliance report of the classes of the model's scope, written to folder (the txt folder
+// of the program folder). Unsaved changes are offered for saving first, so that they are
+// checked; the week on show is not touched. Returns the file path, empty when declined-saving
+// failed or the file could not be written (a message says so).
+QString WriteModelComplianceReport(CCourseModel& model, const QString& folder);
+
+} // namespace sched

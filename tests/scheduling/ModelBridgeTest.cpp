@@ -1,0 +1,87 @@
+#include "../view/ModelFixture.h"
+#include "bench/PlantedSchool.h"
+
+#include "scheduling/core/ModelBridge.h"
+#include "scheduling/core/SchedulingTexts.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace sched;
+
+namespace {
+
+// The planted school of one grade in the fixture's database, with blank timetable rows.
+planted::School Install(ModelFixture& f)
+{
+    planted::Options o;
+    o.grades = 1;
+    o.classesPerGrade = 3;
+    o.withRules = false;
+    o.seed = 4;
+    planted::School ps = planted::Make(o);
+    f.setPeriods(4, 3, 0, 0);
+    f.addGrades({{ps.school.gradeKeys[0], 3, ps.school.gradeAssignments[0], ps.school.gradeRules[0]}});
+    QStringList subjects;
+    for (const SubjectEntry& s : ps.school.subjects)
+        subjects << s.name;
+    f.addSubjects(subjects);
+    f.addBlankRows(3 * 7);
+    return ps;
+}
+
+bool RowsEmpty(ModelFixture& f, int firstRow, int count)
+{
+    const QList<TimetableRow> rows = TimetableRows::ReadAll(f.db());
+    for (int i = firstRow; i < firstRow + count; ++i)
+        for (const QString& d : rows[i].day)
+            if (!d.isEmpty())
+                return false;
+    return true;
+}
+
+} // namespace
+
+TEST(ModelBridge, GradeRunSavesEveryClassAndTheReportIsClean)
+{
+    ModelFixture f;
+    Install(f);
+    ASSERT_TRUE(f.start());
+    f.model.scopeLevel = 2;
+    f.prompts.defaultAnswer = true;
+    CRandom rng(9);
+    ASSERT_TRUE(RunAutoScheduling(f.model, rng));
+    EXPECT_FALSE(RowsEmpty(f, 0, 21));
+    EXPECT_EQ(f.memo(0), QStringLiteral("高^1.1"));
+    EXPECT_EQ(f.memo(14), QStringLiteral("高^1.3"));
+    EXPECT_EQ(f.model.changedInRun, 1);
+    EXPECT_EQ(f.model.checkMode, 0);
+    EXPECT_EQ(f.model.dirtyFlag, 0);
+    EXPECT_EQ(f.model.scopeLevel, 3);
+
+    f.model.scopeLevel = 0;
+    const QString path = WriteModelComplianceReport(f.model, f.temp.dir.path());
+    ASSERT_FALSE(path.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("报告日期："))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 2) << text.toStdString();
+}
+
+TEST(ModelBridge, ClassRunLeavesItsResultUnsaved)
+{
+    ModelFixture f;
+    Install(f);
+    ASSERT_TRUE(f.start());
+    f.model.EnterClassScope();
+    CRandom rng(3);
+    ASSERT_TRUE(RunAutoScheduling(f.model, rng));
+    EXPECT_EQ(f.model.dirtyFlag, 1);
+    EXPECT_TRUE(RowsEmpty(f, 0, 21));
+    int placed = 0;
+    for (int p = 1; p <= 7; ++p)
+        for (int d = 1; d <= 5; ++d)
+            placed += f.model.Cell(p, d).isEmpty() ? 0 : 1;
+    EXPECT_EQ(placed, 33);
+}
