@@ -197,8 +197,6 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
 
 QString WriteModelComplianceReport(CCourseModel& model, const QString& folder)
 {
-    if (!model.AskSaveChanges())
-        return QString();
     const SchoolData school = SchoolFromModel(model);
     const StoredTimetable stored = loadStored(model, school);
     const QList<int> ordinals =

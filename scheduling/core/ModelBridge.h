@@ -38,10 +38,10 @@ public:
 // FALSE when the run did not complete (or the user declined).
 bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHooks& hooks = {});
 
-// The compliance report of the classes of the model's scope, written to folder (the txt folder
-// of the program folder). Unsaved changes are offered for saving first, so that they are
-// checked; the week on show is not touched. Returns the file path, empty when declined-saving
-// failed or the file could not be written (a message says so).
+// The compliance report of the stored timetables of the classes of the model's scope, written to
+// folder (the txt folder of the program folder). The week on show, with any unsaved changes, and
+// the dirty flag are left as they are. Returns the file path, empty when the file could not be
+// written (a message says so).
 QString WriteModelComplianceReport(CCourseModel& model, const QString& folder);
 
 } // namespace sched

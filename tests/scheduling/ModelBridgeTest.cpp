@@ -85,3 +85,22 @@ TEST(ModelBridge, ClassRunLeavesItsResultUnsaved)
             placed += f.model.Cell(p, d).isEmpty() ? 0 : 1;
     EXPECT_EQ(placed, 33);
 }
+
+TEST(ModelBridge, ReportLeavesTheUnsavedWeekOnShow)
+{
+    ModelFixture f;
+    Install(f);
+    ASSERT_TRUE(f.start());
+    f.model.EnterClassScope();
+    f.model.Cell(1, 1) = QStringLiteral("语文_师甲000");
+    f.model.SetDirty(1);
+    const QString path = WriteModelComplianceReport(f.model, f.temp.dir.path());
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(f.prompts.shown.isEmpty());
+    EXPECT_EQ(f.model.dirtyFlag, 1);
+    EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("语文_师甲000"));
+    EXPECT_TRUE(f.day(0, 1).isEmpty());
+    EXPECT_TRUE(WriteModelComplianceReport(f.model, f.temp.dir.filePath(QStringLiteral("missing"))).isEmpty());
+    ASSERT_EQ(f.prompts.shown.size(), 1);
+    EXPECT_TRUE(f.prompts.shown[0].text.startsWith(QStringLiteral("无法写入合规检查报告文件")));
+}

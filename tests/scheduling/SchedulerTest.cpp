@@ -334,3 +334,32 @@ TEST(Scheduler, TeacherRunNeverOverwritesTheClassesLessons)
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].text, SchedulingTexts::NoWeekPlanWarning);
 }
+
+// The two cells of a pair are judged together: a morning limit of 1 keeps the pair out of the
+// morning, and the pair's cells are never displaced later in the trial.
+TEST(Scheduler, DoublePeriodIsTestedAsAPairAgainstTheHalfDayLimits)
+{
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+        SchoolData school = SmallSchool();
+        StoredTimetable stored(school.classCount(), school.frame.periods());
+        PlacementRules r(school, stored);
+        r.checkMode = AutoRun;
+        r.shownOrdinal = 4;
+        r.morningLimits = {QStringLiteral("数学_1")};
+        r.afternoonLimits = {QStringLiteral("数学_3")};
+        CRandom rng(seed);
+        Scheduler s(r, stored, rng);
+        s.plan = {QStringLiteral("数学_4=李四")};
+        ASSERT_TRUE(s.PlaceOneDoublePeriod(QStringLiteral("数学"))) << seed;
+        int morning = 0;
+        for (int p = 1; p <= 4; ++p)
+            for (int d = 1; d <= 5; ++d)
+                morning += r.cells[p][d].isEmpty() ? 0 : 1;
+        EXPECT_LE(morning, 1) << "seed " << seed;
+        int protectedCells = 0;
+        for (int p = 1; p <= 7; ++p)
+            for (int d = 1; d <= 5; ++d)
+                protectedCells += s.pairCells[p][d];
+        EXPECT_EQ(protectedCells, 2);
+    }
+}
