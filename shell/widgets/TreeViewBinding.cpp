@@ -1,0 +1,81 @@
+#include "shell/widgets/TreeViewBinding.h"
+
+#include "view/core/CourseModel.h"
+#include "view/core/ModelObserver.h"
+#include "view/core/trees/TreeRenameModel.h"
+
+int CTreeViewBinding::ViewMode() const
+{
+    return m_model.viewMode;
+}
+
+void CTreeViewBinding::SetViewMode(int mode)
+{
+    m_model.SetViewMode(mode);
+}
+
+void CTreeViewBinding::SelectClassFromTree(const QString& gradeText, int classPosition)
+{
+    m_model.SelectClassFromTree(gradeText, classPosition);
+}
+
+void CTreeViewBinding::SelectTeacherByName(const QString& teacher)
+{
+    // The model itself is selecting the teacher in the tree: no echo back.
+    if (m_model.treeSyncGuard)
+        return;
+    if (selectTeacherByName) {
+        selectTeacherByName(teacher);
+        return;
+    }
+    const int index = int(m_model.teacherChooser.entries.indexOf(teacher));
+    if (index >= 0)
+        m_model.OnSelChangeTeacherCombo(index);
+}
+
+void CTreeViewBinding::ShowRoomTimetable(const QString& room, int repaint)
+{
+    if (showRoomTimetable)
+        showRoomTimetable(room, repaint);
+}
+
+void CTreeViewBinding::ShowSubjectStatistics(const QString& group, const QString& subject, int repaint)
+{
+    if (showSubjectStatistics)
+        showSubjectStatistics(group, subject, repaint);
+}
+
+void CTreeViewBinding::FillRoomList(const QString& category)
+{
+    m_model.FillRoomList(category);
+}
+
+void CTreeViewBinding::ShowInfoTip(const QString& text, int position)
+{
+    if (showInfoTip)
+        showInfoTip(text, position);
+}
+
+void CTreeViewBinding::ClassRenamed(const QString& gradeKey, int classPosition, const QString& name)
+{
+    ApplyClassRename(m_model, gradeKey, classPosition, name);
+    if (m_model.observer)
+        m_model.observer->ChoosersChanged();
+}
+
+void CTreeViewBinding::GradeRenamed(int gradePosition, const QString& oldKey, const QString& newKey)
+{
+    ApplyGradeRename(m_model, gradePosition, oldKey, newKey);
+    if (m_model.observer)
+        m_model.observer->ChoosersChanged();
+}
+
+void CTreeViewBinding::SetChangedInRun()
+{
+    m_model.changedInRun = 1;
+}
+
+CDatabase* CTreeViewBinding::Database()
+{
+    return m_model.db;
+}
