@@ -156,7 +156,9 @@ bool Scheduler::PlaceOneDoublePeriod(const QString& subject)
             item = line;
             break;
         }
-    if (item.isEmpty()) {
+    // A pair needs two lessons still to place; with one left it would place one too many.
+    const int us = int(item.indexOf(QLatin1Char('_')));
+    if (item.isEmpty() || itemCount(item, us) < 2) {
         if (hooks.hintWindow)
             hooks.hintWindow(DoublePeriodTooManyHead + subject + DoublePeriodTooManyTail);
         return false;
@@ -409,8 +411,11 @@ bool Scheduler::ScheduleClass(int ordinal)
     rules.maxAuto = maxAuto;
     rules.trial = 0;
     lastDoublePeriodsOk = true;
-    auto done = [&] { return ClassComplete() && DoublePeriodsMet(); };
+    // A class complete before the run is left as it is; after a trial its pairs must hold too.
+    bool ranTrial = false;
+    auto done = [&] { return ClassComplete() && (!ranTrial || DoublePeriodsMet()); };
     while (!done()) {
+        ranTrial = true;
         pairCells = {};
         lastDoublePeriodsOk = PlaceDoublePeriods();
         if (lastDoublePeriodsOk) {

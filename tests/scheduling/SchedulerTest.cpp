@@ -363,3 +363,20 @@ TEST(Scheduler, DoublePeriodIsTestedAsAPairAgainstTheHalfDayLimits)
         EXPECT_EQ(protectedCells, 2);
     }
 }
+
+TEST(Scheduler, NoPairWhenOnlyOneLessonIsLeft)
+{
+    SchoolData school = SmallSchool();
+    StoredTimetable stored(school.classCount(), school.frame.periods());
+    PlacementRules r(school, stored);
+    r.checkMode = AutoRun;
+    CRandom rng(2);
+    QStringList hints;
+    Scheduler s(r, stored, rng, {{}, [&](const QString& t) { hints << t; }, {}});
+    s.plan = {QStringLiteral("化学_3=王")};
+    r.cells[1][1] = QStringLiteral("化学_王");
+    r.cells[1][2] = QStringLiteral("化学_王");
+    EXPECT_FALSE(s.PlaceOneDoublePeriod(QStringLiteral("化学")));
+    EXPECT_EQ(hints.size(), 1);
+    EXPECT_EQ(r.CountPlacedLessons(QStringLiteral("化学_"), true), 2);
+}
