@@ -1,0 +1,185 @@
+#include "ModelFixture.h"
+
+#include "view/core/PlanList.h"
+
+#include <gtest/gtest.h>
+
+TEST(PlanList, RecountOfRemainingPeriods)
+{
+    struct Case { QString item; int placed; QStringList lines; };
+    const QList<Case> cases = {
+        {"数学_5=张三", 3, {"数学_2=张三"}},
+        {"数学_5=张三", 5, {}},
+        {"数学_5=张三", 6, {}},
+        {"体育_2=王五+赵六", 0, {"体育_2=王五+赵六"}},
+        {"自习_3", 1, {"自习_2"}},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines = PlanLines::ClassEditLines({c.item}, [&](const QString& head) {
+            EXPECT_EQ(head, c.item.left(c.item.indexOf(QLatin1Char('_')) + 1));
+            return c.placed;
+        });
+        EXPECT_EQ(lines, c.lines) << c.item.toStdString() << " " << c.placed;
+    }
+}
+
+TEST(PlanList, SelectionAfterRefill)
+{
+    struct Case { int s, n, result; };
+    const Case cases[] = {{4, 2, 0}, {0, 2, 0}, {2, 3, 2}, {4, 3, 2}, {3, 5, 3}, {5, 5, 4}, {7, 5, 0}, {1, 4, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PlanLines::SelectionAfterRefill(c.s, c.n), c.result) << c.s << "," << c.n;
+}
+
+TEST(PlanList, TeacherPlanLines)
+{
+    using PlanLines::TeacherPlanLines;
+    EXPECT_TRUE(TeacherPlanLines(QStringLiteral("-")).isEmpty());
+    EXPECT_EQ(TeacherPlanLines(QString()), QStringList{QString()});
+    EXPECT_EQ(TeacherPlanLines(QStringLiteral("(1) 初^一.1>语文_5  (2) 初^一.2>语文_5  (3) 初^二.1>数学_4")),
+              (QStringList{"", "(1) 初^一.1>语文_5", "(2) 初^一.2>语文_5", "(3) 初^二.1>数学_4"}));
+    QStringList parts;
+    for (int k = 1; k <= 11; ++k)
+        parts << QStringLiteral("(%1) 一.%1>语文_1").arg(k);
+    const QStringList lines = TeacherPlanLines(parts.join(QStringLiteral("  ")));
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[1], QStringLiteral("(1) 一.1>语文_1"));
+    EXPECT_EQ(lines[11], QStringLiteral("(11) 一.11>语文_1"));
+}
+
+TEST(PlanList, LineParts)
+{
+    struct Case { QString line; int code; QString part; };
+    const QList<Case> cases = {
+        {"(1) 初^一.3>语文_5", 0, "(1) 初^"},
+        {"(1) 初^一.3>语文_5", 2, "语文_5"},
+        {"(1) 初^一.3>语文_5=李四\t  【初^一.4】", 2, "语文_5=李四"},
+        {"语文 101", 7, "语文_张三-101"},
+        {"语文", 7, "语文_张三"},
+        {"语文 101\t  【x】", 7, "语文_张三-101\t  【x】"},
+        {"语文 101\tx", 5, "语文"},
+        {"初^一.1>语文^备注\t合", 6, "初^一.1>语文\t合"},
+        {"语文_5", 0, ""},
+        {"语文_5", 3, ""},
+        {"", 2, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlanLines::PlanLinePart(c.line, c.code, QStringLiteral("张三")), c.part) << c.line.toStdString() << " " << c.code;
+}
+
+TEST(PlanList, RoomListHeadAndGradeSubjects)
+{
+    const QStringList head = PlanLines::RoomListHead({QStringLiteral("初"), QStringLiteral("高")});
+    EXPECT_EQ(head, (QStringList{"全校教室", "公共教室", "初", "高", " "}));
+    EXPECT_EQ(head.indexOf(QStringLiteral(" ")), 4);
+    EXPECT_EQ(PlanLines::GradeSubjects(QStringLiteral("语文_5-0,数学_5-1.2^s,语文_1-0")), (QStringList{"语文", "数学"}));
+    EXPECT_TRUE(PlanLines::GradeSubjects(QStringLiteral("-")).isEmpty());
+}
+
+namespace {
+struct PlanFixture : ModelFixture {
+    PlanFixture()
+    {
+        setPeriods(2, 1, 0);
+        addGrades({{QStringLiteral("初^一"), 1, QStringLiteral("(0)(1)语文_3=张三,数学_1=李四"), QString()},
+                   {QStringLiteral("高^一"), 1, QString(), QString()}});
+        addSubjects({QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("^教研组")});
+        addBlankRows(6);
+        addTeacher(QStringLiteral("张三"), QStringLiteral("(1) 初^一.1>语文_3"));
+        EXPECT_TRUE(start());
+        model.SplitGradeAssignment(0);
+    }
+};
+} // namespace
+
+TEST(PlanList, RefillByState)
+{
+    PlanFixture f;
+    CCourseModel& m = f.model;
+    m.RefillPlanList();
+    EXPECT_EQ(m.planList.lines, (QStringList{"", "-", "语文_3=张三", "数学_1=李四"}));
+
+    m.editMode = 1;
+    m.Cell(1, 1) = QStringLiteral("语文_张三");
+    m.Cell(2, 2) = QStringLiteral("语文_张三^)x");
+    m.Cell(3, 1) = QStringLiteral("数学_李四");
+    m.planList.selection = 3;
+    m.RefillPlanList();
+    EXPECT_EQ(m.planList.lines, (QStringList{"", "-", "语文_1=张三"}));
+    EXPECT_EQ(m.planList.selection, 2);      // a single item left is selected
+    EXPECT_EQ(m.classPlan, (QStringList{"", "语文_3=张三", "数学_1=李四", "-1"}));
+    EXPECT_EQ(m.editMode, 1);
+
+    // The placement write refills the recount.
+    m.PutCellText(3, 2, QStringLiteral("语文_张三"));
+    EXPECT_EQ(m.planList.lines, (QStringList{"", "-"}));
+    EXPECT_EQ(m.planList.selection, 0);
+
+    m.displayOption = 3;
+    f.pane.rooms[QStringLiteral("初")] = {QStringLiteral("101"), QStringLiteral("102")};
+    m.RefillPlanList();
+    EXPECT_EQ(m.planList.lines, (QStringList{"全校教室", "公共教室", "初", "高", " ", "101", "102"}));
+
+    m.scopeLevel = 2;
+    m.RefillPlanList();
+    EXPECT_EQ(m.planList.lines, (QStringList{"", "-", "语文", "数学", "^教研组"}));
+}
+
+TEST(PlanList, TeacherListIsLookedUpByName)
+{
+    PlanFixture f;
+    CCourseModel& m = f.model;
+    m.FillTeacherPlanList(QStringLiteral("张三"), false);
+    EXPECT_EQ(m.planList.lines, (QStringList{"", "(1) 初^一.1>语文_3"}));
+    f.pane.names[QStringLiteral("初^一")] = {QStringLiteral("甲班")};
+    m.customNamesShown = true;
+    m.FillTeacherPlanList(QStringLiteral("张三"), false);
+    EXPECT_EQ(m.planList.lines, (QStringList{"", "(1) 初^一.甲班>语文_3"}));
+    m.FillTeacherPlanList(QStringLiteral("无名"), false);
+    EXPECT_EQ(m.planList.count(), 0);
+}
+
+TEST(PlanList, Tips)
+{
+    CCourseModel m;
+    FakeHost host;
+    m.host = &host;
+    EXPECT_EQ(m.PlanListFocusTip(), ViewTexts::FocusTipPlain);
+    m.editMode = 1;
+    EXPECT_EQ(m.PlanListFocusTip(), ViewTexts::FocusTipDoubleClick);
+    m.mouseMode = 0;
+    EXPECT_EQ(m.PlanListFocusTip(), ViewTexts::FocusTipClick);
+    m.mouseMode = 2;
+    EXPECT_EQ(m.PlanListFocusTip(), ViewTexts::FocusTipPlain);
+
+    struct Case { int view, scope, edit, preTerm, option, mouse, lines; QString tip; };
+    const QList<Case> cases = {
+        {0, 3, 0, 1, 0, 1, 5, ViewTexts::TipTeacherBrowse},
+        {0, 3, 1, 0, 0, 1, 1, ViewTexts::TipTeacherDaily},     // daily management before the line count
+        {0, 3, 1, 1, 0, 1, 1, ViewTexts::TipTeacherDone},
+        {0, 3, 1, 1, 0, 1, 2, ViewTexts::TipTeacherEdit},
+        {1, 3, 0, 1, 3, 2, 0, ViewTexts::TipClassBrowse},
+        {1, 3, 1, 1, 3, 2, 0, ViewTexts::TipClassRoomsDragMode},
+        {1, 3, 1, 1, 3, 1, 0, ViewTexts::TipClassRooms},
+        {1, 3, 1, 1, 0, 1, 2, ViewTexts::TipClassDone},
+        {1, 3, 1, 1, 0, 1, 3, ViewTexts::TipClassEdit},
+        {1, 3, 1, 0, 3, 1, 3, ViewTexts::TipClassRoomsDaily},
+        {1, 3, 1, 0, 0, 1, 3, ViewTexts::TipClassDaily},
+        {1, 2, 1, 1, 0, 1, 3, ViewTexts::TipScopeEdit},
+        {1, 0, 1, 0, 0, 1, 3, ViewTexts::TipScopeBrowse},
+    };
+    for (const Case& c : cases) {
+        m.viewMode = c.view;
+        m.scopeLevel = c.scope;
+        m.editMode = c.edit;
+        host.preTerm = c.preTerm;
+        m.displayOption = c.option;
+        m.mouseMode = c.mouse;
+        m.planList.lines = QStringList();
+        for (int i = 0; i < c.lines; ++i)
+            m.planList.add(QString());
+        EXPECT_EQ(m.PlanListHoverTip(), ViewTexts::HoverTipPrefix + c.tip) << c.tip.toStdString();
+    }
+    m.viewMode = 2;
+    EXPECT_EQ(m.PlanListHoverTip(), QString());
+}
