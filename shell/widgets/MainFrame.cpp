@@ -168,8 +168,11 @@ void CMainFrame::SetShellView(IShellView* view)
 void CMainFrame::applyColumnWidths()
 {
     const auto widths = FrameRules::SplitterColumnsFor(m_splitter->width(), m_shellView != nullptr);
-    if (widths)
-        m_splitter->setSizes({(*widths)[0], (*widths)[1], (*widths)[2]});
+    if (!widths)
+        return;
+    // The handles take their share from the middle column, so the side columns keep their widths.
+    const int handles = 2 * m_splitter->handleWidth();
+    m_splitter->setSizes({(*widths)[0], qMax(FrameRules::MinimumColumnWidths[1], (*widths)[1] - handles), (*widths)[2]});
 }
 
 void CMainFrame::resizeEvent(QResizeEvent* event)
