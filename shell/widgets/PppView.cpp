@@ -409,7 +409,7 @@ QStringList CPppView::RoomsOfCategory(const QString& category) const
     QTreeWidgetItem* root = TopLevel(m_trees[RoomTab], wanted);
     if (!root)
         return {};
-    const_cast<CPppView*>(this)->m_room.group = wanted;
+    m_room.group = wanted;
     return ChildTexts(root);
 }
 

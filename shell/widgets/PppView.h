@@ -121,5 +121,7 @@ private:
     QString m_rememberedGroup, m_rememberedTeacher;
     bool m_rememberedInGrades = false;
 
-    Choice m_teacher, m_room, m_subject;
+    Choice m_teacher, m_subject;
+    // Listing a category's rooms for the view makes it the room group, also from a query.
+    mutable Choice m_room;
 };
