@@ -51,6 +51,8 @@ struct ModelFixture {
 
     ModelFixture()
     {
+        // The fixture writes row by row; waiting for the disk each time only slows the tests.
+        temp.db.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
         model.db = &temp.db;
         model.prompts = &prompts;
         model.host = &host;
