@@ -1,0 +1,142 @@
+#include "ModelFixture.h"
+
+#include "view/core/ModelObserver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// Records the offset of every week the model loads.
+struct LoadRecorder : IModelObserver {
+    explicit LoadRecorder(CCourseModel& m) : model(m) {}
+    void WeekChanged() override { loads.append(model.recordOffset); }
+    CCourseModel& model;
+    QList<int> loads;
+};
+
+// Grades 初^一 (6), 初^二 (5), 高^一 (4), five periods a day, 75 rows.
+struct SchoolA : ModelFixture {
+    LoadRecorder recorder{model};
+    SchoolA()
+    {
+        setPeriods(3, 2, 0);
+        addGrades({{QStringLiteral("初^一"), 6, QString(), QString()},
+                   {QStringLiteral("初^二"), 5, QStringLiteral("(0)(1)语文_5=张三(2)数学_5=李四"), QString()},
+                   {QStringLiteral("高^一"), 4, QString(), QString()}});
+        addSubjects({QStringLiteral("语文")});
+        addBlankRows(75);
+        setDay(35, 1, QStringLiteral("数学_李四"));
+        setDay(0, 2, QStringLiteral("升旗(校)"));
+        setDay(0, 3, QStringLiteral("语文_王五"));
+        EXPECT_TRUE(start());
+        model.observer = &recorder;
+    }
+};
+} // namespace
+
+TEST(ScopeSwitch, TreeSelectsAClassOfAnotherGrade)
+{
+    SchoolA f;
+    CCourseModel& m = f.model;
+    m.SelectClassFromTree(QStringLiteral("初^二"), 1);
+    EXPECT_EQ(m.departmentChooser.text(), QStringLiteral("初"));
+    EXPECT_EQ(m.gradeChooser.text(), QStringLiteral("二"));
+    EXPECT_EQ(m.classChooser.text(), QStringLiteral("2"));
+    EXPECT_EQ(m.scopeLevel, 3);
+    EXPECT_EQ(f.recorder.loads, QList<int>{35});   // no load of a wrong class on the way
+    EXPECT_EQ(m.GetShownClassOrdinal(), 8);
+    EXPECT_EQ(m.Cell(1, 1), QStringLiteral("数学_李四"));
+    EXPECT_EQ(m.planList.lines, (QStringList{"", "-", "数学_5=李四"}));
+    EXPECT_TRUE(f.pane.selected.isEmpty());        // the tree is the source: no sync back
+}
+
+TEST(ScopeSwitch, TreeSelectsTheSchoolAndAGrade)
+{
+    SchoolA f;
+    CCourseModel& m = f.model;
+    m.SelectClassFromTree(QStringLiteral("全校班级"), -1);
+    EXPECT_EQ(m.scopeLevel, 0);
+    EXPECT_EQ(m.departmentChooser.text(), QStringLiteral("全校班级"));
+    EXPECT_EQ(m.Cell(1, 2), QStringLiteral("升旗(校)"));
+    EXPECT_EQ(m.Cell(1, 3), QString());
+    EXPECT_EQ(m.planList.lines, (QStringList{"", "-", "语文"}));
+
+    m.SelectClassFromTree(QStringLiteral("高^一"), -1);
+    EXPECT_EQ(m.scopeLevel, 2);
+    EXPECT_EQ(m.gradeIndex, 2);
+    EXPECT_EQ(m.recordOffset, 55);
+}
+
+TEST(ScopeSwitch, GradeWithoutDepartmentSelectsTheDashEntry)
+{
+    ModelFixture f;
+    f.setPeriods(2, 0, 0);
+    f.addGrades({{QStringLiteral("一"), 2, QString(), QString()},
+                 {QStringLiteral("二"), 1, QString(), QString()},
+                 {QStringLiteral("初^一"), 1, QString(), QString()}});
+    f.addBlankRows(8);
+    ASSERT_TRUE(f.start());
+    CCourseModel& m = f.model;
+    EXPECT_EQ(m.departmentChooser.entries, (QStringList{"初", "-", "全校班级"}));
+    m.SelectClassFromTree(QStringLiteral("二"), 0);
+    EXPECT_EQ(m.departmentChooser.text(), QStringLiteral("-"));
+    EXPECT_EQ(m.gradeChooser.entries, (QStringList{"一", "二"}));
+    EXPECT_EQ(m.gradeChooser.text(), QStringLiteral("二"));
+    EXPECT_EQ(m.recordOffset, 4);
+
+    m.OnSelChangeDepartmentCombo(0);
+    EXPECT_EQ(m.gradeChooser.entries, QStringList{"一"});
+    EXPECT_EQ(m.recordOffset, 6);
+}
+
+TEST(ScopeSwitch, ClassChooserSyncsTheTreeExceptInAutomaticRuns)
+{
+    SchoolA f;
+    CCourseModel& m = f.model;
+    m.OnSelChangeClassCombo(3);
+    EXPECT_EQ(m.recordOffset, 15);
+    EXPECT_EQ(f.pane.selected, QStringList{QStringLiteral("初^一|4")});
+    m.checkMode = 1;
+    m.OnSelChangeClassCombo(4);
+    EXPECT_EQ(f.pane.selected.size(), 1);
+}
+
+TEST(ScopeSwitch, UnsavedChangesAreAskedOnce)
+{
+    SchoolA f;
+    CCourseModel& m = f.model;
+    m.SelectClassFromTree(QStringLiteral("初^二"), 1);
+    m.Cell(1, 1) = QStringLiteral("语文_张三");
+    m.SetDirty(1);
+    f.prompts.answers = {false};
+    m.SelectClassFromTree(QStringLiteral("高^一"), 0);
+    int asked = 0;
+    for (const auto& s : f.prompts.shown)
+        asked += s.kind == QLatin1String("yesno");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(m.recordOffset, 55);
+    EXPECT_EQ(f.day(35, 1), QStringLiteral("数学_李四"));   // No discarded the change
+}
+
+TEST(ScopeSwitch, SelectClassByNameWithCustomNames)
+{
+    SchoolA f;
+    CCourseModel& m = f.model;
+    f.pane.names[QStringLiteral("初^二")] = {"甲", "乙", "丙", "丁", "戊"};
+    m.customNamesShown = true;
+    m.SelectClassByName(QStringLiteral("初^二"), QStringLiteral("丙"));
+    EXPECT_EQ(m.classChooser.text(), QStringLiteral("丙"));
+    EXPECT_EQ(m.recordOffset, 40);
+    EXPECT_EQ(f.pane.selected.last(), QStringLiteral("初^二|丙"));
+    m.SelectClassByName(QStringLiteral("初^二"), QStringLiteral("无"));
+    EXPECT_EQ(m.recordOffset, 40);   // not found: nothing else is loaded
+}
+
+TEST(ScopeSwitch, TreeSyncGuardBlocksSelections)
+{
+    SchoolA f;
+    CCourseModel& m = f.model;
+    m.treeSyncGuard = 1;
+    m.SelectClassFromTree(QStringLiteral("初^二"), 1);
+    EXPECT_EQ(m.recordOffset, 0);
+    EXPECT_TRUE(f.recorder.loads.isEmpty());
+}
