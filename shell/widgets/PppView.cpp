@@ -155,6 +155,13 @@ QTreeWidget* CPppView::Tree(int tab) const
     return tab >= 0 && tab < 4 ? m_trees[tab] : nullptr;
 }
 
+void CPppView::ShowTab(int tab)
+{
+    m_programmaticTab = true;
+    setCurrentIndex(tab);
+    m_programmaticTab = false;
+}
+
 // ---------------------------------------------------------------- filling
 
 void CPppView::SetTeacherTree(const TeacherTreeContents& contents)

@@ -32,6 +32,8 @@ public:
     void SetFolder(const QString& folder) { m_folder = folder; }
 
     QTreeWidget* Tree(int tab) const;
+    // Shows a tab without asking the view for anything (only the user's choice of a tab does).
+    void ShowTab(int tab);
 
     // ---- ITreeSink: the loaders fill the trees ----
     void SetTeacherTree(const TeacherTreeContents& contents) override;

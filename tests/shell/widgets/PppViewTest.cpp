@@ -127,6 +127,10 @@ TEST(PppView, TabChoiceAsksTheView)
         p.pane.setCurrentIndex(c.tab);
         EXPECT_EQ(p.take(), c.calls) << c.tab << " " << c.modeBefore;
     }
+    Pane p;
+    p.pane.ShowTab(2);
+    EXPECT_EQ(p.pane.currentIndex(), 2);
+    EXPECT_TRUE(p.take().isEmpty());
 }
 
 TEST(PppView, BlockedTabsRefuseTheMouse)
