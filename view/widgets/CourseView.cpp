@@ -7,6 +7,8 @@
 #include "platform/widgets/FontFallback.h"
 #include "platform/widgets/MSFlexGrid.h"
 #include "shell/core/texts/SharedTexts.h"
+#include "shell/widgets/TiShiWnd.h"
+#include "shell/widgets/XInfoTip.h"
 #include "view/core/Palette.h"
 #include "view/core/ViewHost.h"
 #include "view/core/ViewTexts.h"
@@ -74,6 +76,11 @@ CCourseView::~CCourseView()
 
 void CCourseView::OnInitialUpdate(const CourseViewServices& s)
 {
+    if (!m_hintWindow) {
+        auto* tip = new CXInfoTip;
+        tip->Create(this);
+        SetHintWindows(new CTiShiWnd(this), tip);
+    }
     m_grid->SetWordWrap(true);
     m_db = s.db;
     m_treeSink = s.treeSink;
@@ -158,7 +165,7 @@ void CCourseView::RefillChoosers()
     m_model.SplitGradeAssignment(m_model.gradeIndex);
 }
 
-void CCourseView::SetHintWindows(QWidget* hintWindow, QWidget* infoTip)
+void CCourseView::SetHintWindows(CTiShiWnd* hintWindow, CXInfoTip* infoTip)
 {
     m_hintWindow = hintWindow;
     m_infoTip = infoTip;
@@ -544,8 +551,7 @@ void CCourseView::OnSize()
     m_headTeacherButton->setGeometry(x - HeadTeacherWidth, 0, HeadTeacherWidth, TopBarHeight);
     if (m_hintWindow)
         m_hintWindow->setGeometry(0, 0, x, 60);
-    if (m_infoTip)
-        m_infoTip->setGeometry(66, 0, std::max(0, x - 66), 60);
+    // The balloon tip is a pop-up that places itself at the point it shows.
     // The choosers share the bar left of the head-teacher button.
     int left = 0;
     for (QComboBox* combo : {m_departmentCombo, m_gradeCombo, m_classCombo, m_teacherCombo}) {

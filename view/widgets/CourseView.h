@@ -19,6 +19,8 @@ class QComboBox;
 class QListWidget;
 class QPushButton;
 class ITreeSink;
+class CTiShiWnd;
+class CXInfoTip;
 
 // What the main window hands the view when it first shows it.
 struct CourseViewServices {
@@ -57,7 +59,9 @@ public:
     // Reloads the trees and the choosers (start-up, after the framework dialog and the wizard).
     bool LoadClassTree();
     // The hint window and info tip, placed by the size handler.
-    void SetHintWindows(QWidget* hintWindow, QWidget* infoTip);
+    void SetHintWindows(CTiShiWnd* hintWindow, CXInfoTip* infoTip);
+    CTiShiWnd* HintWindow() const { return m_hintWindow; }
+    CXInfoTip* InfoTip() const { return m_infoTip; }
 
     // ---- grid layout and painting ----
     void LayoutGrid();
@@ -133,8 +137,8 @@ private:
     QComboBox* m_classCombo = nullptr;
     QComboBox* m_teacherCombo = nullptr;
     QPushButton* m_headTeacherButton = nullptr;
-    QWidget* m_hintWindow = nullptr;
-    QWidget* m_infoTip = nullptr;
+    CTiShiWnd* m_hintWindow = nullptr;
+    CXInfoTip* m_infoTip = nullptr;
     CDatabase* m_db = nullptr;
     ITreeSink* m_treeSink = nullptr;
     QString m_programFolder;
