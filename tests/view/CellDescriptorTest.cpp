@@ -1,4 +1,6 @@
+#include "shell/core/store/RecordSets.h"
 #include "shell/core/texts/TextHelpers.h"
+#include "tests/support/TempDatabase.h"
 #include "view/core/cell/CellDescriptor.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +144,19 @@ TEST(CellDescriptor, UnifiedLessons)
     EXPECT_EQ(SchoolMarker, U("(校)"));
     EXPECT_EQ(DepartmentMarker, U("(系)"));
     EXPECT_EQ(GradeMarker, U("(年)"));
+}
+
+TEST(CellDescriptor, RowCellPartByDay)
+{
+    TempDatabase temp;
+    CCourseSet row(&temp.db);
+    row.m_Monday = U("语文_张三-101^250301数学_李四)换课");
+    row.m_Sunday = U("体育_*-操场");
+    EXPECT_EQ(GetRowCellPart(row, 1, PartTeacher), U("张三"));
+    EXPECT_EQ(GetRowCellPart(row, 1, PartRemark), U("换课"));
+    EXPECT_EQ(GetRowCellPart(row, 7, PartRoom), U("操场"));
+    EXPECT_EQ(GetRowCellPart(row, 0, PartWhole), U(""));
+    EXPECT_EQ(GetRowCellPart(row, 8, PartLesson), U(""));
 }
 
 } // namespace
