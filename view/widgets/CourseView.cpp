@@ -213,7 +213,8 @@ void CCourseView::LayoutGrid()
     const GridGeometry g = Geometry();
     m_grid->SetRedraw(false);
     m_grid->SetGridColor(MakeColorRef(192, 192, 192));
-    const QRect area = m_grid->contentsRect();
+    // The cells share the room the grid has without scroll bars, so none is needed.
+    const QSize area = m_grid->maximumViewportSize();
     const GridSizes sizes = ComputeGridSizes(g, area.width(), area.height());
     const int dpiX = m_grid->logicalDpiX(), dpiY = m_grid->logicalDpiY();
 
@@ -237,7 +238,8 @@ void CCourseView::LayoutGrid()
             m_grid->SetCellBackColor(CellBackground());
         }
     }
-    m_grid->SetRowHeight(g.Rows() - 1, Twips(sizes.lessonRowHeight, dpiY));
+    // The spare row after the last period holds no lesson; it takes no room.
+    m_grid->SetRowHeight(g.Rows() - 1, 0);
 
     m_grid->SetColWidth(0, 0);
     m_grid->SetColWidth(1, Twips(sizes.labelColWidth, dpiX));
