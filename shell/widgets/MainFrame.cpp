@@ -113,7 +113,8 @@ void CMainFrame::createToolBar()
     autoBackup->setCheckable(true);
     data->addAction(autoBackup);
     data->addAction(addCommand(CommandId::RestoreAuto, ShellTexts::CmdRestoreAuto, ShellTexts::CmdRestoreAutoTip));
-    connect(data, &QMenu::aboutToShow, this, [this] { m_actions.value(CommandId::AutoBackup)->setChecked(m_autoBackup); });
+    for (QMenu* menu : m_menus)
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::ApplyCommandStates);
     connect(m_actions.value(CommandId::Backup), &QAction::triggered, this, &CMainFrame::OnBackup);
     connect(m_actions.value(CommandId::Restore), &QAction::triggered, this, &CMainFrame::OnRestore);
     connect(m_actions.value(CommandId::RestoreAuto), &QAction::triggered, this, &CMainFrame::OnRestoreFromDailyCopy);
@@ -264,6 +265,40 @@ void CMainFrame::OnRestoreFromDailyCopy()
     if (BackupCommands::RestoreFromDailyCopy(m_app.Database(), m_shellView, m_app.ProgramDir(), m_prompts)
         == BackupCommands::RestoreOutcome::Done)
         CloseDirectly();
+}
+
+UiState CMainFrame::CurrentUiState() const
+{
+    UiState state = m_uiState ? m_uiState() : UiState{};
+    if (m_shellView) {
+        state.editMode = m_shellView->EditMode();
+        state.dirtyFlag = m_shellView->DirtyFlag();
+        state.mouseMode = m_shellView->MouseMode();
+    }
+    state.preTermMode = m_preTermMode;
+    state.autoBackup = m_autoBackup;
+    state.classNameEditing = m_classNameEditing;
+    return state;
+}
+
+void CMainFrame::ApplyCommandStates()
+{
+    const UiState state = CurrentUiState();
+    const CommandStates states = ComputeCommandStates(state);
+    for (auto it = states.commands.cbegin(); it != states.commands.cend(); ++it) {
+        QAction* action = m_actions.value(it.key());
+        if (!action)
+            continue;
+        action->setEnabled(it.value().enabled);
+        if (action->isCheckable())
+            action->setChecked(it.value().checked);
+    }
+    if (states.forcedMouseMode >= 0 && states.forcedMouseMode != state.mouseMode) {
+        emit mouseModeForced(states.forcedMouseMode);
+        // The pane must show the mode the view now works in.
+        ShowMouseModeText(states.forcedMouseMode);
+    }
+    emit tabSwitchingAllowed(states.tabSwitchingAllowed);
 }
 
 void CMainFrame::OnToggleAutoBackup()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/core/IShellView.h"
+#include "shell/core/frame/CommandStates.h"
 #include "view/core/ViewHost.h"
 
 #include <QHash>
@@ -52,6 +53,12 @@ public:
     std::function<void()> m_saveTreeNames;
     std::function<ViewProfileValues()> m_viewValues;
     std::function<bool()> m_askPassword;
+    // The state the command states are computed from; the view fills what it knows.
+    std::function<UiState()> m_uiState;
+
+    // Enables and checks the commands from the current state; runs before every menu opens.
+    void ApplyCommandStates();
+    UiState CurrentUiState() const;
 
     QAction* Action(int commandId) const { return m_actions.value(commandId); }
     QMenu* DropDownMenu(int index) const { return m_menus[size_t(index)]; }
@@ -71,6 +78,10 @@ public:
 signals:
     // A toolbar command or a double-clicked status pane; the view's commands connect here.
     void commandTriggered(int commandId);
+    // Daily management switched the view's mouse mode to this value.
+    void mouseModeForced(int mode);
+    // Whether the left pane may switch tabs (nothing unsaved).
+    void tabSwitchingAllowed(bool allowed);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

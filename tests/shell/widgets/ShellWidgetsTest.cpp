@@ -352,3 +352,28 @@ TEST(ModelShellView, ReadsAndSetsTheModelsFlags)
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(view.ProfileValues(ViewProfileValues{}).classShow, 3);
 }
+
+TEST(MainFrame, CommandStatesReachTheActionsAndDailyModeForcesDrag)
+{
+    FrameFixture f;
+    FakeView view;
+    view.mouse = 1;
+    f.frame->SetShellView(&view);
+    f.frame->SetPreTermMode(0);
+    QList<int> forced;
+    QObject::connect(f.frame.get(), &CMainFrame::mouseModeForced, [&](int m) { forced << m; });
+    f.frame->ApplyCommandStates();
+    EXPECT_EQ(forced, QList<int>{2});
+    EXPECT_EQ(f.frame->Pane(CommandId::PaneMouseMode)->text(), ShellTexts::MouseModeDrag);
+    EXPECT_FALSE(f.frame->Action(CommandId::Save)->isEnabled());
+    EXPECT_FALSE(f.frame->Action(CommandId::AutoSchedule)->isEnabled());
+    f.frame->OnToggleAutoBackup();
+    view.edit = true;
+    view.dirty = 1;
+    f.frame->SetPreTermMode(1);
+    f.frame->ApplyCommandStates();
+    EXPECT_TRUE(f.frame->Action(CommandId::Save)->isEnabled());
+    EXPECT_TRUE(f.frame->Action(CommandId::AutoSchedule)->isEnabled());
+    EXPECT_TRUE(f.frame->Action(CommandId::AutoBackup)->isChecked());
+    EXPECT_FALSE(f.frame->Action(CommandId::SingleMail)->isEnabled());
+}

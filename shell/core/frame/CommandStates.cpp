@@ -1,0 +1,47 @@
+#include "shell/core/frame/CommandStates.h"
+
+#include "shell/core/frame/CommandIds.h"
+
+namespace {
+constexpr int DisplayOptionFirst = 32872;
+constexpr int MouseModeFirst = 10001;
+constexpr int PreTermCommand = 33031;
+constexpr int DailyCommand = 33032;
+constexpr int RoomsFollowDrag = 33045;
+constexpr int CustomClassNames = 33051;
+constexpr int RestoreDefaultClassNames = 33057;
+constexpr int SmallGridSync = 32978;
+} // namespace
+
+CommandStates ComputeCommandStates(const UiState& s)
+{
+    CommandStates out;
+    auto set = [&](int id, bool enabled, bool checked = false) { out.commands.insert(id, {enabled, checked}); };
+    const bool preTerm = s.preTermMode != 0;
+    int mouseMode = s.mouseMode;
+    if (!preTerm) {
+        out.forcedMouseMode = 2;
+        mouseMode = 2;
+    }
+
+    set(CommandId::EditMode, true, s.editMode);
+    set(CommandId::AutoSchedule, s.editMode && preTerm && (s.viewMode == 0 || s.viewMode == 1));
+    const bool unsaved = (s.editMode || s.dirtyFlag == 2) && s.dirtyFlag != 0;
+    set(CommandId::Save, unsaved);
+    set(CommandId::Discard, unsaved);
+    out.tabSwitchingAllowed = s.dirtyFlag == 0;
+    set(CommandId::AutoBackup, true, s.autoBackup);
+    set(PreTermCommand, true, preTerm);
+    set(DailyCommand, true, !preTerm);
+    for (int i = 0; i < 4; ++i)
+        set(DisplayOptionFirst + i, true, s.displayOption == i);
+    set(CommandId::ClassStyle, s.viewMode == 1);
+    for (int i = 0; i < 3; ++i)
+        set(MouseModeFirst + i, preTerm, mouseMode == i);
+    set(RoomsFollowDrag, mouseMode == 2, s.roomsFollowDrag);
+    set(CommandId::SingleMail, false);
+    set(CustomClassNames, true, s.classNameEditing);
+    set(RestoreDefaultClassNames, s.customNamesShown);
+    set(SmallGridSync, true, s.smallGridSync);
+    return out;
+}
