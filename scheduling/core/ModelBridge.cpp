@@ -145,6 +145,18 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
         if (model.viewMode == 0) {
             QString weekPlan;
             model.FindTeacherRecord(model.currentTeacher, &weekPlan);
+            // Trials start from the week the teacher view builds from the stored rows, so that the
+            // cells the run does not touch stay exactly as the view's save expects them.
+            if (model.refreshTeacherView) {
+                model.refreshTeacherView();
+                WeekCells cells, notes;
+                for (int p = 1; p <= MaxPeriods; ++p)
+                    for (int d = 1; d <= MaxDays; ++d) {
+                        cells[p][d] = model.cellGrid[Week::Index(p, d)];
+                        notes[p][d] = model.noteGrid[Week::Index(p, d)];
+                    }
+                scheduler.teacherBase = std::make_pair(cells, notes);
+            }
             ok = scheduler.AutoScheduleTeacher(model.currentTeacher, weekPlan, session.rules.wantTogether);
             session.Apply();
             model.dirtyFlag = 1;

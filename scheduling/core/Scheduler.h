@@ -3,6 +3,8 @@
 #include "scheduling/core/PlacementRules.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class CRandom;
 
@@ -58,8 +60,10 @@ public:
     bool AutoScheduleAllGrades();
 
     // ---- teacher run ----
-    // The teacher's week from the stored rows, as the teacher view shows it.
+    // The teacher's week from the stored rows, as the teacher view shows it; when the view has
+    // handed its own freshly built week (teacherBase), that one.
     void LoadTeacherWeek(const QString& teacher);
+    std::optional<std::pair<WeekCells, WeekCells>> teacherBase;  // cells and notes
     bool AutoScheduleTeacher(const QString& teacher, const QString& weekPlan, bool wantTogether);
     // The teacher plan lines with something left to place: item "_" remaining.
     QStringList TeacherPlanLines() const;

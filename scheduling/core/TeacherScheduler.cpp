@@ -42,6 +42,11 @@ void Scheduler::LoadTeacherWeek(const QString& teacher)
             rules.notes[p][d].clear();
             rules.conflictNotes[p][d].clear();
         }
+    if (teacherBase) {
+        rules.cells = teacherBase->first;
+        rules.notes = teacherBase->second;
+        return;
+    }
     for (int g = 1; g <= stored.classCount(); ++g)
         for (int p = 1; p <= f.periods(); ++p)
             for (int d = 1; d <= f.days; ++d) {
