@@ -13,6 +13,7 @@
 #include "shell/widgets/PassWordDlg.h"
 #include "shell/widgets/PppView.h"
 #include "shell/widgets/PropertyView.h"
+#include "shell/widgets/SharedPrinter.h"
 #include "shell/widgets/SplashWnd.h"
 #include "shell/widgets/StatusPane.h"
 #include "view/widgets/CourseView.h"
@@ -113,6 +114,9 @@ void CMainFrame::createToolBar()
     autoBackup->setCheckable(true);
     data->addAction(autoBackup);
     data->addAction(addCommand(CommandId::RestoreAuto, ShellTexts::CmdRestoreAuto, ShellTexts::CmdRestoreAutoTip));
+    QAction* printerSetup = addCommand(CommandId::PrinterSetup, ShellTexts::CmdPrinterSetup, ShellTexts::CmdPrinterSetup);
+    m_menus[3]->addAction(printerSetup);
+    connect(printerSetup, &QAction::triggered, this, [this] { RunPrinterSetup(this); });
     for (QMenu* menu : m_menus)
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::ApplyCommandStates);
     connect(m_actions.value(CommandId::Backup), &QAction::triggered, this, &CMainFrame::OnBackup);
