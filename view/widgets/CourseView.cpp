@@ -271,7 +271,7 @@ void CCourseView::LayoutGrid()
 
 void CCourseView::ApplyMergeFlags()
 {
-    const MergeFlags flags = CellMergeFlags(Geometry(), m_mergeWanted, m_model.editMode != 0, 3);
+    const MergeFlags flags = CellMergeFlags(Geometry(), m_mergeWanted, m_model.editMode != 0, m_mergeFirstCol);
     m_grid->SetMergeCells(flags.mode);
     for (int row = 0; row < flags.rows.size(); ++row)
         m_grid->SetMergeRow(row, flags.rows[row]);
@@ -281,8 +281,8 @@ void CCourseView::ApplyMergeFlags()
 
 void CCourseView::SetMergeFlags(bool wanted, int firstCol)
 {
-    Q_UNUSED(firstCol);
     m_mergeWanted = wanted;
+    m_mergeFirstCol = firstCol;
     const bool redraw = m_grid->GetRedraw();
     m_grid->SetRedraw(false);
     ApplyMergeFlags();

@@ -144,5 +144,6 @@ private:
     QString m_programFolder;
     bool m_started = false;
     bool m_mergeWanted = false;
+    int m_mergeFirstCol = 3;
     bool m_fillingChoosers = false;
 };

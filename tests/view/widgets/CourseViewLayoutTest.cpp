@@ -146,3 +146,26 @@ TEST(CourseViewLayout, DisplayOptionChangesTheShownTexts)
     d.view.RepaintClassGrid();
     EXPECT_EQ(d.Text(g.RowOfPeriod(1), 3), QStringLiteral("语文\n张三\n101"));
 }
+
+TEST(CourseViewLayout, EqualNeighboursMergeOnlyOutsideEditMode)
+{
+    DemoView d;
+    CCourseModel& m = d.view.Model();
+    const int row = d.view.Geometry().RowOfPeriod(1);
+    m.Cell(1, 1) = QStringLiteral("语文_张三");
+    m.Cell(1, 2) = QStringLiteral("语文_张三");
+    m.Note(1, 1).clear();
+    m.Note(1, 2).clear();
+    d.view.SetMergeFlags(true, 3);
+    d.view.RepaintClassGrid();
+    EXPECT_EQ(d.view.Grid()->columnSpan(row, 3), 2);
+
+    d.view.SetEditMode(true);
+    d.view.RepaintClassGrid();
+    EXPECT_EQ(d.view.Grid()->columnSpan(row, 3), 1);
+
+    d.view.SetEditMode(false);
+    d.view.SetMergeFlags(false, 3);
+    d.view.RepaintClassGrid();
+    EXPECT_EQ(d.view.Grid()->columnSpan(row, 3), 1);
+}
