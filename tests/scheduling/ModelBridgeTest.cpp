@@ -104,3 +104,34 @@ TEST(ModelBridge, ReportLeavesTheUnsavedWeekOnShow)
     ASSERT_EQ(f.prompts.shown.size(), 1);
     EXPECT_TRUE(f.prompts.shown[0].text.startsWith(QStringLiteral("无法写入合规检查报告文件")));
 }
+
+TEST(ModelBridge, TeacherRunFillsTheTeacherWeekFromTheViewsOwnWeek)
+{
+    ModelFixture f;
+    Install(f);
+    f.addTeacher(QStringLiteral("师甲000"), QStringLiteral("(1) 高^1.1>语文_6  (2) 高^1.2>语文_6"));
+    ASSERT_TRUE(f.start());
+    f.model.viewMode = 0;
+    f.model.currentTeacher = QStringLiteral("师甲000");
+    int refreshed = 0;
+    f.model.refreshTeacherView = [&] {
+        ++refreshed;
+        for (QString& c : f.model.cellGrid)
+            c.clear();
+        f.model.Cell(7, 5) = QStringLiteral("高^1.1>语文");
+    };
+    CRandom rng(5);
+    ASSERT_TRUE(RunAutoScheduling(f.model, rng));
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(f.model.dirtyFlag, 1);
+    EXPECT_EQ(f.model.checkMode, 0);
+    int first = 0, second = 0;
+    for (int p = 1; p <= 7; ++p)
+        for (int d = 1; d <= 5; ++d) {
+            first += f.model.Cell(p, d) == QStringLiteral("高^1.1>语文") ? 1 : 0;
+            second += f.model.Cell(p, d) == QStringLiteral("高^1.2>语文") ? 1 : 0;
+        }
+    EXPECT_EQ(first, 6);
+    EXPECT_EQ(second, 6);
+    EXPECT_TRUE(RowsEmpty(f, 0, 21));
+}
