@@ -1,12 +1,14 @@
 #pragma once
 
+#include "shell/core/ShellTexts.h"
+
 #include <QString>
 
 // The fixed texts of the timetable view's model; each is defined once here.
 namespace ViewTexts {
 
 inline const QString SaveChangesQuestion = QStringLiteral("当前表格已作了更改，是否保存 ?");
-inline const QString PromptCaption = QStringLiteral("提示！");
+inline const QString& PromptCaption = ShellTexts::HintCaption;
 inline const QString WarningCaption = QStringLiteral("警告");
 
 inline const QString WholeSchoolEntry = QStringLiteral("全校班级");
