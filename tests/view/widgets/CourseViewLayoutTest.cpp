@@ -169,3 +169,15 @@ TEST(CourseViewLayout, EqualNeighboursMergeOnlyOutsideEditMode)
     d.view.RepaintClassGrid();
     EXPECT_EQ(d.view.Grid()->columnSpan(row, 3), 1);
 }
+
+TEST(CourseViewLayout, ChoosingAnotherClassShowsItsWeek)
+{
+    DemoView d;
+    CCourseModel& m = d.view.Model();
+    const QList<qint64> ids = TimetableRows::Ids(d.temp.db);
+    TimetableRows::WriteDay(d.temp.db, ids.at(m.periodsPerDay), 3, QStringLiteral("英语_何静"));
+    m.SelectClassFromTree(m.gradeKeys.at(0), 1);
+    EXPECT_EQ(m.classChooser.current, 1);
+    EXPECT_EQ(d.Text(d.view.Geometry().RowOfPeriod(1), 5), QStringLiteral("英语"));
+    EXPECT_EQ(d.Text(d.view.Geometry().RowOfPeriod(1), 3), QString());
+}
