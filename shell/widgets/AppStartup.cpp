@@ -3,6 +3,8 @@
 #include "platform/core/Profile.h"
 #include "shell/core/CourseApp.h"
 #include "shell/core/ShellTexts.h"
+#include "shell/core/backup/BackupCommands.h"
+#include "shell/core/password/InitialPassword.h"
 #include "shell/core/startup/DataFileCheck.h"
 #include "shell/core/startup/DataFolder.h"
 #include "shell/core/startup/FirstSetup.h"
@@ -45,7 +47,15 @@ int RunProgram(QApplication& application)
     if (!DataFileCheck::OpenDatabase(app.Database(), dataFolder, prompts))
         return 1;
     CDatabase::SetDefault(&app.Database());
-    app.LoadSettingsTexts();
+    try {
+        // The password a new database starts with belongs to what this run starts from.
+        if (InstallInitialPasswordIfUnset(app.Database(), profile))
+            BackupCommands::RefreshStartSnapshot(app.Database(), dataFolder);
+        app.LoadSettingsTexts();
+    } catch (const DbError& e) {
+        prompts.Message(e.message(), ShellTexts::AppTitle, IPrompts::Icon::Critical);
+        return 1;
+    }
 
     CMainFrame frame(app, profile, prompts);
     prompts.SetParent(&frame);

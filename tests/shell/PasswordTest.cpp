@@ -112,3 +112,25 @@ TEST(PasswordDialogModel, EmptyNewPasswordCanBeSet)
     EXPECT_EQ(m.ChangeButtonPressed(QString()), ShellTexts::PasswordChanged);
     EXPECT_TRUE(PasswordStore::Verify(written, QString()));
 }
+
+#include "ShellFixtures.h"
+#include "shell/core/password/InitialPassword.h"
+
+TEST(InitialPassword, UnsetPasswordGetsTheHashedInitialOneAndASetOneStays)
+{
+    QTemporaryDir dir;
+    MakeTaggedDatabase(dir.filePath(QStringLiteral("db")), QStringLiteral("A"));
+    CDatabase db;
+    db.Open(dir.filePath(QStringLiteral("db")));
+    MemoryProfile profile;
+    EXPECT_TRUE(InstallInitialPasswordIfUnset(db, profile));
+    const QString stored = SettingsStore::Read(db).col2[0];
+    EXPECT_TRUE(PasswordStore::IsHashed(stored));
+    EXPECT_TRUE(PasswordStore::Verify(stored, QStringLiteral("7046")));
+    EXPECT_FALSE(InstallInitialPasswordIfUnset(db, profile));
+    EXPECT_EQ(SettingsStore::Read(db).col2[0], stored);
+
+    SettingsStore::WriteText(db, 1, QStringLiteral("4321"));   // a plain value of an older database
+    EXPECT_FALSE(InstallInitialPasswordIfUnset(db, profile));
+    EXPECT_EQ(SettingsStore::Read(db).col2[0], QStringLiteral("4321"));
+}

@@ -1,0 +1,13 @@
+#include "shell/core/password/InitialPassword.h"
+
+#include "shell/core/password/PasswordStore.h"
+#include "shell/core/store/SettingsRows.h"
+
+bool InstallInitialPasswordIfUnset(CDatabase& db, const IProfile& profile)
+{
+    const SettingsRows rows = SettingsStore::Read(db);
+    if (!rows.col2[SettingsStore::PasswordRow - 1].isEmpty())
+        return false;
+    SettingsStore::WriteText(db, SettingsStore::PasswordRow, PasswordStore::MakeStored(PasswordStore::InitialPassword(profile)));
+    return true;
+}
