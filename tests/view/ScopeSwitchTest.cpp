@@ -140,3 +140,34 @@ TEST(ScopeSwitch, TreeSyncGuardBlocksSelections)
     EXPECT_EQ(m.recordOffset, 0);
     EXPECT_TRUE(f.recorder.loads.isEmpty());
 }
+
+TEST(ScopeSwitch, TeacherChooserShowsAKnownTeacher)
+{
+    SchoolA f;
+    CCourseModel& m = f.model;
+    f.addTeacher(QStringLiteral("张三"), QStringLiteral("-"));
+    int refreshed = 0;
+    m.refreshTeacherView = [&] { ++refreshed; EXPECT_EQ(m.treeSyncGuard, 1); };
+    m.OnSelChangeTeacherCombo(0);   // an empty chooser: nothing
+    EXPECT_EQ(refreshed, 0);
+    m.teacherChooser.entries = {QStringLiteral("张三"), QStringLiteral("无名")};
+    m.OnSelChangeTeacherCombo(-1);
+    EXPECT_EQ(m.currentTeacher, QStringLiteral("张三"));
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(m.treeSyncGuard, 0);
+    EXPECT_EQ(f.pane.selected.last(), QStringLiteral("teacher|张三"));
+    m.OnSelChangeTeacherCombo(1);
+    EXPECT_EQ(m.currentTeacher, QString());
+    EXPECT_EQ(refreshed, 1);
+}
+
+TEST(ScopeSwitch, ClassCellPartReadsTheStoredField)
+{
+    SchoolA f;
+    CCourseModel& m = f.model;
+    f.setDay(37, 4, QStringLiteral("语文_张三-101^)补课"));
+    EXPECT_EQ(m.GetClassCellPart(QStringLiteral("初^二.2"), 3, 4, 3), QStringLiteral("张三"));
+    EXPECT_EQ(m.gradeIndex, 1);
+    EXPECT_EQ(m.GetClassCellPart(QStringLiteral("初^二.6"), 3, 4, 0), QString());
+    EXPECT_EQ(m.GetClassCellPart(QStringLiteral("初^二.2"), 6, 4, 0), QString());
+}
