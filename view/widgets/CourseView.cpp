@@ -444,6 +444,21 @@ void CCourseView::SetMonochrome(bool mono)
     m_model.monochrome = mono ? 1 : 0;
 }
 
+void CCourseView::SetDisplayOption(int option)
+{
+    m_model.displayOption = std::clamp(option, 0, 3);
+    RepaintClassGrid();
+    m_model.contextCell.col = 0;
+    m_model.RefillPlanList();
+}
+
+void CCourseView::SetMarkersOn(bool on)
+{
+    m_model.markersOn = on ? 1 : 0;
+    if (m_model.viewMode == 0 || m_model.viewMode == 1)
+        RedrawTimetable();
+}
+
 ViewProfileValues CCourseView::ProfileValues() const
 {
     ViewProfileValues v;

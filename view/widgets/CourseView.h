@@ -91,6 +91,9 @@ public:
     void SetCellFont(const QString& face, int points, bool bold, bool italic);
     void SetMonochrome(bool mono);
     quint32 SubjectColour(int position) const;
+    // Display changes of the main window's commands, with the repaint each needs.
+    void SetDisplayOption(int option);
+    void SetMarkersOn(bool on);
 
     // The values the close writes back to the profile.
     ViewProfileValues ProfileValues() const;

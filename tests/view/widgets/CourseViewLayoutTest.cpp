@@ -139,11 +139,9 @@ TEST(CourseViewLayout, DisplayOptionChangesTheShownTexts)
     const GridGeometry g = d.view.Geometry();
     m.Cell(1, 1) = QStringLiteral("语文_张三-101");
     m.Note(1, 1).clear();
-    m.displayOption = 1;
-    d.view.RepaintClassGrid();
+    d.view.SetDisplayOption(1);
     EXPECT_EQ(d.Text(g.RowOfPeriod(1), 3), QStringLiteral("张三"));
-    m.displayOption = 3;
-    d.view.RepaintClassGrid();
+    d.view.SetDisplayOption(3);
     EXPECT_EQ(d.Text(g.RowOfPeriod(1), 3), QStringLiteral("语文\n张三\n101"));
 }
 
