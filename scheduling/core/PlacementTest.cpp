@@ -156,17 +156,12 @@ int PlacementRules::CheckTeacherPlacement(int period, int day, QString line, boo
             return Hint::Refused;
     }
     // The class already holds another teacher's lesson (or a fixed "-") here: placing would
-    // overwrite it when the week is saved.
+    // overwrite it when the week is saved, so it is refused and the tip names that lesson.
     if (!classCell.lesson.isEmpty() && !TeacherNames(classCell.teacher).contains(currentTeacher)) {
         if (checkMode == AutoRun)
             return Hint::Refused;
-        if (checkMode == HintPainting) {
-            appendConflict(period, day, BracketOpen + school->displayName(ordinal) + classCell.lesson + BracketClose);
-            return Hint::TeacherBusy;
-        }
-        if (!ask(ClassSlotTakenQuestion.arg(school->displayName(ordinal) + classCell.lesson),
-                 school->frame.cellPosition(period, day)))
-            return Hint::TeacherBusy;
+        appendConflict(period, day, BracketOpen + school->displayName(ordinal) + classCell.lesson + BracketClose);
+        return Hint::TeacherBusy;
     }
     // Half-day limits of the line's class, counted in that class's week as the teacher's week
     // shows it: the teacher's own lessons from the week on show, the other lessons as stored.

@@ -25,9 +25,6 @@ inline const QString GroupWarningTail = QStringLiteral(" ] , 其设置为在该�
 inline const QString TeacherBusyCaption = QStringLiteral("警告：已经有课");
 inline const QString CombinedClassQuestion = QStringLiteral("教师学科均相同，是否设为几班一起共上的合班课 ?  ");
 inline const QString CombinedClassCaption = QStringLiteral("是否为合班课？");
-// The teacher view found the line's class already holding a lesson at that time; placing
-// replaces it when the user agrees.
-inline const QString ClassSlotTakenQuestion = QStringLiteral("该班此节已有课【%1】，放置后将被替换，是否确认替换？");
 
 // Range markers of the forbidden-cell texts.
 inline const QString WholeSchoolRange = QStringLiteral("全校");

@@ -218,7 +218,7 @@ TEST(CheckTeacherPlacement, TableOfTeacherViewCases)
         {"class holds another lesson, run", {{2, 2, 2, "数学_李四"}}, "", 2, 2, "(1) 初^一.2>语文_5", 1, false, -1, ""},
         {"class holds '-', run", {{2, 2, 2, "-"}}, "", 2, 2, "(1) 初^一.2>语文_5", 1, false, -1, ""},
         {"class holds another lesson, hints", {{2, 2, 2, "数学_李四"}}, "", 2, 2, "(1) 初^一.2>语文_5", 2, true, 3, ""},
-        {"class holds another lesson, No", {{2, 2, 2, "数学_李四"}}, "", 2, 2, "(1) 初^一.2>语文_5", 0, false, 3, ""},
+        {"class holds another lesson, by hand", {{2, 2, 2, "数学_李四"}}, "", 2, 2, "(1) 初^一.2>语文_5", 0, false, 3, ""},
         {"class unified cell", {{2, 2, 2, "升旗(校)"}}, "", 2, 2, "(1) 初^一.2>语文_5", 2, true, 1, ""},
         {"teacher forbidden by group", {}, "", 1, 1, "(1) 初^一.2>语文_5", 2, true, 11, ""},
         {"subject forbidden for the grade", {}, "", 6, 5, "(1) 初^一.2>语文_5", 2, true, 6, ""},
