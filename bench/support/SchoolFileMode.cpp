@@ -94,6 +94,25 @@ LessonCount CountLessons(Scheduler& counter, int ordinal, const WeekCells& week)
     return c;
 }
 
+// The first class whose assignment items the scheduler could not use, as a message; "" when
+// every class has items, each with a subject and a number of periods.
+QString UnreadableAssignment(const Scheduler& counter, const SchoolData& school)
+{
+    for (int u = 1; u <= school.classCount(); ++u) {
+        const QStringList items = counter.ClassPlanOf(u);
+        if (items.isEmpty())
+            return QStringLiteral("class %1 has no subjects in its grade's assignment text").arg(school.plainName(u));
+        for (const QString& item : items) {
+            const AssignmentItem a = ReadAssignmentItem(item);
+            bool ok = false;
+            const int periods = a.periods.toInt(&ok);
+            if (a.subject.isEmpty() || !item.contains(QLatin1Char('_')) || !ok || periods < 0)
+                return QStringLiteral("class %1: the assignment item \"%2\" cannot be read").arg(school.plainName(u), item);
+        }
+    }
+    return QString();
+}
+
 QStringList ShownMessages(const ScriptedPrompts& prompts)
 {
     QStringList out;
@@ -232,10 +251,13 @@ RunResult RunOnCopy(const QString& source, const QString& copyPath, const QStrin
 
         const SchoolData& school = session.school;
         r.classes = school.classCount();
-        for (const QString& t : model.teacherChooser.entries)
-            r.teachers += t.isEmpty() ? 0 : 1;
         CRandom unused;
         Scheduler counter(session.rules, session.stored, unused);
+        r.error = UnreadableAssignment(counter, school);
+        if (!r.error.isEmpty())
+            return r;
+        for (const QString& t : model.teacherChooser.entries)
+            r.teachers += t.isEmpty() ? 0 : 1;
         for (int u = 1; u <= r.classes; ++u)
             r.weeklyLessons += CountLessons(counter, u, session.stored.classWeek(u)).wanted;
         session.rules.cells = {};
@@ -348,8 +370,9 @@ int RunSchoolFileMode(const QStringList& args)
     for (int k = 0; k < o.runs; ++k) {
         const uint32_t seed = firstSeed + uint32_t(k);
         const RunResult r = RunOnCopy(source.absoluteFilePath(), copyPath, source.absolutePath(), o.maxAuto, seed);
+        const QByteArray tag = many ? QByteArray("run ") + QByteArray::number(k + 1) + ' ' : QByteArray();
         for (const QString& m : r.messages)
-            std::fprintf(stderr, "message: %s\n", Out(m).constData());
+            std::fprintf(stderr, "%smessage: %s\n", tag.constData(), Out(m).constData());
         if (!r.error.isEmpty()) {
             std::fprintf(stderr, "%s: %s\n", Out(o.db).constData(), Out(r.error).constData());
             return 1;
@@ -361,7 +384,6 @@ int RunSchoolFileMode(const QStringList& args)
         if (k == 0)
             std::printf("school classes %d teachers %d weekly-lessons %d max-auto %d\n", r.classes, r.teachers,
                         r.weeklyLessons, r.maxAuto);
-        const QByteArray tag = many ? QByteArray("run ") + QByteArray::number(k + 1) + ' ' : QByteArray();
         std::printf("%sseed %u ms load %.1f schedule %.1f save %.1f\n", tag.constData(), r.seed, r.loadMs,
                     r.scheduleMs, r.saveMs);
         if (r.firstIncomplete > 0)
