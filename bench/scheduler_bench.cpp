@@ -5,6 +5,7 @@
 
 #include "PlantedSchool.h"
 
+#include "bench/support/SchoolFileMode.h"
 #include "scheduling/core/ComplianceReport.h"
 #include "scheduling/core/Scheduler.h"
 
@@ -69,6 +70,9 @@ RunResult RunSchool(const planted::School& ps, int maxAuto, uint32_t seed)
 
 int main(int argc, char** argv)
 {
+    // "--db PATH ...": measure the scheduler on a school's own database file instead.
+    if (BenchArgs(argc, argv).contains(QStringLiteral("--db")))
+        return RunSchoolFileMode(BenchArgs(argc, argv));
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     const Size sizes[] = {
         {"S12", {2, 6, {4, 3, 0, 5}, 2, 2, true, 1}},

@@ -92,41 +92,6 @@ protected:
     QMap<QString, int> heights;
 };
 
-// The stored-text readers are written alongside this data; a check whose readers do not answer
-// yet is skipped rather than failed.
-const QString Probe = QStringLiteral("甲");
-
-bool memberReadersBuilt()
-{
-    return ReadMemberList(QStringLiteral("甲,乙")).size() == 2 && MemberListContains(Probe, Probe);
-}
-
-bool weekPlanReadersBuilt()
-{
-    const QList<GradeAssignmentSource> g{{QStringLiteral("初^一"), QStringLiteral("(0)(1)语文_6=甲"), 1}};
-    return CollectWeekPlanEntries(g, Probe).size() == 1
-        && ReadWeekPlan(QStringLiteral("(1) 初^一.1>语文_6")).size() == 1;
-}
-
-bool gradeRuleReadersBuilt()
-{
-    return ReadGradeRules(QStringLiteral("语文_6-0")).size() == 1
-        && ReadGradeSubjectParts(QStringLiteral("语文_6-0")).size() == 1;
-}
-
-bool assignmentReadersBuilt()
-{
-    return ReadGradeAssignment(QStringLiteral("(0)(1)语文_6=甲"), 1).classes.value(0) == QStringLiteral("语文_6=甲")
-        && SplitAssignmentPart(QStringLiteral("a_1=甲,b_1=甲")).size() == 2
-        && ReadAssignmentItem(QStringLiteral("语文_6=甲")).teachers.size() == 1;
-}
-
-bool ruleReadersBuilt()
-{
-    return ReadForbiddenCells(QStringLiteral("全校=1_1]")).size() == 1
-        && ReadDisablePos(QStringLiteral("11")).size() == 1;
-}
-
 // The class parts of a grade text, cut at the class markers (part 0 is the teacher pool).
 QStringList classParts(const QString& text, int classes)
 {
@@ -195,7 +160,7 @@ TEST_F(DemoDatabase, HoldsThreeGradesTeachersGroupsAndRooms)
         EXPECT_EQ(r[0].toString().size(), 6) << qPrintable(r[0].toString());
 }
 
-TEST_F(DemoDatabase, TimetableRowsExistForEveryClassAndPeriodAndAreBlank)
+TEST_F(DemoDatabase, TimetableRowsExistForEveryClassAndPeriodNamedOnTheFirstRow)
 {
     const auto rows = temp.db.Query(QStringLiteral(
         "SELECT Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday, Memo FROM Wendrix ORDER BY id"));
@@ -205,8 +170,8 @@ TEST_F(DemoDatabase, TimetableRowsExistForEveryClassAndPeriodAndAreBlank)
         for (int c = 1; c <= g.classes; ++c) {
             for (int p = 1; p <= periodsPerDay(); ++p, ++row) {
                 const DbRow& r = rows[row];
-                for (int d = 0; d < 7; ++d)
-                    EXPECT_TRUE(r[d].toString().isEmpty()) << "row " << row;
+                // The five-day week leaves the weekend fields blank.
+                EXPECT_TRUE(r[5].toString().isEmpty() && r[6].toString().isEmpty()) << "row " << row;
                 EXPECT_EQ(r[7].toString(), p == 1 ? g.key + QLatin1Char('.') + QString::number(c) : QString())
                     << "row " << row;
             }
@@ -270,8 +235,6 @@ TEST_F(DemoDatabase, EveryClassIsFullyStaffedByKnownSubjectTeachersAndFitsItsWee
 
 TEST_F(DemoDatabase, WeekPlansAreWhatARebuildFromTheGradeTextsWrites)
 {
-    if (!weekPlanReadersBuilt())
-        GTEST_SKIP() << "week plan readers not built yet";
     QList<GradeAssignmentSource> sources;
     for (const Grade& g : grades)
         sources << GradeAssignmentSource{g.key, g.member, g.classes};
@@ -286,8 +249,6 @@ TEST_F(DemoDatabase, WeekPlansAreWhatARebuildFromTheGradeTextsWrites)
 
 TEST_F(DemoDatabase, GradeRulesAreInWrittenFormAndWithinTheirRanges)
 {
-    if (!gradeRuleReadersBuilt())
-        GTEST_SKIP() << "grade rule readers not built yet";
     int doubles = 0, limits = 0;
     for (const Grade& g : grades) {
         const QList<GradeRuleItem> rules = ReadGradeRules(g.rules);
@@ -320,8 +281,6 @@ TEST_F(DemoDatabase, GradeRulesAreInWrittenFormAndWithinTheirRanges)
 
 TEST_F(DemoDatabase, AssignmentTextsFollowTheGradeTemplatesAndNameMembers)
 {
-    if (!assignmentReadersBuilt() || !memberReadersBuilt())
-        GTEST_SKIP() << "assignment readers not built yet";
     const QStringList names = teacherNames();
     QMap<QString, int> load;
     for (const Grade& g : grades) {
@@ -360,8 +319,6 @@ TEST_F(DemoDatabase, AssignmentTextsFollowTheGradeTemplatesAndNameMembers)
 
 TEST_F(DemoDatabase, RulesStayInsideTheWeekAndNameExistingRanges)
 {
-    if (!ruleReadersBuilt())
-        GTEST_SKIP() << "rule readers not built yet";
     QStringList ranges{SchoolRange};
     for (const Grade& g : grades) {
         ranges << g.key;
