@@ -59,7 +59,6 @@ int RunProgram(QApplication& application)
 
     CMainFrame frame(app, profile, prompts);
     prompts.SetParent(&frame);
-    frame.InitStatusPanes();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const auto placement = StartupRules::PlacementFor(screen ? screen->geometry().width() : 0);
@@ -71,6 +70,9 @@ int RunProgram(QApplication& application)
             frame.move(screen->availableGeometry().center() - frame.rect().center());
         frame.show();
     }
+    // The panes start on the shown window, so that the grid is laid out for its real size; the
+    // view sets up the status panes at the end of its start.
+    frame.StartViews();
     frame.repaint();
 
     // The framework dialog and the teacher wizard come with the setup subsystem; until they

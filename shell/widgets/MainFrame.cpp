@@ -10,6 +10,7 @@
 #include "shell/core/frame/CommandIds.h"
 #include "shell/core/frame/FrameRules.h"
 #include "shell/core/store/SettingsRows.h"
+#include "shell/widgets/MainWiring.h"
 #include "shell/widgets/PassWordDlg.h"
 #include "shell/widgets/PppView.h"
 #include "shell/widgets/PropertyView.h"
@@ -50,6 +51,27 @@ CMainFrame::CMainFrame(CCourseApp& app, IProfile& profile, IPrompts& prompts, QW
     m_app.m_pppView = m_pppView;
     m_app.m_courseView = m_courseView;
     m_app.m_propertyView = m_propertyView;
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The panes outlive the wiring by a moment: no tree event may reach its binding then.
+    m_pppView->SetView(nullptr);
+}
+
+void CMainFrame::StartViews()
+{
+    if (m_wiring)
+        return;
+    m_wiring = std::make_unique<CMainWiring>(*this, m_app, m_profile, m_prompts);
+    m_wiring->Start();
+}
+
+QAction* CMainFrame::AddMenuCommand(int menuIndex, int commandId, const QString& text)
+{
+    QAction* action = addCommand(commandId, text, text);
+    m_menus[size_t(menuIndex)]->addAction(action);
+    return action;
 }
 
 QAction* CMainFrame::addCommand(int id, const QString& text, const QString& tip)
@@ -342,8 +364,12 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         in.preTermMode = m_preTermMode;
         in.values = m_viewValues ? m_viewValues() : CloseSequence::ReadViewProfileValues(m_profile);
         in.today = QDate::currentDate();
-        CloseSequence::Run(m_app.Database(), m_shellView ? *m_shellView : static_cast<IShellView&>(noView),
-                           m_saveTreeNames, m_profile, m_prompts, in);
+        const auto outcome = CloseSequence::Run(m_app.Database(),
+                                                m_shellView ? *m_shellView : static_cast<IShellView&>(noView),
+                                                m_saveTreeNames, m_profile, m_prompts, in);
+        // The names the left pane saved are now the run's: their interim file is superseded.
+        if (outcome == CloseSequence::Outcome::Kept)
+            m_pppView->RunChangesKept();
     }
     m_closed = true;
     if (m_app.Database().IsOpen())

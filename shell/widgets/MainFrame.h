@@ -9,8 +9,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class CCourseApp;
+class CMainWiring;
 class CCourseView;
 class CPppView;
 class CPropertyView;
@@ -28,6 +30,7 @@ class CMainFrame : public QMainWindow, public IViewHost {
     Q_OBJECT
 public:
     CMainFrame(CCourseApp& app, IProfile& profile, IPrompts& prompts, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     // IViewHost
     bool CheckEditPermission() override;
@@ -41,6 +44,9 @@ public:
 
     // The view registers itself at its first showing; from then on the columns follow the width.
     void SetShellView(IShellView* view);
+    // The panes' first showing with their wiring (after the window is shown); runs once.
+    void StartViews();
+    CMainWiring* Wiring() const { return m_wiring.get(); }
     void InitStatusPanes();
     void ShowMouseModeText(int mode);
 
@@ -61,6 +67,8 @@ public:
     UiState CurrentUiState() const;
 
     QAction* Action(int commandId) const { return m_actions.value(commandId); }
+    // A command appended to drop-down list menuIndex (0 to 3); it is sent through commandTriggered.
+    QAction* AddMenuCommand(int menuIndex, int commandId, const QString& text);
     QMenu* DropDownMenu(int index) const { return m_menus[size_t(index)]; }
     QToolButton* DropDownButton(int index) const { return m_dropButtons[size_t(index)]; }
     StatusPane* Pane(int commandId) const { return m_panes.value(commandId); }
@@ -113,4 +121,5 @@ private:
     CPppView* m_pppView = nullptr;
     CCourseView* m_courseView = nullptr;
     CPropertyView* m_propertyView = nullptr;
+    std::unique_ptr<CMainWiring> m_wiring;
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Command identifiers and texts of the commands the main window's wiring adds to the
+// drop-down lists; each is defined once here.
+namespace MainWiringIds {
+constexpr int DisplayOptionFirst = 32872;   // 32872 to 32875, one per display option
+constexpr int DisplayOptionCount = 4;
+constexpr int ComplianceReport = 33011;
+} // namespace MainWiringIds
+
+namespace MainWiringTexts {
+inline const QStringList DisplayOptions = {
+    QStringLiteral("显示 学科"),
+    QStringLiteral("显示 教师"),
+    QStringLiteral("显示 学科_教师"),
+    QStringLiteral("显示 学科_教师-教室 "),
+};
+inline const QString ComplianceReport = QStringLiteral("合规检查报告");
+inline const QString MarkersOnlyInClassAndTeacherViews =
+    QStringLiteral("单元格标识显示开关仅适用于 分班课表 与 教师课表");
+} // namespace MainWiringTexts
