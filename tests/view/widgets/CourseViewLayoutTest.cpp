@@ -31,7 +31,9 @@ struct DemoView {
         QString script;
         EXPECT_TRUE(TextFile::Read(QStringLiteral(KB_DEMO_SCRIPT), &script));
         temp.db.ExecuteScript(script);
-        // Two lessons in the first class's week, which the demonstration leaves empty.
+        // Two known lessons in an otherwise empty week, so the checks don't follow the shipped week.
+        temp.db.Execute(QStringLiteral("UPDATE Wendrix SET Monday='', Tuesday='', Wednesday='', Thursday='',"
+                                       " Friday='', Saturday='', Sunday=''"));
         const QList<qint64> ids = TimetableRows::Ids(temp.db);
         TimetableRows::WriteDay(temp.db, ids.at(0), 1, QStringLiteral("语文_王丽华"));
         TimetableRows::WriteDay(temp.db, ids.at(1), 2, QStringLiteral("数学_孙伟-101^)补课"));
