@@ -309,6 +309,16 @@ UiState CMainFrame::CurrentUiState() const
 
 void CMainFrame::ApplyCommandStates()
 {
+    applyCommandStates(true);
+}
+
+void CMainFrame::RefreshCommandStates()
+{
+    applyCommandStates(false);
+}
+
+void CMainFrame::applyCommandStates(bool menuOpening)
+{
     const UiState state = CurrentUiState();
     const CommandStates states = ComputeCommandStates(state);
     for (auto it = states.commands.cbegin(); it != states.commands.cend(); ++it) {
@@ -319,7 +329,7 @@ void CMainFrame::ApplyCommandStates()
         if (action->isCheckable())
             action->setChecked(it.value().checked);
     }
-    if (states.forcedMouseMode >= 0 && states.forcedMouseMode != state.mouseMode) {
+    if (menuOpening && states.forcedMouseMode >= 0 && states.forcedMouseMode != state.mouseMode) {
         emit mouseModeForced(states.forcedMouseMode);
         // The pane must show the mode the view now works in.
         ShowMouseModeText(states.forcedMouseMode);

@@ -64,6 +64,9 @@ public:
 
     // Enables and checks the commands from the current state; runs before every menu opens.
     void ApplyCommandStates();
+    // The same after a command or a change of the shown week, without the menus' side effect
+    // of forcing the mouse mode in daily management.
+    void RefreshCommandStates();
     UiState CurrentUiState() const;
 
     QAction* Action(int commandId) const { return m_actions.value(commandId); }
@@ -102,6 +105,7 @@ private:
     QAction* addCommand(int id, const QString& text, const QString& tip);
     void applyColumnWidths();
     bool askPassword();
+    void applyCommandStates(bool menuOpening);
 
     CCourseApp& m_app;
     IProfile& m_profile;

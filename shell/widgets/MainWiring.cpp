@@ -105,15 +105,15 @@ void CMainWiring::Start()
 
     connect(&m_frame, &CMainFrame::commandTriggered, this, [this](int id) {
         Execute(id);
-        m_frame.ApplyCommandStates();
+        m_frame.RefreshCommandStates();
     });
     connect(&m_frame, &CMainFrame::mouseModeForced, this, [view](int mode) { view->Model().mouseMode = mode; });
     connect(&m_frame, &CMainFrame::tabSwitchingAllowed, pane, &CPppView::EnableTabSwitching);
     // A week shown anew may change what the commands allow (class or teacher view, unsaved).
-    connect(view, &CCourseView::WeekShown, &m_frame, &CMainFrame::ApplyCommandStates);
+    connect(view, &CCourseView::WeekShown, &m_frame, &CMainFrame::RefreshCommandStates);
 
     addDropDownCommands();
-    m_frame.ApplyCommandStates();
+    m_frame.RefreshCommandStates();
 }
 
 void CMainWiring::addDropDownCommands()
