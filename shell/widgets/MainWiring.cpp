@@ -183,6 +183,10 @@ bool CMainWiring::RunAutoScheduling()
         return false;
     CCourseView* view = m_frame.CourseView();
     CCourseModel& model = view->Model();
+    // A teacher run starts from the teacher's week; until that week can be built, the grid
+    // still holds a class week, which the run must not fill with the teacher's lessons.
+    if (model.viewMode == 0 && !model.refreshTeacherView)
+        return false;
     // Rooms on show would hide the lessons the run places.
     if (model.displayOption == 3)
         ShowDisplayOption(2);

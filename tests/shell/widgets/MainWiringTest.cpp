@@ -182,11 +182,13 @@ TEST(MainWiring, AutoSchedulingRunsOnlyInEditModeBeforeTermAndRepaintsTheWeek)
     EXPECT_TRUE(f.frame->Action(CommandId::Save)->isEnabled());
     EXPECT_FALSE(f.frame->LeftPane()->TabSwitchingEnabled());
 
-    // Room and subject views: the command does nothing.
-    f.model().viewMode = 2;
+    // Room and subject views, and a teacher view without its teacher week: nothing runs.
     const auto after = f.model().cellGrid;
-    EXPECT_FALSE(f.frame->Wiring()->RunAutoScheduling());
-    EXPECT_EQ(f.model().cellGrid, after);
+    for (int mode : {2, 3, 0}) {
+        f.model().viewMode = mode;
+        EXPECT_FALSE(f.frame->Wiring()->RunAutoScheduling()) << mode;
+        EXPECT_EQ(f.model().cellGrid, after) << mode;
+    }
 }
 
 TEST(MainWiring, CloseWritesTheViewsValuesAndClosesTheConnection)
