@@ -124,6 +124,7 @@ void CMainWiring::addDropDownCommands()
         action->setCheckable(true);
     }
     m_frame.AddMenuCommand(0, MainWiringIds::ComplianceReport, MainWiringTexts::ComplianceReport);
+    m_frame.AddMenuCommand(0, MainWiringIds::CustomClassNames, MainWiringTexts::CustomClassNames)->setCheckable(true);
 }
 
 bool CMainWiring::Execute(int commandId)
@@ -150,6 +151,9 @@ bool CMainWiring::Execute(int commandId)
         return true;
     case MainWiringIds::ComplianceReport:
         WriteComplianceReport();
+        return true;
+    case MainWiringIds::CustomClassNames:
+        ToggleClassNameEditing();
         return true;
     default:
         return false;
@@ -213,6 +217,15 @@ void CMainWiring::repaintAfterRun()
     view->RedrawTimetable();
     view->PlanListChanged();
     view->Model().SyncClassTreeSelection();
+}
+
+void CMainWiring::ToggleClassNameEditing()
+{
+    if (!m_frame.m_classNameEditing && !m_frame.CheckEditPermission())
+        return;
+    m_app.m_customClassNames = true;
+    m_frame.m_classNameEditing = !m_frame.m_classNameEditing;
+    m_frame.LeftPane()->EnableClassTreeLabelEdit(m_frame.m_classNameEditing);
 }
 
 void CMainWiring::WriteComplianceReport()

@@ -38,6 +38,8 @@ public:
     void ShowDisplayOption(int option);
     void ToggleMarkers();
     void WriteComplianceReport();
+    // "允许自命名班级名": switching it on needs the edit permission.
+    void ToggleClassNameEditing();
 
     // The balloon tip of the view: -1 at the pointer, 0 to 3 at the current cell in that colour.
     void ShowInfoTip(const QString& text, int position);

@@ -9,6 +9,7 @@ namespace MainWiringIds {
 constexpr int DisplayOptionFirst = 32872;   // 32872 to 32875, one per display option
 constexpr int DisplayOptionCount = 4;
 constexpr int ComplianceReport = 33011;
+constexpr int CustomClassNames = 33051;
 } // namespace MainWiringIds
 
 namespace MainWiringTexts {
@@ -19,6 +20,7 @@ inline const QStringList DisplayOptions = {
     QStringLiteral("显示 学科_教师-教室 "),
 };
 inline const QString ComplianceReport = QStringLiteral("合规检查报告");
+inline const QString CustomClassNames = QStringLiteral("允许自命名班级名");
 inline const QString MarkersOnlyInClassAndTeacherViews =
     QStringLiteral("单元格标识显示开关仅适用于 分班课表 与 教师课表");
 } // namespace MainWiringTexts

@@ -202,3 +202,30 @@ TEST(MainWiring, CloseWritesTheViewsValuesAndClosesTheConnection)
     // Nothing changed in the run: no question was asked.
     EXPECT_TRUE(f.prompts.shown.isEmpty());
 }
+
+TEST(MainWiring, ClassNameEditingNeedsThePermissionToSwitchOn)
+{
+    DemoFrame f;
+    QTreeWidget* classes = f.frame->LeftPane()->Tree(CPppView::ClassTab);
+    bool granted = false;
+    int asked = 0;
+    f.frame->m_askPassword = [&] { ++asked; return granted; };
+
+    f.command(MainWiringIds::CustomClassNames);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(f.frame->m_classNameEditing);
+    EXPECT_EQ(classes->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    granted = true;
+    f.command(MainWiringIds::CustomClassNames);
+    EXPECT_TRUE(f.frame->m_classNameEditing);
+    EXPECT_TRUE(f.app.m_customClassNames);
+    EXPECT_NE(classes->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_TRUE(f.frame->Action(MainWiringIds::CustomClassNames)->isChecked());
+
+    // Switching off asks nothing.
+    f.command(MainWiringIds::CustomClassNames);
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(f.frame->m_classNameEditing);
+    EXPECT_EQ(classes->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
