@@ -18,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include "shell/core/backup/ProfileKeys.h"
+
 #include <algorithm>
 
 namespace T = DisplayPropertyTexts;
@@ -25,9 +27,6 @@ namespace T = DisplayPropertyTexts;
 namespace {
 
 constexpr int DeferMs = 500;
-const QString StarR = QStringLiteral("starR");
-const QString StarG = QStringLiteral("starG");
-const QString StarB = QStringLiteral("starB");
 
 QString FontText(const QFont& font)
 {
@@ -60,9 +59,9 @@ void CPropertyView::OnInitialUpdate(CCourseView* view, IProfile* profile)
 {
     m_view = view;
     m_profile = profile;
-    const int r = profile ? profile->GetInt(ProfileSection::vdset, StarR, 255) : 255;
-    const int g = profile ? profile->GetInt(ProfileSection::vdset, StarG, 255) : 255;
-    const int b = profile ? profile->GetInt(ProfileSection::vdset, StarB, 255) : 255;
+    const int r = profile ? profile->GetInt(ProfileSection::vdset, ProfileKeys::StarR, 255) : 255;
+    const int g = profile ? profile->GetInt(ProfileSection::vdset, ProfileKeys::StarG, 255) : 255;
+    const int b = profile ? profile->GetInt(ProfileSection::vdset, ProfileKeys::StarB, 255) : 255;
     m_starColour = SmallStarColour(r, g, b, view ? view->SubjectColour(1) : MakeColorRef(128, 0, 0));
     BuildProperties();
 
@@ -216,9 +215,9 @@ void CPropertyView::ApplyProperty(const QString& name, const QVariant& value)
     } else if (name == T::StarColour) {
         m_starColour = value.toUInt();
         if (m_profile) {
-            m_profile->WriteInt(ProfileSection::vdset, StarR, RedOf(m_starColour));
-            m_profile->WriteInt(ProfileSection::vdset, StarG, GreenOf(m_starColour));
-            m_profile->WriteInt(ProfileSection::vdset, StarB, BlueOf(m_starColour));
+            m_profile->WriteInt(ProfileSection::vdset, ProfileKeys::StarR, RedOf(m_starColour));
+            m_profile->WriteInt(ProfileSection::vdset, ProfileKeys::StarG, GreenOf(m_starColour));
+            m_profile->WriteInt(ProfileSection::vdset, ProfileKeys::StarB, BlueOf(m_starColour));
         }
         m_layoutTimer.start();
     } else if (name == T::Sync) {

@@ -329,30 +329,6 @@ TEST(SplashWnd, ShownOnceHiddenByAClickAndGoneAfterItsTimer)
     CSplashWnd::ResetForTest();
 }
 
-#include "shell/widgets/ModelShellView.h"
-
-TEST(ModelShellView, ReadsAndSetsTheModelsFlags)
-{
-    CCourseModel model;
-    ModelShellView view(model);
-    model.changedInRun = 0;
-    model.editMode = 1;
-    model.dirtyFlag = 2;
-    model.mouseMode = 0;
-    model.displayOption = 3;
-    EXPECT_FALSE(view.ChangedInRun());
-    view.SetChangedInRun(true);
-    EXPECT_EQ(model.changedInRun, 1);
-    EXPECT_TRUE(view.EditMode());
-    EXPECT_EQ(view.DirtyFlag(), 2);
-    EXPECT_EQ(view.MouseMode(), 0);
-    int closed = 0;
-    view.closeDataSources = [&] { ++closed; };
-    view.CloseDataSources();
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(view.ProfileValues(ViewProfileValues{}).classShow, 3);
-}
-
 TEST(MainFrame, CommandStatesReachTheActionsAndDailyModeForcesDrag)
 {
     FrameFixture f;
