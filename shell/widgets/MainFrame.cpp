@@ -210,15 +210,11 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
 
 void CMainFrame::InitStatusPanes()
 {
-    const bool preTerm = m_preTermMode != 0;
     StatusPane* mode = m_panes.value(CommandId::PaneMode);
     mode->SetBackground(PaneGrey);
     mode->setToolTip(ShellTexts::PaneModeTip);
-    mode->setText(preTerm ? ShellTexts::PaneModePreTerm : ShellTexts::PaneModeDaily);
-
-    StatusPane* mouse = m_panes.value(CommandId::PaneMouseMode);
-    mouse->SetTextColour(preTerm ? QColor(0, 0, 0) : DimText);
-    mouse->setToolTip(ShellTexts::PaneMouseTip);
+    m_panes.value(CommandId::PaneMouseMode)->setToolTip(ShellTexts::PaneMouseTip);
+    ShowPreTermMode();
 
     StatusPane* data = m_panes.value(CommandId::PaneDemoData);
     data->SetBackground(PaneGrey);
@@ -230,6 +226,13 @@ void CMainFrame::InitStatusPanes()
     }
     m_panes.value(CommandId::PaneMarks)->setToolTip(ShellTexts::PaneMarksTip);
     ShowMouseModeText(m_shellView ? m_shellView->MouseMode() : 1);
+}
+
+void CMainFrame::ShowPreTermMode()
+{
+    const bool preTerm = m_preTermMode != 0;
+    m_panes.value(CommandId::PaneMode)->setText(preTerm ? ShellTexts::PaneModePreTerm : ShellTexts::PaneModeDaily);
+    m_panes.value(CommandId::PaneMouseMode)->SetTextColour(preTerm ? QColor(0, 0, 0) : DimText);
 }
 
 void CMainFrame::ShowMouseModeText(int mode)
@@ -250,7 +253,7 @@ void CMainFrame::ShowPromptText(const QString& text, int mode)
         m_promptPane->setText(text);
 }
 
-bool CMainFrame::askPassword()
+bool CMainFrame::AskEditPassword()
 {
     if (m_askPassword)
         return m_askPassword();
@@ -266,7 +269,7 @@ bool CMainFrame::askPassword()
 
 bool CMainFrame::CheckEditPermission()
 {
-    return FrameRules::CheckEditPermission(m_shellView && m_shellView->EditMode(), [this] { return askPassword(); });
+    return FrameRules::CheckEditPermission(m_shellView && m_shellView->EditMode(), [this] { return AskEditPassword(); });
 }
 
 void CMainFrame::OnBackup()

@@ -48,6 +48,10 @@ public:
     void StartViews();
     CMainWiring* Wiring() const { return m_wiring.get(); }
     void InitStatusPanes();
+    // Status panes 1 and 2 after the pre-term mode changed.
+    void ShowPreTermMode();
+    // The edit-password dialog, asked whatever the edit mode; TRUE when it ended with OK.
+    bool AskEditPassword();
     void ShowMouseModeText(int mode);
 
     // Closes without the close sequence (after a restore).
@@ -104,7 +108,6 @@ private:
     void createColumns();
     QAction* addCommand(int id, const QString& text, const QString& tip);
     void applyColumnWidths();
-    bool askPassword();
     void applyCommandStates(bool menuOpening);
 
     CCourseApp& m_app;

@@ -5,6 +5,7 @@
 #include "scheduling/core/ModelBridge.h"
 #include "shell/core/CourseApp.h"
 #include "shell/core/FileNames.h"
+#include "shell/core/ShellTexts.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/core/frame/CommandStates.h"
 #include "shell/widgets/DesktopOpen.h"
@@ -21,11 +22,13 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
+#include <QMenu>
 
 namespace {
 
 const QColor MarkersOnColour(0, 0, 0);
 const QColor MarkersOffColour(128, 128, 128);
+const QPoint ModePopupOffset(60, 70);
 constexpr int TipAboveCursor = 10;
 constexpr int CursorTipColour = 3;
 
@@ -75,6 +78,7 @@ void CMainWiring::Start()
     services.programFolder = folder;
     services.hideLeftPane = [pane] { pane->hide(); };
     services.initStatusPanes = [this] { m_frame.InitStatusPanes(); };
+    view->resetMergeProperty = [right] { right->ResetMergeProperty(); };
     view->OnInitialUpdate(services);
     right->OnInitialUpdate(view, &m_profile);
 
@@ -123,6 +127,15 @@ void CMainWiring::addDropDownCommands()
                                                  MainWiringTexts::DisplayOptions[i]);
         action->setCheckable(true);
     }
+    m_frame.Action(CommandId::EditMode)->setCheckable(true);
+    QAction* preTerm = m_frame.AddMenuCommand(0, CommandId::PreTerm, MainWiringTexts::PreTermScheduling);
+    QAction* daily = m_frame.AddMenuCommand(0, CommandId::Daily, MainWiringTexts::DailyManagement);
+    preTerm->setCheckable(true);
+    daily->setCheckable(true);
+    // Double-clicking the mode pane offers the same two commands.
+    m_modePopup = new QMenu(&m_frame);
+    m_modePopup->addAction(daily);
+    m_modePopup->addAction(preTerm);
     m_frame.AddMenuCommand(0, MainWiringIds::ComplianceReport, MainWiringTexts::ComplianceReport);
     m_frame.AddMenuCommand(0, MainWiringIds::CustomClassNames, MainWiringTexts::CustomClassNames)->setCheckable(true);
 }
@@ -137,6 +150,22 @@ bool CMainWiring::Execute(int commandId)
         return true;
     }
     switch (commandId) {
+    case CommandId::EditMode:
+        ToggleEditMode();
+        return true;
+    case CommandId::PreTerm:
+    case CommandId::Daily:
+        SwitchPreTermMode(commandId == CommandId::PreTerm);
+        return true;
+    case CommandId::PaneMode:
+        showModePopup();
+        return true;
+    case CommandId::Save:
+        SaveChanges();
+        return true;
+    case CommandId::Discard:
+        DiscardChanges();
+        return true;
     case CommandId::AutoSchedule:
         return RunAutoScheduling();
     case CommandId::ClassStyle: {
@@ -158,6 +187,59 @@ bool CMainWiring::Execute(int commandId)
     default:
         return false;
     }
+}
+
+void CMainWiring::ToggleEditMode()
+{
+    CCourseView* view = m_frame.CourseView();
+    const bool on = !view->EditMode();
+    view->SetEditMode(on);
+    if (on) {
+        if (!m_frame.AskEditPassword()) {
+            view->SetEditMode(false);
+            return;
+        }
+        view->EnterEditMode();
+    } else {
+        view->LeaveEditMode();
+    }
+    view->setFocus();
+}
+
+void CMainWiring::SwitchPreTermMode(bool preTerm)
+{
+    if (!m_frame.AskEditPassword())
+        return;
+    m_frame.SetPreTermMode(preTerm ? 1 : 0);
+    m_frame.ShowPreTermMode();
+    m_frame.CourseView()->Relayout();
+}
+
+void CMainWiring::showModePopup()
+{
+    m_frame.ApplyCommandStates();
+    m_modePopup->popup(QCursor::pos() - ModePopupOffset);
+}
+
+void CMainWiring::SaveChanges()
+{
+    // The button may have been pressed before its state was refreshed.
+    if (!ComputeCommandStates(m_frame.CurrentUiState()).commands.value(CommandId::Save).enabled)
+        return;
+    if (!m_prompts.YesNo(MainWiringTexts::ConfirmSave, ShellTexts::HintCaption, IPrompts::Icon::Question))
+        return;
+    CCourseView* view = m_frame.CourseView();
+    view->Model().SaveOrDiscardChanges(true);
+    view->RedrawTimetable();
+}
+
+void CMainWiring::DiscardChanges()
+{
+    if (!ComputeCommandStates(m_frame.CurrentUiState()).commands.value(CommandId::Discard).enabled)
+        return;
+    CCourseView* view = m_frame.CourseView();
+    view->Model().SaveOrDiscardChanges(false);
+    view->RedrawTimetable();
 }
 
 void CMainWiring::ShowDisplayOption(int option)

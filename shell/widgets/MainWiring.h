@@ -10,6 +10,7 @@ class CCourseApp;
 class CMainFrame;
 class IProfile;
 class IPrompts;
+class QMenu;
 
 // Ties the main window's three panes to each other and to the frame: the start-up order of
 // the panes, the frame's hooks, and the commands that act on the timetable view. The frame
@@ -32,6 +33,15 @@ public:
     // handled elsewhere or not available in this state.
     bool Execute(int commandId);
 
+    // "进入/退出课表编辑": switching on always asks for the edit password, also over a
+    // permission granted earlier; switching off offers to save.
+    void ToggleEditMode();
+    // "开学之前排课" (TRUE) or "日常课表管理" after the edit password.
+    void SwitchPreTermMode(bool preTerm);
+    // "保存更新" after its question, and "放弃保存" without one.
+    void SaveChanges();
+    void DiscardChanges();
+
     // "开始自动排课": in the class or teacher view, edit mode, pre-term only. FALSE when the
     // command is not available or the run did not complete.
     bool RunAutoScheduling();
@@ -46,6 +56,7 @@ public:
 
 private:
     void addDropDownCommands();
+    void showModePopup();
     void repaintAfterRun();
 
     CMainFrame& m_frame;
@@ -54,5 +65,6 @@ private:
     IPrompts& m_prompts;
     CTreeViewBinding m_binding;
     CRandom m_random;
+    QMenu* m_modePopup = nullptr;
     bool m_started = false;
 };

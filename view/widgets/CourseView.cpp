@@ -35,6 +35,8 @@ constexpr short Centred = 4;
 constexpr int HeadTeacherWidth = 150;
 constexpr int TopBarHeight = 25;
 const char* const HeadTeacherTip = "教师扩展数据 编辑或查询，如 Email、手机、备注、是否班主任等";
+const QString NoClassesWarning = QStringLiteral("您还未设置学校的基本班级，请核实！");
+const QString NoClassesCaption = QStringLiteral("警告！");
 
 int Twips(int pixels, int dpi)
 {
@@ -486,6 +488,43 @@ void CCourseView::SetEditMode(bool on)
 {
     m_model.editMode = on ? 1 : 0;
     ApplyMergeFlags();
+}
+
+void CCourseView::EnterEditMode()
+{
+    if (m_model.totalClassCount == 0) {
+        if (m_model.prompts)
+            m_model.prompts->Message(NoClassesWarning, NoClassesCaption, IPrompts::Icon::Warning);
+        return;
+    }
+    if (resetMergeProperty)
+        resetMergeProperty();
+    m_model.sourceCell.text.clear();
+    if (m_model.viewMode == 0) {
+        if (m_model.refreshTeacherView)
+            m_model.refreshTeacherView();
+        return;
+    }
+    if (m_model.viewMode != 1)
+        return;
+    m_model.SplitGradeAssignment(m_model.gradeIndex);
+    if (m_model.scopeLevel == 3)
+        m_model.OnSelChangeClassCombo(m_model.classChooser.current);
+}
+
+void CCourseView::LeaveEditMode()
+{
+    m_model.AskSaveChanges();
+    if (m_model.viewMode == 0) {
+        if (m_model.refreshTeacherView)
+            m_model.refreshTeacherView();
+        return;
+    }
+    if (m_model.viewMode == 1) {
+        m_model.sourceCell.text.clear();
+        m_model.RefillPlanList();
+    }
+    RedrawTimetable();
 }
 
 void CCourseView::CancelSourceCell()

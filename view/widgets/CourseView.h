@@ -94,6 +94,15 @@ public:
     // Display changes of the main window's commands, with the repaint each needs.
     void SetDisplayOption(int option);
     void SetMarkersOn(bool on);
+    // After the main window switched edit mode on: the plan and the week are prepared for
+    // editing. A school without classes gets a warning and nothing else.
+    void EnterEditMode();
+    // After the main window switched edit mode off: offers to save, then shows the week for browsing.
+    void LeaveEditMode();
+    // The right pane's merged-cell display, reset when editing starts.
+    std::function<void()> resetMergeProperty;
+    // Lays the panes out again for the main window's pre-term or daily mode.
+    void Relayout() { OnSize(); }
 
     // The values the close writes back to the profile.
     ViewProfileValues ProfileValues() const;

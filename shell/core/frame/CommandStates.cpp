@@ -3,12 +3,8 @@
 #include "shell/core/frame/CommandIds.h"
 
 namespace {
-constexpr int DisplayOptionFirst = 32872;
 constexpr int MouseModeFirst = 10001;
-constexpr int PreTermCommand = 33031;
-constexpr int DailyCommand = 33032;
 constexpr int RoomsFollowDrag = 33045;
-constexpr int CustomClassNames = 33051;
 constexpr int RestoreDefaultClassNames = 33057;
 constexpr int SmallGridSync = 32978;
 } // namespace
@@ -31,16 +27,16 @@ CommandStates ComputeCommandStates(const UiState& s)
     set(CommandId::Discard, unsaved);
     out.tabSwitchingAllowed = s.dirtyFlag == 0;
     set(CommandId::AutoBackup, true, s.autoBackup);
-    set(PreTermCommand, true, preTerm);
-    set(DailyCommand, true, !preTerm);
+    set(CommandId::PreTerm, true, preTerm);
+    set(CommandId::Daily, true, !preTerm);
     for (int i = 0; i < 4; ++i)
-        set(DisplayOptionFirst + i, true, s.displayOption == i);
+        set(CommandId::DisplayOptionFirst + i, true, s.displayOption == i);
     set(CommandId::ClassStyle, s.viewMode == 1);
     for (int i = 0; i < 3; ++i)
         set(MouseModeFirst + i, preTerm, mouseMode == i);
     set(RoomsFollowDrag, mouseMode == 2, s.roomsFollowDrag);
     set(CommandId::SingleMail, false);
-    set(CustomClassNames, true, s.classNameEditing);
+    set(CommandId::CustomClassNames, true, s.classNameEditing);
     set(RestoreDefaultClassNames, s.customNamesShown);
     set(SmallGridSync, true, s.smallGridSync);
     return out;
