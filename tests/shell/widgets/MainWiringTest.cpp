@@ -8,19 +8,27 @@
 #include "shell/core/backup/ProfileKeys.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/core/frame/FrameRules.h"
+#include "shell/core/password/InitialPassword.h"
+#include "shell/core/ShellTexts.h"
 #include "shell/core/store/Schema.h"
 #include "shell/widgets/MainFrame.h"
 #include "shell/widgets/MainWiring.h"
 #include "shell/widgets/MainWiringTexts.h"
+#include "shell/widgets/PassWordDlg.h"
 #include "shell/widgets/PppView.h"
 #include "shell/widgets/PropertyView.h"
 #include "shell/widgets/SplashWnd.h"
 #include "shell/widgets/StatusPane.h"
+#include "view/core/TimetableRows.h"
 #include "view/widgets/CourseView.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -81,6 +89,37 @@ struct DemoFrame {
         return {lessons, notShown};
     }
     void command(int id) { emit frame->commandTriggered(id); }
+};
+
+// Types a password into the edit-password dialog the next command opens and presses OK, or
+// Cancel while OK stays greyed (a wrong password). The count tells how often a dialog came.
+struct PasswordTyper {
+    int dialogs = 0;
+    void next(const QString& password)
+    {
+        QTimer::singleShot(0, [this, password] {
+            auto* dialog = qobject_cast<CPassWordDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++dialogs;
+            dialog->Edit()->setText(password);
+            if (dialog->OkButton()->isEnabled())
+                dialog->OkButton()->click();
+            else
+                dialog->reject();
+        });
+    }
+};
+
+const QString DemoPassword = QStringLiteral("7046");
+
+// The demonstration school with its installation password, as the start-up leaves it.
+struct PasswordFrame : DemoFrame {
+    PasswordFrame()
+    {
+        InstallInitialPasswordIfUnset(app.Database(), profile);
+        app.LoadSettingsTexts();
+    }
 };
 
 } // namespace
@@ -228,4 +267,197 @@ TEST(MainWiring, ClassNameEditingNeedsThePermissionToSwitchOn)
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(f.frame->m_classNameEditing);
     EXPECT_EQ(classes->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST(MainWiring, EditModeAndTheModeSwitchAlwaysAskForThePassword)
+{
+    PasswordFrame f;
+    PasswordTyper typer;
+    QAction* edit = f.frame->Action(CommandId::EditMode);
+    ASSERT_TRUE(edit->isCheckable());
+
+    typer.next(QStringLiteral("1234"));
+    f.command(CommandId::EditMode);
+    EXPECT_EQ(typer.dialogs, 1);
+    EXPECT_FALSE(f.view()->EditMode());
+    EXPECT_FALSE(edit->isChecked());
+
+    typer.next(DemoPassword);
+    f.command(CommandId::EditMode);
+    EXPECT_EQ(typer.dialogs, 2);
+    EXPECT_TRUE(f.view()->EditMode());
+    EXPECT_TRUE(edit->isChecked());
+    // Entering reloads the class for editing: its plan list is the class's.
+    EXPECT_GT(f.view()->PlanList()->count(), 0);
+
+    // Switching to pre-term asks again although edit mode is on; a wrong password changes nothing.
+    ASSERT_EQ(f.frame->PreTermMode(), 0);
+    typer.next(QStringLiteral("0000"));
+    f.command(CommandId::PreTerm);
+    EXPECT_EQ(typer.dialogs, 3);
+    EXPECT_EQ(f.frame->PreTermMode(), 0);
+    EXPECT_FALSE(f.frame->Action(CommandId::AutoSchedule)->isEnabled());
+
+    typer.next(DemoPassword);
+    f.command(CommandId::PreTerm);
+    EXPECT_EQ(typer.dialogs, 4);
+    EXPECT_EQ(f.frame->PreTermMode(), 1);
+    EXPECT_EQ(f.frame->Pane(CommandId::PaneMode)->text(), ShellTexts::PaneModePreTerm);
+    EXPECT_EQ(f.frame->Pane(CommandId::PaneMouseMode)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_TRUE(f.frame->Action(CommandId::PreTerm)->isChecked());
+    EXPECT_FALSE(f.frame->Action(CommandId::Daily)->isChecked());
+    EXPECT_TRUE(f.frame->Action(CommandId::AutoSchedule)->isEnabled());
+    // Pre-term scheduling lays the plan list out below the grid.
+    EXPECT_TRUE(f.view()->PlanList()->isVisible());
+
+    typer.next(DemoPassword);
+    f.command(CommandId::Daily);
+    EXPECT_EQ(f.frame->PreTermMode(), 0);
+    EXPECT_EQ(f.frame->Pane(CommandId::PaneMode)->text(), ShellTexts::PaneModeDaily);
+    EXPECT_EQ(f.frame->Pane(CommandId::PaneMouseMode)->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    EXPECT_FALSE(f.view()->PlanList()->isVisible());
+
+    // Switching edit mode off asks no password; nothing was changed, so no question either.
+    typer.next(DemoPassword);
+    f.command(CommandId::EditMode);
+    QApplication::processEvents();
+    EXPECT_EQ(typer.dialogs, 5);
+    EXPECT_FALSE(f.view()->EditMode());
+    EXPECT_FALSE(edit->isChecked());
+    EXPECT_TRUE(f.prompts.shown.isEmpty());
+}
+
+TEST(MainWiring, SaveWritesTheShownWeekAndDiscardRestoresTheStoredOne)
+{
+    DemoFrame f;
+    f.frame->m_askPassword = [] { return true; };
+    f.command(CommandId::EditMode);
+    ASSERT_TRUE(f.view()->EditMode());
+    CCourseModel& m = f.model();
+    ASSERT_EQ(m.scopeLevel, 3);
+    const int offset = m.GetClassRecordOffset();
+    ASSERT_GE(offset, 0);
+    const auto stored = m.cellGrid;
+    const QString lesson = QStringLiteral("班会_*");
+    auto storedMonday = [&](int period) {
+        TimetableRow row;
+        EXPECT_TRUE(TimetableRows::ReadAt(f.app.Database(), offset + period - 1, &row));
+        return row.day[0];
+    };
+
+    // Nothing unsaved: both commands are greyed and do nothing.
+    EXPECT_FALSE(f.frame->Action(CommandId::Save)->isEnabled());
+    f.command(CommandId::Save);
+    EXPECT_TRUE(f.prompts.shown.isEmpty());
+
+    // Discard: the stored week comes back, the flag is cleared.
+    m.Cell(1, 1) = lesson;
+    m.SetDirty(1);
+    f.frame->RefreshCommandStates();
+    EXPECT_TRUE(f.frame->Action(CommandId::Discard)->isEnabled());
+    f.command(CommandId::Discard);
+    EXPECT_TRUE(f.prompts.shown.isEmpty());
+    EXPECT_EQ(m.cellGrid, stored);
+    EXPECT_EQ(m.dirtyFlag, 0);
+    EXPECT_FALSE(f.frame->Action(CommandId::Discard)->isEnabled());
+
+    // Save answered No keeps the change unsaved; Yes writes it.
+    m.Cell(1, 1) = lesson;
+    m.SetDirty(1);
+    f.prompts.answers = {false, true};
+    f.command(CommandId::Save);
+    ASSERT_EQ(f.prompts.shown.size(), 1);
+    EXPECT_EQ(f.prompts.shown[0].text, MainWiringTexts::ConfirmSave);
+    EXPECT_EQ(f.prompts.shown[0].caption, ShellTexts::HintCaption);
+    EXPECT_EQ(m.dirtyFlag, 1);
+    EXPECT_NE(storedMonday(1), lesson);
+    f.command(CommandId::Save);
+    EXPECT_EQ(m.dirtyFlag, 0);
+    EXPECT_EQ(storedMonday(1), lesson);
+    EXPECT_TRUE(f.view()->ChangedInRun());
+    EXPECT_FALSE(f.frame->Action(CommandId::Save)->isEnabled());
+
+    // A change made outside edit mode (flag 2) is offered for saving in browse mode too.
+    f.command(CommandId::EditMode);
+    ASSERT_FALSE(f.view()->EditMode());
+    m.Cell(2, 1) = lesson;
+    m.SetDirty(2);
+    f.frame->RefreshCommandStates();
+    EXPECT_TRUE(f.frame->Action(CommandId::Save)->isEnabled());
+    f.prompts.answers = {true};
+    f.command(CommandId::Save);
+    EXPECT_EQ(storedMonday(2), lesson);
+}
+
+TEST(MainWiring, LeavingEditModeOffersToSaveAndAnEmptySchoolCannotBeEdited)
+{
+    DemoFrame f;
+    f.frame->m_askPassword = [] { return true; };
+    f.command(CommandId::EditMode);
+    CCourseModel& m = f.model();
+    const auto stored = m.cellGrid;
+    m.Cell(1, 1) = QStringLiteral("班会_*");
+    m.SetDirty(1);
+    f.prompts.answers = {false};
+    f.command(CommandId::EditMode);
+    EXPECT_FALSE(f.view()->EditMode());
+    ASSERT_EQ(f.prompts.shown.size(), 1);
+    EXPECT_EQ(f.prompts.shown[0].kind, QStringLiteral("yesno"));
+    // Answered No: the change is thrown away.
+    EXPECT_EQ(m.cellGrid, stored);
+    EXPECT_EQ(m.dirtyFlag, 0);
+
+    f.prompts.shown.clear();
+    const int classes = m.totalClassCount;
+    m.totalClassCount = 0;
+    f.command(CommandId::EditMode);
+    ASSERT_EQ(f.prompts.shown.size(), 1);
+    EXPECT_EQ(f.prompts.shown[0].text, QStringLiteral("您还未设置学校的基本班级，请核实！"));
+    EXPECT_EQ(f.prompts.shown[0].caption, QStringLiteral("警告！"));
+    m.totalClassCount = classes;
+}
+
+TEST(MainWiring, AScheduledRunSavedInPreTermEditModeIsKept)
+{
+    PasswordFrame f;
+    PasswordTyper typer;
+    f.prompts.defaultAnswer = true;
+    typer.next(DemoPassword);
+    f.command(CommandId::PreTerm);
+    typer.next(DemoPassword);
+    f.command(CommandId::EditMode);
+    ASSERT_EQ(f.frame->PreTermMode(), 1);
+    ASSERT_TRUE(f.view()->EditMode());
+
+    CCourseModel& m = f.model();
+    // Start from an empty week so that the run has something to place.
+    for (int p = 1; p <= m.periodsPerDay; ++p)
+        for (int d = 1; d <= m.days; ++d)
+            m.Cell(p, d).clear();
+    m.SetDirty(1);
+    f.command(CommandId::Save);
+    f.prompts.shown.clear();
+
+    f.command(CommandId::AutoSchedule);
+    ASSERT_EQ(m.dirtyFlag, 1);
+    const auto scheduled = m.cellGrid;
+    int lessons = 0;
+    for (const QString& cell : scheduled)
+        lessons += cell.isEmpty() ? 0 : 1;
+    EXPECT_GT(lessons, 0);
+    const int offset = m.GetClassRecordOffset();
+
+    f.command(CommandId::Save);
+    EXPECT_EQ(m.dirtyFlag, 0);
+    for (int p = 1; p <= m.periodsPerDay; ++p) {
+        TimetableRow row;
+        ASSERT_TRUE(TimetableRows::ReadAt(f.app.Database(), offset + p - 1, &row));
+        for (int d = 1; d <= m.days; ++d)
+            EXPECT_EQ(row.day[size_t(d - 1)], scheduled[Week::Index(p, d)]) << p << d;
+    }
+    // Leaving edit mode asks nothing more, and a discard now shows the saved run.
+    f.command(CommandId::EditMode);
+    EXPECT_FALSE(f.view()->EditMode());
+    m.SaveOrDiscardChanges(false);
+    EXPECT_EQ(m.cellGrid, scheduled);
 }
