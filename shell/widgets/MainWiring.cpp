@@ -200,8 +200,9 @@ void CMainWiring::ToggleEditMode()
             return;
         }
         view->EnterEditMode();
-    } else {
-        view->LeaveEditMode();
+    } else if (!view->LeaveEditMode()) {
+        // The save failed and said why; edit mode stays on so that the week can be saved again.
+        view->SetEditMode(true);
     }
     view->setFocus();
 }

@@ -512,19 +512,21 @@ void CCourseView::EnterEditMode()
         m_model.OnSelChangeClassCombo(m_model.classChooser.current);
 }
 
-void CCourseView::LeaveEditMode()
+bool CCourseView::LeaveEditMode()
 {
-    m_model.AskSaveChanges();
+    if (!m_model.AskSaveChanges())
+        return false;
     if (m_model.viewMode == 0) {
         if (m_model.refreshTeacherView)
             m_model.refreshTeacherView();
-        return;
+        return true;
     }
     if (m_model.viewMode == 1) {
         m_model.sourceCell.text.clear();
         m_model.RefillPlanList();
     }
     RedrawTimetable();
+    return true;
 }
 
 void CCourseView::CancelSourceCell()

@@ -97,8 +97,9 @@ public:
     // After the main window switched edit mode on: the plan and the week are prepared for
     // editing. A school without classes gets a warning and nothing else.
     void EnterEditMode();
-    // After the main window switched edit mode off: offers to save, then shows the week for browsing.
-    void LeaveEditMode();
+    // After the main window switched edit mode off: offers to save, then shows the week for
+    // browsing. FALSE when a chosen save failed: the unsaved week stays shown for another try.
+    bool LeaveEditMode();
     // The right pane's merged-cell display, reset when editing starts.
     std::function<void()> resetMergeProperty;
     // Lays the panes out again for the main window's pre-term or daily mode.

@@ -407,6 +407,22 @@ TEST(MainWiring, LeavingEditModeOffersToSaveAndAnEmptySchoolCannotBeEdited)
     EXPECT_EQ(m.cellGrid, stored);
     EXPECT_EQ(m.dirtyFlag, 0);
 
+    // A save that fails keeps edit mode and the unsaved week for another try.
+    f.command(CommandId::EditMode);
+    m.Cell(1, 1) = QStringLiteral("班会_*");
+    m.SetDirty(1);
+    f.prompts.answers = {true, true};
+    f.view()->CloseDataSources();
+    f.command(CommandId::EditMode);
+    EXPECT_TRUE(f.view()->EditMode());
+    EXPECT_EQ(m.dirtyFlag, 1);
+    EXPECT_EQ(m.Cell(1, 1), QStringLiteral("班会_*"));
+    f.view()->ReopenDataSources();
+    f.command(CommandId::EditMode);
+    EXPECT_FALSE(f.view()->EditMode());
+    EXPECT_EQ(m.dirtyFlag, 0);
+    EXPECT_EQ(m.Cell(1, 1), QStringLiteral("班会_*"));
+
     f.prompts.shown.clear();
     const int classes = m.totalClassCount;
     m.totalClassCount = 0;
