@@ -10,6 +10,9 @@ namespace ViewTexts {
 inline const QString SaveChangesQuestion = QStringLiteral("当前表格已作了更改，是否保存 ?");
 inline const QString& PromptCaption = ShellTexts::HintCaption;
 inline const QString WarningCaption = QStringLiteral("警告");
+// Edit mode on, in a school that has no classes yet.
+inline const QString NoClassesWarning = QStringLiteral("您还未设置学校的基本班级，请核实！");
+inline const QString NoClassesCaption = QStringLiteral("警告！");
 
 inline const QString WholeSchoolEntry = QStringLiteral("全校班级");
 inline const QString WholeSchoolScopeKey = QStringLiteral("全校");

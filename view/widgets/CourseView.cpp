@@ -35,8 +35,6 @@ constexpr short Centred = 4;
 constexpr int HeadTeacherWidth = 150;
 constexpr int TopBarHeight = 25;
 const char* const HeadTeacherTip = "教师扩展数据 编辑或查询，如 Email、手机、备注、是否班主任等";
-const QString NoClassesWarning = QStringLiteral("您还未设置学校的基本班级，请核实！");
-const QString NoClassesCaption = QStringLiteral("警告！");
 
 int Twips(int pixels, int dpi)
 {
@@ -494,7 +492,7 @@ void CCourseView::EnterEditMode()
 {
     if (m_model.totalClassCount == 0) {
         if (m_model.prompts)
-            m_model.prompts->Message(NoClassesWarning, NoClassesCaption, IPrompts::Icon::Warning);
+            m_model.prompts->Message(ViewTexts::NoClassesWarning, ViewTexts::NoClassesCaption, IPrompts::Icon::Warning);
         return;
     }
     if (resetMergeProperty)
