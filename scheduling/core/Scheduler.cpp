@@ -278,18 +278,24 @@ bool Scheduler::FindSwapCellRandom(const QString& item)
             row = random.Below(P) + 1;
         while (row == f.noonRow() && P > 1);
         const int col = random.Below(f.days) + 3;
-        if (!swapCandidate(row, col, item))
-            continue;
-        int p = 0, d = 0;
-        f.gridToPeriodDay(row, col, p, d);
-        if (TryPlaceItem(p, d, item)) {
-            contextRow = row;
-            contextCol = col;
-            ++stats.kickOuts;
+        if (KickOutAt(row, col, item))
             return true;
-        }
     }
     return false;
+}
+
+bool Scheduler::KickOutAt(int row, int col, const QString& item)
+{
+    if (!swapCandidate(row, col, item))
+        return false;
+    int p = 0, d = 0;
+    rules.school->frame.gridToPeriodDay(row, col, p, d);
+    if (!TryPlaceItem(p, d, item))
+        return false;
+    contextRow = row;
+    contextCol = col;
+    ++stats.kickOuts;
+    return true;
 }
 
 bool Scheduler::FindSwapCellBackward(const QString& item)
@@ -306,16 +312,8 @@ bool Scheduler::FindSwapCellBackward(const QString& item)
         }
         if (row < 1)
             return false;
-        if (!swapCandidate(row, col, item))
-            continue;
-        int p = 0, d = 0;
-        f.gridToPeriodDay(row, col, p, d);
-        if (TryPlaceItem(p, d, item)) {
-            contextRow = row;
-            contextCol = col;
-            ++stats.kickOuts;
+        if (KickOutAt(row, col, item))
             return true;
-        }
     }
 }
 

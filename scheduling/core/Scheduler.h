@@ -107,6 +107,8 @@ private:
     bool runClassesOfGrade(int grade);
     int randomPeriodBound() const;
     bool swapCandidate(int row, int col, const QString& item) const;
+    // Places item at a grid cell by displacing its lesson; records the cell on success.
+    bool KickOutAt(int row, int col, const QString& item);
     QStringList m_teacherLines;  // teacher plan lines as listed (item "_" total)
     QString m_teacher;
 };
