@@ -12,9 +12,7 @@ using namespace sched;
 TEST(DemoTimetable, ShippedWeekIsCompleteAndPassesTheComplianceCheck)
 {
     ModelFixture f;
-    QString script;
-    ASSERT_TRUE(TextFile::Read(QStringLiteral(KB_DEMO_SCRIPT), &script));
-    f.db().ExecuteScript(script);
+    ASSERT_TRUE(LoadDemoSchool(f.db()));
     ASSERT_TRUE(f.start());
 
     const SchoolData school = SchoolFromModel(f.model);

@@ -26,11 +26,7 @@ class SchoolFileBenchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QString script;
-        ASSERT_TRUE(TextFile::Read(QStringLiteral(KB_DEMO_SCRIPT), &script));
-        DbTransaction tx(demo.db);
-        demo.db.ExecuteScript(script);
-        tx.commit();
+        ASSERT_TRUE(LoadDemoSchool(demo.db));
     }
     // Closes the demonstration file after an optional change, so that the mode reads it whole.
     QString Source(const QString& change = QString())
@@ -148,9 +144,7 @@ TEST_F(SchoolFileBenchTest, AFileItCannotUseGetsAMessageNotACrash)
     };
     for (const Case& c : cases) {
         TempDatabase fresh;
-        QString script;
-        ASSERT_TRUE(TextFile::Read(QStringLiteral(KB_DEMO_SCRIPT), &script));
-        fresh.db.ExecuteScript(script);
+        ASSERT_TRUE(LoadDemoSchool(fresh.db));
         fresh.db.ExecuteScript(QString::fromUtf8(c.change));
         fresh.db.Close();
         const RunResult r = RunOnCopy(fresh.path(), fresh.file(QStringLiteral("copy.mdb")), fresh.dir.path(), 30, 1);

@@ -37,11 +37,7 @@ class DemoDatabase : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QString script;
-        ASSERT_TRUE(TextFile::Read(QStringLiteral(KB_DEMO_SCRIPT), &script));
-        DbTransaction tx(temp.db);
-        temp.db.ExecuteScript(script);
-        tx.commit();
+        ASSERT_TRUE(LoadDemoSchool(temp.db));
 
         const auto settings = temp.db.Query(QStringLiteral("SELECT Num, Col2 FROM GridState ORDER BY id"));
         for (const DbRow& r : settings) {

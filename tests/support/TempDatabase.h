@@ -2,6 +2,7 @@
 
 // A fresh database file in a temporary folder, with the program's tables, for one test.
 #include "platform/core/Database.h"
+#include "platform/core/TextFile.h"
 #include "shell/core/store/Schema.h"
 
 #include <QDir>
@@ -20,3 +21,16 @@ struct TempDatabase {
     QString path() const { return dir.filePath(QStringLiteral("Voveze20.mdb")); }
     QString file(const QString& name) const { return dir.filePath(name); }
 };
+
+// Fills db (which holds the program's tables) with the demonstration school of the build's
+// script, in one transaction. False when the script cannot be read.
+inline bool LoadDemoSchool(CDatabase& db)
+{
+    QString script;
+    if (!TextFile::Read(QStringLiteral(KB_DEMO_SCRIPT), &script))
+        return false;
+    DbTransaction tx(db);
+    db.ExecuteScript(script);
+    tx.commit();
+    return true;
+}

@@ -8,11 +8,7 @@ namespace {
 struct DemoSchool : ModelFixture {
     DemoSchool()
     {
-        QString script;
-        EXPECT_TRUE(TextFile::Read(QStringLiteral(KB_DEMO_SCRIPT), &script));
-        DbTransaction tx(db());
-        db().ExecuteScript(script);
-        tx.commit();
+        EXPECT_TRUE(LoadDemoSchool(db()));
         EXPECT_TRUE(start());
     }
 };

@@ -93,9 +93,7 @@ TEST(TreeLoading, SmallSchoolTwiceAndFileSwitch)
 TEST(TreeLoading, DemonstrationSchool)
 {
     TempDatabase t;
-    QString script;
-    ASSERT_TRUE(TextFile::Read(QStringLiteral(KB_DEMO_SCRIPT), &script));
-    t.db.ExecuteScript(script);
+    ASSERT_TRUE(LoadDemoSchool(t.db));
     CCourseModel m;
     m.db = &t.db;
     FillGrades(m, t.db);

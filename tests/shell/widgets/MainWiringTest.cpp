@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "tests/support/TempDatabase.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,12 +48,10 @@ struct DemoFrame {
     {
         const QString path = dir.filePath(QStringLiteral("Voveze20.mdb"));
         {
-            QString script;
-            EXPECT_TRUE(TextFile::Read(QStringLiteral(KB_DEMO_SCRIPT), &script));
             CDatabase db;
             db.Create(path);
             Schema::Create(db);
-            db.ExecuteScript(script);
+            EXPECT_TRUE(LoadDemoSchool(db));
             db.Close();
         }
         app.SetProgramDir(dir.path());

@@ -364,9 +364,7 @@ TEST(PppView, ClosingSavesClassNamesAsAChangeOfTheRun)
 TEST(PppView, DemonstrationSchoolTrees)
 {
     TempDatabase t;
-    QString script;
-    ASSERT_TRUE(TextFile::Read(QStringLiteral(KB_DEMO_SCRIPT), &script));
-    t.db.ExecuteScript(script);
+    ASSERT_TRUE(LoadDemoSchool(t.db));
     QStringList keys;
     QList<int> counts;
     QStringList members, rules;

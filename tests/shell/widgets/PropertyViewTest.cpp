@@ -42,9 +42,7 @@ struct Pane {
 
     Pane()
     {
-        QString script;
-        EXPECT_TRUE(TextFile::Read(QStringLiteral(KB_DEMO_SCRIPT), &script));
-        temp.db.ExecuteScript(script);
+        EXPECT_TRUE(LoadDemoSchool(temp.db));
         const QList<qint64> ids = TimetableRows::Ids(temp.db);
         TimetableRows::WriteDay(temp.db, ids.at(0), 1, QStringLiteral("语文_王丽华"));
         TimetableRows::WriteDay(temp.db, ids.at(1), 2, QStringLiteral("数学_孙伟-101"));

@@ -28,9 +28,7 @@ struct DemoView {
 
     DemoView()
     {
-        QString script;
-        EXPECT_TRUE(TextFile::Read(QStringLiteral(KB_DEMO_SCRIPT), &script));
-        temp.db.ExecuteScript(script);
+        EXPECT_TRUE(LoadDemoSchool(temp.db));
         // Two known lessons in an otherwise empty week, so the checks don't follow the shipped week.
         temp.db.Execute(QStringLiteral("UPDATE Wendrix SET Monday='', Tuesday='', Wednesday='', Thursday='',"
                                        " Friday='', Saturday='', Sunday=''"));
