@@ -6,7 +6,7 @@
 #include "platform/core/Database.h"
 #include "platform/core/Random.h"
 #include "scheduling/core/ComplianceReport.h"
-#include "scheduling/core/ModelBridge.h"
+#include "view/core/ModelBridge.h"
 #include "scheduling/core/Scheduler.h"
 #include "view/core/CourseModel.h"
 

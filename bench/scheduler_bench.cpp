@@ -3,7 +3,7 @@
 // whole-school runs that complete for several MaxAuto values over many seeds, and the compliance
 // check of what the runs made. Usage: scheduler_bench [seeds]   (default 100)
 
-#include "PlantedSchool.h"
+#include "tests/support/PlantedSchool.h"
 
 #include "bench/support/SchoolFileMode.h"
 #include "scheduling/core/ComplianceReport.h"

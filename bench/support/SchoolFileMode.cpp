@@ -5,13 +5,13 @@
 #include "platform/core/Prompts.h"
 #include "platform/core/Random.h"
 #include "scheduling/core/ComplianceReport.h"
-#include "scheduling/core/ModelBridge.h"
+#include "view/core/ModelBridge.h"
 #include "scheduling/core/Scheduler.h"
 #include "scheduling/core/SchedulingTexts.h"
-#include "shell/core/store/Schema.h"
-#include "shell/core/texts/AssignmentItem.h"
+#include "school/store/Schema.h"
+#include "school/formats/AssignmentItem.h"
 #include "view/core/CourseModel.h"
-#include "view/core/TimetableRows.h"
+#include "school/store/TimetableRows.h"
 #include "view/core/trees/TreeLoading.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // program's own schema, the script only inserts rows.
 #include "platform/core/Database.h"
 #include "platform/core/TextFile.h"
-#include "shell/core/store/Schema.h"
+#include "school/store/Schema.h"
 
 #include <QCoreApplication>
 #include <QDir>

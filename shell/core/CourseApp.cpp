@@ -1,6 +1,6 @@
 #include "shell/core/CourseApp.h"
 
-#include "shell/core/IShellView.h"
+#include "view/core/IShellView.h"
 
 static CCourseApp* s_instance = nullptr;
 

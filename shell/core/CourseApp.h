@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Database.h"
-#include "shell/core/store/SettingsRows.h"
+#include "school/store/SettingsRows.h"
 
 #include <QString>
 

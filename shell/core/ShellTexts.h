@@ -1,12 +1,14 @@
 #pragma once
 
+#include "school/formats/SharedTexts.h"
+
 #include <QString>
 
 // Messages, captions and fixed texts of the application shell; each is defined once here.
 namespace ShellTexts {
 
 inline const QString AppTitle = QStringLiteral("课表管理");
-inline const QString HintCaption = QStringLiteral("提示！");
+inline const QString& HintCaption = ::HintCaption;
 inline const QString PlainHintCaption = QStringLiteral("提示");
 
 // Start-up

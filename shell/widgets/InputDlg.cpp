@@ -3,7 +3,7 @@
 #include "platform/core/Prompts.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/password/InputRules.h"
-#include "shell/core/texts/TextHelpers.h"
+#include "school/formats/TextHelpers.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/core/IShellView.h"
+#include "view/core/IShellView.h"
 #include "shell/core/frame/CommandStates.h"
 #include "view/core/ViewHost.h"
 

@@ -2,9 +2,9 @@
 
 #include "platform/core/Prompts.h"
 #include "platform/widgets/MSFlexGrid.h"
-#include "scheduling/core/ModelBridge.h"
+#include "view/core/ModelBridge.h"
 #include "shell/core/CourseApp.h"
-#include "shell/core/FileNames.h"
+#include "school/store/FileNames.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/core/frame/CommandStates.h"
@@ -14,8 +14,8 @@
 #include "shell/widgets/PppView.h"
 #include "shell/widgets/PropertyView.h"
 #include "shell/widgets/StatusPane.h"
-#include "shell/widgets/TiShiWnd.h"
-#include "shell/widgets/XInfoTip.h"
+#include "platform/widgets/TiShiWnd.h"
+#include "platform/widgets/XInfoTip.h"
 #include "view/widgets/CourseView.h"
 
 #include <QApplication>

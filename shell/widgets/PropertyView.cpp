@@ -4,7 +4,7 @@
 #include "platform/core/Profile.h"
 #include "platform/widgets/ColorRefColor.h"
 #include "shell/widgets/XTable.h"
-#include "view/core/TimetableRows.h"
+#include "school/store/TimetableRows.h"
 #include "view/core/layout/LayoutTexts.h"
 #include "view/widgets/CourseView.h"
 
@@ -18,7 +18,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
-#include "shell/core/backup/ProfileKeys.h"
+#include "platform/core/ProfileKeys.h"
 
 #include <algorithm>
 

@@ -43,8 +43,9 @@ TEST(GridMerge, Table)
          Grid({{"", "a", "a"}, {"", "a"}}), {GridMergeFree, Flags(2, {0, 1}), Flags(3, {1}), 0, 0},
          {{0, 1, 1, 2}}},
     };
-    for (const MergeCase& c : cases)
+    for (const MergeCase& c : cases) {
         EXPECT_EQ(ComputeMergeSpans(c.texts, c.rules), c.expected) << c.name;
+    }
 }
 
 // The timetable grid of four morning and three afternoon periods over five days: the header

@@ -1,5 +1,5 @@
-#include "shell/core/store/RecordSets.h"
-#include "shell/core/store/SettingsRows.h"
+#include "school/store/RecordSets.h"
+#include "school/store/SettingsRows.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -185,8 +185,9 @@ TEST(SettingsRows, ShortSettingsTableWritesNothing)
     t.db.Execute(QStringLiteral("DELETE FROM GridState WHERE id > 5"));
     EXPECT_THROW(SettingsStore::SaveFrameworkNumbers(t.db, FrameworkNumbers{4, 3, 2, 1, 3, 12, 1}), DbError);
     const auto rows = t.db.Query(QStringLiteral("SELECT Num FROM GridState ORDER BY id"));
-    for (const auto& r : rows)
+    for (const auto& r : rows) {
         EXPECT_EQ(r.value(0).toInt(), 0);
+    }
 }
 
 TEST(SettingsRows, FailureInTheMiddleOfASaveRollsBackEveryRow)

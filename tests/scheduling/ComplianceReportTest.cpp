@@ -1,4 +1,4 @@
-#include "SchedFixture.h"
+#include "tests/support/SchedFixture.h"
 
 #include "platform/core/TextFile.h"
 #include "scheduling/core/ComplianceReport.h"

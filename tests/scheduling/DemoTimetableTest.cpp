@@ -1,8 +1,8 @@
-#include "../view/ModelFixture.h"
+#include "tests/support/ModelFixture.h"
 
 #include "platform/core/TextFile.h"
 #include "scheduling/core/ComplianceReport.h"
-#include "scheduling/core/ModelBridge.h"
+#include "view/core/ModelBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,9 @@ TEST(DemoTimetable, ShippedWeekIsCompleteAndPassesTheComplianceCheck)
     const StoredTimetable stored = StoredTimetable::Load(f.db(), f.model.totalClassCount, f.model.periodsPerDay);
     const QList<int> all = ReportOrdinals(school, 0, 0, 0);
     ASSERT_EQ(all.size(), 11);
-    for (int ordinal : all)
+    for (int ordinal : all) {
         EXPECT_EQ(BuildClassFindings(school, stored, ordinal), QString()) << ordinal;
+    }
 
     int lessons = 0;
     for (const TimetableRow& row : TimetableRows::ReadAll(f.db()))

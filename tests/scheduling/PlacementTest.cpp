@@ -1,4 +1,4 @@
-#include "SchedFixture.h"
+#include "tests/support/SchedFixture.h"
 
 #include "platform/core/Prompts.h"
 #include "scheduling/core/SchedulingTexts.h"
@@ -105,8 +105,9 @@ TEST(CheckPlacement, TableOfRulesAndHintCodes)
     for (const Row& row : rows) {
         ScriptedPrompts prompts;
         EXPECT_EQ(RunRow(row, prompts), row.expected) << row.name;
-        if (row.asked >= 0)
+        if (row.asked >= 0) {
             EXPECT_EQ(prompts.shown.size(), row.asked) << row.name;
+        }
     }
 }
 

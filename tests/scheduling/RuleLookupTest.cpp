@@ -38,8 +38,9 @@ TEST(RuleLookup, TeacherForbiddenCellsBelongToTheNamedTeacherOnly)
         {"王", 1, 1, false}, {"赵六", 10, 3, true}, {"赵六", 1, 3, false}, {"孙八", 1, 1, false},
         {"", 1, 1, false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(IsTeacherForbiddenCell(list, QString::fromUtf8(c.name), c.p, c.d), c.expected) << c.name;
+    }
 }
 
 TEST(RuleLookup, GroupMembersAndSameDayList)

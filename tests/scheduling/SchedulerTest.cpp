@@ -1,5 +1,5 @@
-#include "SchedFixture.h"
-#include "bench/PlantedSchool.h"
+#include "tests/support/SchedFixture.h"
+#include "tests/support/PlantedSchool.h"
 
 #include "platform/core/Prompts.h"
 #include "platform/core/Random.h"
@@ -173,10 +173,12 @@ TEST(Scheduler, CompletedSchoolsPassTheComplianceCheckOverManySeeds)
         } else {
             const int failed = s.stats.firstFailedOrdinal;
             ASSERT_GE(failed, 1);
-            for (int u = 1; u < failed; ++u)
+            for (int u = 1; u < failed; ++u) {
                 EXPECT_FALSE(WeekEmpty(stored, u, ps.school.frame));
-            for (int u = failed + 1; u <= C; ++u)
+            }
+            for (int u = failed + 1; u <= C; ++u) {
                 EXPECT_TRUE(WeekEmpty(stored, u, ps.school.frame));
+            }
         }
     }
     EXPECT_GE(completed, 30);
@@ -322,8 +324,9 @@ TEST(Scheduler, TeacherRunNeverOverwritesTheClassesLessons)
         for (int p = 1; p <= 7; ++p)
             for (int d = 1; d <= 5; ++d) {
                 const QString& c = rules.cells[p][d];
-                if (c.startsWith(QStringLiteral("初^一.2>")))
+                if (c.startsWith(QStringLiteral("初^一.2>"))) {
                     EXPECT_TRUE(stored.cell(2, p, d).lesson.isEmpty()) << p << d << " seed " << seed;
+                }
             }
     }
     ScriptedPrompts prompts;

@@ -1,8 +1,8 @@
-#include "ShellFixtures.h"
+#include "tests/support/ShellFixtures.h"
 
 #include "platform/core/Profile.h"
 #include "platform/core/Prompts.h"
-#include "shell/core/FileNames.h"
+#include "school/store/FileNames.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/BackupCommands.h"
 #include "shell/core/backup/CloseSequence.h"

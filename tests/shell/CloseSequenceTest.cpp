@@ -1,11 +1,11 @@
-#include "ShellFixtures.h"
+#include "tests/support/ShellFixtures.h"
 
 #include "platform/core/Profile.h"
 #include "platform/core/Prompts.h"
-#include "shell/core/FileNames.h"
+#include "school/store/FileNames.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/CloseSequence.h"
-#include "shell/core/backup/ProfileKeys.h"
+#include "platform/core/ProfileKeys.h"
 
 #include <gtest/gtest.h>
 

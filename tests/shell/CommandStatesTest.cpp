@@ -45,8 +45,9 @@ TEST(CommandStates, DailyManagementForcesDragModeAndGreysTheMouseModes)
     s.mouseMode = 1;
     CommandStates st = ComputeCommandStates(s);
     EXPECT_EQ(st.forcedMouseMode, 2);
-    for (int id : {10001, 10002, 10003})
+    for (int id : {10001, 10002, 10003}) {
         EXPECT_FALSE(on(st, id));
+    }
     EXPECT_TRUE(mark(st, 10003));
     EXPECT_TRUE(on(st, 33045));
     EXPECT_TRUE(mark(st, 33032));
@@ -55,8 +56,9 @@ TEST(CommandStates, DailyManagementForcesDragModeAndGreysTheMouseModes)
     s.mouseMode = 2;
     st = ComputeCommandStates(s);
     EXPECT_EQ(st.forcedMouseMode, -1);
-    for (int id : {10001, 10002, 10003})
+    for (int id : {10001, 10002, 10003}) {
         EXPECT_TRUE(on(st, id));
+    }
     EXPECT_TRUE(mark(st, 10003));
     EXPECT_TRUE(mark(st, 33031));
     s.mouseMode = 0;
@@ -73,8 +75,9 @@ TEST(CommandStates, CheckMarksOfTheSwitches)
     s.customNamesShown = true;
     s.smallGridSync = true;
     const CommandStates st = ComputeCommandStates(s);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(mark(st, 32872 + i), i == 2);
+    }
     EXPECT_TRUE(mark(st, CommandId::AutoBackup));
     EXPECT_TRUE(mark(st, 33051));
     EXPECT_TRUE(on(st, 33057));

@@ -1,7 +1,7 @@
-#include "ShellFixtures.h"
+#include "tests/support/ShellFixtures.h"
 
 #include "platform/core/Prompts.h"
-#include "shell/core/FileNames.h"
+#include "school/store/FileNames.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/startup/DataFileCheck.h"
 #include "shell/core/startup/InstanceLock.h"

@@ -1,14 +1,14 @@
 // The demonstration database that ships with the program: built here from the same script as
 // the build builds it, then checked for a school that can really be scheduled.
 #include "platform/core/TextFile.h"
-#include "shell/core/store/Schema.h"
-#include "shell/core/texts/AssignmentItem.h"
-#include "shell/core/texts/ForbiddenCellText.h"
-#include "shell/core/texts/GradeAssignmentText.h"
-#include "shell/core/texts/GradeRuleText.h"
-#include "shell/core/texts/MemberListText.h"
-#include "shell/core/texts/TeacherRuleText.h"
-#include "shell/core/texts/WeekPlanText.h"
+#include "school/store/Schema.h"
+#include "school/formats/AssignmentItem.h"
+#include "school/formats/ForbiddenCellText.h"
+#include "school/formats/GradeAssignmentText.h"
+#include "school/formats/GradeRuleText.h"
+#include "school/formats/MemberListText.h"
+#include "school/formats/TeacherRuleText.h"
+#include "school/formats/WeekPlanText.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -124,8 +124,9 @@ TEST_F(DemoDatabase, SettingsRowsDescribeAJuniorMiddleSchoolStillHoldingDemoData
     EXPECT_TRUE(col2[5].isEmpty());
     // No password ships in the file: the installation sets its own.
     EXPECT_TRUE(col2[0].isEmpty());
-    for (int i = 1; i < Schema::SettingsRowCount; ++i)
+    for (int i = 1; i < Schema::SettingsRowCount; ++i) {
         EXPECT_TRUE(col2[i].isEmpty()) << "row " << i + 1;
+    }
 }
 
 TEST_F(DemoDatabase, HoldsThreeGradesTeachersGroupsAndRooms)
@@ -152,8 +153,9 @@ TEST_F(DemoDatabase, HoldsThreeGradesTeachersGroupsAndRooms)
 
     const auto rooms = temp.db.Query(QStringLiteral("SELECT ClassRoomNo FROM ClassRoom ORDER BY id"));
     EXPECT_GE(rooms.size(), 3);
-    for (const DbRow& r : rooms)
+    for (const DbRow& r : rooms) {
         EXPECT_EQ(r[0].toString().size(), 6) << qPrintable(r[0].toString());
+    }
 }
 
 TEST_F(DemoDatabase, TimetableRowsExistForEveryClassAndPeriodNamedOnTheFirstRow)
@@ -260,12 +262,15 @@ TEST_F(DemoDatabase, GradeRulesAreInWrittenFormAndWithinTheirRanges)
             const GradeRule rule = item.Rule();
             EXPECT_LE(rule.groups, w / 2) << qPrintable(item.subject);
             doubles += rule.groups;
-            if (rule.morning != NoHalfDayLimit)
+            if (rule.morning != NoHalfDayLimit) {
                 EXPECT_LT(rule.morning, w) << qPrintable(item.subject);
-            if (rule.afternoon != NoHalfDayLimit)
+            }
+            if (rule.afternoon != NoHalfDayLimit) {
                 EXPECT_LT(rule.afternoon, w) << qPrintable(item.subject);
-            if (rule.morning != NoHalfDayLimit && rule.afternoon != NoHalfDayLimit)
+            }
+            if (rule.morning != NoHalfDayLimit && rule.afternoon != NoHalfDayLimit) {
                 EXPECT_GE(rule.morning + rule.afternoon, w) << qPrintable(item.subject);
+            }
         }
         EXPECT_LE(weekly, cells()) << qPrintable(g.key);
         const HalfDayLimits half = ReadHalfDayLimits(g.rules);
@@ -309,8 +314,9 @@ TEST_F(DemoDatabase, AssignmentTextsFollowTheGradeTemplatesAndNameMembers)
         EXPECT_LE(load.value(t.name), cells() - off) << qPrintable(t.name);
     }
     for (const QString& c : courseNames)
-        for (const QString& m : ReadMemberList(members.value(c)))
+        for (const QString& m : ReadMemberList(members.value(c))) {
             EXPECT_TRUE(names.contains(m)) << qPrintable(c) << " " << qPrintable(m);
+        }
 }
 
 TEST_F(DemoDatabase, RulesStayInsideTheWeekAndNameExistingRanges)
@@ -328,8 +334,9 @@ TEST_F(DemoDatabase, RulesStayInsideTheWeekAndNameExistingRanges)
         EXPECT_LE(h, 99);
         limited += h > 0;
         const QString text = forbidden.value(c);
-        if (text != QStringLiteral("-"))
+        if (text != QStringLiteral("-")) {
             EXPECT_EQ(WriteForbiddenCells(ReadForbiddenCells(text)), text) << qPrintable(c);
+        }
         for (const ForbiddenSegment& s : ReadForbiddenCells(text)) {
             ++segments;
             EXPECT_TRUE(ranges.contains(s.range)) << qPrintable(s.range);

@@ -1,4 +1,4 @@
-#include "ShellFixtures.h"
+#include "tests/support/ShellFixtures.h"
 
 #include "shell/core/CourseApp.h"
 #include "shell/core/ShellTexts.h"
@@ -87,8 +87,9 @@ TEST(FirstSetup, RunsOnlyForMarkerOneAndRestoresTheModes)
         }
         for (int row = 0; row < 9; ++row) {
             EXPECT_EQ(after.num[row], before.num[row]);
-            if (row != 5)
+            if (row != 5) {
                 EXPECT_EQ(after.col2[row], before.col2[row]);
+            }
         }
         EXPECT_EQ(preTerm, 0);
         EXPECT_FALSE(view.edit);

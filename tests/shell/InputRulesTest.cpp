@@ -1,6 +1,6 @@
 #include "shell/core/ShellTexts.h"
 #include "shell/core/password/InputRules.h"
-#include "shell/core/texts/SharedTexts.h"
+#include "school/formats/SharedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,9 @@ TEST(InputRules, OkNeedsOneToLimitCharactersUnlessAnyCountIsAllowed)
     struct Case { int count; int limit; bool any; bool ok; };
     const Case cases[] = {{0, 50, false, false}, {1, 50, false, true}, {50, 50, false, true},
                           {51, 50, false, false}, {0, 98, true, true}, {120, 98, true, true}};
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(InputRules::OkEnabled(c.count, c.limit, c.any), c.ok) << c.count << "/" << c.limit;
+    }
 }
 
 TEST(InputRules, EditTakesOnlyTheRemainingCharacters)

@@ -23,8 +23,9 @@ TEST(PasswordStore, VerifiesPlainAndHashedForms)
         {hashedEmpty, QStringLiteral("x"), false},
         {QStringLiteral("pbkdf2-sha256$x$$"), QString(), false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(PasswordStore::Verify(c.stored, c.typed), c.ok) << c.stored.toStdString() << " / " << c.typed.toStdString();
+    }
 }
 
 TEST(PasswordStore, StoredFormIsSaltedAndNeverTheClearText)
@@ -113,7 +114,7 @@ TEST(PasswordDialogModel, EmptyNewPasswordCanBeSet)
     EXPECT_TRUE(PasswordStore::Verify(written, QString()));
 }
 
-#include "ShellFixtures.h"
+#include "tests/support/ShellFixtures.h"
 #include "shell/core/password/InitialPassword.h"
 
 TEST(InitialPassword, UnsetPasswordGetsTheHashedInitialOneAndASetOneStays)

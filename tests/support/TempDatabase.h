@@ -3,7 +3,7 @@
 // A fresh database file in a temporary folder, with the program's tables, for one test.
 #include "platform/core/Database.h"
 #include "platform/core/TextFile.h"
-#include "shell/core/store/Schema.h"
+#include "school/store/Schema.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "ModelFixture.h"
+#include "tests/support/ModelFixture.h"
 
 #include "view/core/ClassAddressing.h"
 
@@ -126,8 +126,9 @@ TEST(ClassAddressing, ClassParts)
         {"-", 1, ""},
         {"_", 1, ""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ClassAddressing::ClassPart(c.text, c.n), c.part) << c.text.toStdString() << " " << c.n;
+    }
 
     CCourseModel m = workedExample();
     m.gradeMembers = {QString(), QStringLiteral("(0)x(1)a,(2)b,(3)c,(5)e")};

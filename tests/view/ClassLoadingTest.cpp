@@ -1,4 +1,4 @@
-#include "ModelFixture.h"
+#include "tests/support/ModelFixture.h"
 
 #include "view/core/ClassLoading.h"
 #include "view/core/PlanList.h"
@@ -20,8 +20,9 @@ TEST(ClassLoading, LessonsShareTeacherOrRoom)
         {"升旗(校)", "升旗(校)", false},
         {"语文_*-*", "数学_*-*", false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(LessonsShareTeacherOrRoom(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.share) << c.a << " / " << c.b;
+    }
 }
 
 TEST(ClassLoading, SplitClassPart)

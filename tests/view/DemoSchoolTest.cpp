@@ -1,4 +1,4 @@
-#include "ModelFixture.h"
+#include "tests/support/ModelFixture.h"
 
 #include "platform/core/TextFile.h"
 
@@ -49,8 +49,9 @@ TEST(DemoSchool, GradeArrangementReachesEveryClassOfTheGrade)
     m.MarkUnifiedCells(7, 5, QStringLiteral("班会"));
     m.SetDirty(1);
     ASSERT_TRUE(m.SaveOrDiscardChanges(true));
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(f.day(28 + c * 7 + 6, 5), QStringLiteral("班会(年)")) << c;
+    }
     EXPECT_NE(f.day(6, 5), QStringLiteral("班会(年)"));
     EXPECT_EQ(f.memo(35), QStringLiteral("初^二.2"));
 }

@@ -1,4 +1,4 @@
-#include "ModelFixture.h"
+#include "tests/support/ModelFixture.h"
 
 #include "view/core/FrameworkRules.h"
 #include "view/core/Palette.h"
@@ -192,11 +192,13 @@ TEST(ModelColours, NoDuplicatesWithinASet)
         const auto& s = Palette::SubjectColours(scheme);
         const auto& h = Palette::HintColours(scheme);
         for (size_t i = 0; i < s.size(); ++i)
-            for (size_t j = i + 1; j < s.size(); ++j)
+            for (size_t j = i + 1; j < s.size(); ++j) {
                 EXPECT_NE(s[i], s[j]) << scheme << " subject " << i << " " << j;
+            }
         for (size_t i = 0; i < h.size(); ++i)
-            for (size_t j = i + 1; j < h.size(); ++j)
+            for (size_t j = i + 1; j < h.size(); ++j) {
                 EXPECT_NE(h[i], h[j]) << scheme << " hint " << i << " " << j;
+            }
     }
 }
 
@@ -222,8 +224,9 @@ TEST(ModelViewMode, VisibleControlsByModeAndScope)
         EXPECT_EQ(m.classChooser.visible, c.cls);
         EXPECT_EQ(m.teacherChooser.visible, c.teacher);
         EXPECT_EQ(m.headTeacherVisible, c.button);
-        if (c.button)
+        if (c.button) {
             EXPECT_EQ(m.headTeacherEnabled, c.enabled);
+        }
     }
     CCourseModel m;
     m.departmentChooser.entries = {QStringLiteral("初"), QStringLiteral("高"), QStringLiteral("全校班级")};

@@ -1,5 +1,5 @@
 #include "view/core/layout/GridGeometry.h"
-#include "view/core/layout/GridMerge.h"
+#include "view/core/layout/MergeFlags.h"
 #include "view/core/layout/GridTexts.h"
 
 #include <gtest/gtest.h>

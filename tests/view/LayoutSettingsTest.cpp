@@ -1,6 +1,6 @@
 #include "view/core/layout/ViewSettings.h"
 
-#include "shell/core/texts/SharedTexts.h"
+#include "school/formats/SharedTexts.h"
 
 #include <gtest/gtest.h>
 

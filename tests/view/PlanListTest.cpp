@@ -1,4 +1,4 @@
-#include "ModelFixture.h"
+#include "tests/support/ModelFixture.h"
 
 #include "view/core/PlanList.h"
 
@@ -27,8 +27,9 @@ TEST(PlanList, SelectionAfterRefill)
 {
     struct Case { int s, n, result; };
     const Case cases[] = {{4, 2, 0}, {0, 2, 0}, {2, 3, 2}, {4, 3, 2}, {3, 5, 3}, {5, 5, 4}, {7, 5, 0}, {1, 4, 1}};
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(PlanLines::SelectionAfterRefill(c.s, c.n), c.result) << c.s << "," << c.n;
+    }
 }
 
 TEST(PlanList, TeacherPlanLines)
@@ -63,8 +64,9 @@ TEST(PlanList, LineParts)
         {"语文_5", 3, ""},
         {"", 2, ""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(PlanLines::PlanLinePart(c.line, c.code, QStringLiteral("张三")), c.part) << c.line.toStdString() << " " << c.code;
+    }
 }
 
 TEST(PlanList, RoomListHeadAndGradeSubjects)

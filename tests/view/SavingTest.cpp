@@ -1,4 +1,4 @@
-#include "ModelFixture.h"
+#include "tests/support/ModelFixture.h"
 
 #include "view/core/SaveRules.h"
 
@@ -14,8 +14,9 @@ TEST(SaveRules, ScopeWriteAtGradeScope)
         {"数学_张三-101", "班会_*(年)", "班会_*(年)"},
         {"", "班会(年)", "班会(年)"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(SaveRules::ScopeWrite(c.stored, c.shown, QStringLiteral("(年)")), c.result) << c.stored.toStdString();
+    }
 }
 
 TEST(SaveRules, DaysAndDepartments)

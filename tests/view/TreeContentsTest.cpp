@@ -21,8 +21,9 @@ TEST(ClassTree, NamesFromStoredText)
         {QStringLiteral("a+b,*,"), 2, {" 1 ", "*"}},
         {QString(), 2, {" 1 ", " 2 "}},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ClassNamesFromText(c.text, c.count), c.names) << c.text.toStdString();
+    }
     EXPECT_EQ(ClassNamesToText({" 1 ", "乙"}), QStringLiteral(" 1 ,乙,"));
 }
 

@@ -1,7 +1,7 @@
 #include "view/core/ClassLoading.h"
 
-#include "shell/core/texts/TextHelpers.h"
-#include "view/core/cell/CellDescriptor.h"
+#include "school/formats/TextHelpers.h"
+#include "school/formats/CellDescriptor.h"
 
 bool LessonsShareTeacherOrRoom(const QString& first, const QString& second)
 {

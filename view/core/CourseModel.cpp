@@ -4,9 +4,9 @@
 #include "view/core/ModelObserver.h"
 #include "view/core/ViewHost.h"
 #include "view/core/ViewTexts.h"
-#include "view/core/cell/CellDescriptor.h"
+#include "school/formats/CellDescriptor.h"
 
-#include "shell/core/texts/SharedTexts.h"
+#include "school/formats/SharedTexts.h"
 
 CCourseModel::CCourseModel()
 {

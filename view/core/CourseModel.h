@@ -2,7 +2,7 @@
 
 #include "view/core/Palette.h"
 #include "view/core/PlanList.h"
-#include "view/core/TimetableRows.h"
+#include "school/store/TimetableRows.h"
 
 #include <QList>
 #include <QString>

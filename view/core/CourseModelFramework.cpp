@@ -2,11 +2,11 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/Random.h"
-#include "shell/core/store/RecordSets.h"
-#include "shell/core/store/SettingsRows.h"
-#include "shell/core/texts/SharedTexts.h"
+#include "school/store/RecordSets.h"
+#include "school/store/SettingsRows.h"
+#include "school/formats/SharedTexts.h"
 #include "view/core/FrameworkRules.h"
-#include "view/core/TimetableRows.h"
+#include "school/store/TimetableRows.h"
 #include "view/core/ViewTexts.h"
 
 namespace {

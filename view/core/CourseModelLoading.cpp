@@ -1,13 +1,13 @@
 #include "view/core/CourseModel.h"
 
 #include "platform/core/Database.h"
-#include "shell/core/texts/SharedTexts.h"
-#include "shell/core/texts/TextWidth.h"
+#include "school/formats/SharedTexts.h"
+#include "platform/core/TextWidth.h"
 #include "view/core/ClassLoading.h"
 #include "view/core/ModelObserver.h"
-#include "view/core/TimetableRows.h"
+#include "school/store/TimetableRows.h"
 #include "view/core/ViewTexts.h"
-#include "view/core/cell/CellDescriptor.h"
+#include "school/formats/CellDescriptor.h"
 
 namespace {
 QString lessonOf(const QString& descriptor)

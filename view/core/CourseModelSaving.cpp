@@ -5,7 +5,7 @@
 #include "view/core/ClassAddressing.h"
 #include "view/core/ModelObserver.h"
 #include "view/core/SaveRules.h"
-#include "view/core/TimetableRows.h"
+#include "school/store/TimetableRows.h"
 #include "view/core/ViewTexts.h"
 
 void CCourseModel::PutCellText(int period, int day, const QString& descriptor)

@@ -3,9 +3,9 @@
 #include "platform/core/Database.h"
 #include "view/core/ClassAddressing.h"
 #include "view/core/LeftPanePort.h"
-#include "view/core/TimetableRows.h"
+#include "school/store/TimetableRows.h"
 #include "view/core/ViewTexts.h"
-#include "view/core/cell/CellDescriptor.h"
+#include "school/formats/CellDescriptor.h"
 
 using namespace ClassAddressing;
 

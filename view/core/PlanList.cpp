@@ -1,6 +1,6 @@
 #include "view/core/PlanList.h"
 
-#include "shell/core/texts/SharedTexts.h"
+#include "school/formats/SharedTexts.h"
 #include "view/core/ViewTexts.h"
 
 namespace PlanLines {

@@ -1,6 +1,6 @@
 #include "view/core/SaveRules.h"
 
-#include "view/core/cell/CellDescriptor.h"
+#include "school/formats/CellDescriptor.h"
 #include "view/core/ViewTexts.h"
 
 namespace SaveRules {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/core/ShellTexts.h"
+#include "school/formats/SharedTexts.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@
 namespace ViewTexts {
 
 inline const QString SaveChangesQuestion = QStringLiteral("当前表格已作了更改，是否保存 ?");
-inline const QString& PromptCaption = ShellTexts::HintCaption;
+inline const QString& PromptCaption = ::HintCaption;
 inline const QString WarningCaption = QStringLiteral("警告");
 // Edit mode on, in a school that has no classes yet.
 inline const QString NoClassesWarning = QStringLiteral("您还未设置学校的基本班级，请核实！");

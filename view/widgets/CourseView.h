@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/core/IShellView.h"
+#include "view/core/IShellView.h"
 #include "view/core/CourseModel.h"
 #include "view/core/ModelObserver.h"
 #include "view/core/layout/GridGeometry.h"

@@ -3,8 +3,8 @@
 #include "platform/core/Database.h"
 #include "platform/core/FileOps.h"
 #include "platform/core/Prompts.h"
-#include "shell/core/FileNames.h"
-#include "shell/core/IShellView.h"
+#include "school/store/FileNames.h"
+#include "view/core/IShellView.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/DatabaseFiles.h"
 

@@ -4,10 +4,10 @@
 #include "platform/core/FileOps.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Prompts.h"
-#include "shell/core/FileNames.h"
+#include "school/store/FileNames.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/DatabaseFiles.h"
-#include "shell/core/backup/ProfileKeys.h"
+#include "platform/core/ProfileKeys.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/FileOps.h"
-#include "shell/core/store/Schema.h"
+#include "school/store/Schema.h"
 
 #include <QDir>
 #include <QFile>

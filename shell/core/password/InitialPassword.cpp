@@ -1,7 +1,7 @@
 #include "shell/core/password/InitialPassword.h"
 
 #include "shell/core/password/PasswordStore.h"
-#include "shell/core/store/SettingsRows.h"
+#include "school/store/SettingsRows.h"
 
 bool InstallInitialPasswordIfUnset(CDatabase& db, const IProfile& profile)
 {

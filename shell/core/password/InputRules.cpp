@@ -1,8 +1,8 @@
 #include "shell/core/password/InputRules.h"
 
 #include "shell/core/ShellTexts.h"
-#include "shell/core/texts/SharedTexts.h"
-#include "shell/core/texts/TextHelpers.h"
+#include "school/formats/SharedTexts.h"
+#include "school/formats/TextHelpers.h"
 
 namespace InputRules {
 

@@ -1,7 +1,7 @@
 #include "shell/core/password/PasswordStore.h"
 
 #include "platform/core/Profile.h"
-#include "shell/core/backup/ProfileKeys.h"
+#include "platform/core/ProfileKeys.h"
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>

@@ -3,10 +3,10 @@
 #include "platform/core/Database.h"
 #include "platform/core/FileOps.h"
 #include "platform/core/Prompts.h"
-#include "shell/core/FileNames.h"
+#include "school/store/FileNames.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/DatabaseFiles.h"
-#include "shell/core/store/Schema.h"
+#include "school/store/Schema.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "shell/core/startup/DataFolder.h"
 
 #include "platform/core/FileOps.h"
-#include "shell/core/FileNames.h"
+#include "school/store/FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "shell/core/startup/FirstSetup.h"
 
-#include "shell/core/IShellView.h"
+#include "view/core/IShellView.h"
 #include "shell/core/startup/FirstRunCommands.h"
-#include "shell/core/store/SettingsRows.h"
+#include "school/store/SettingsRows.h"
 
 namespace FirstSetup {
 

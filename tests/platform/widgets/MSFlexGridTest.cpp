@@ -114,8 +114,9 @@ TEST_F(GridFixture, WidthsAndHeightsInTwips)
 {
     const int dpiX = grid.logicalDpiX();
     grid.SetColWidth(-1, 2880);
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < 5; ++c) {
         EXPECT_EQ(grid.columnWidth(c), 2 * dpiX) << c;
+    }
     grid.SetColWidth(0, 0);
     grid.SetColWidth(1, 720);
     EXPECT_TRUE(grid.isColumnHidden(0));

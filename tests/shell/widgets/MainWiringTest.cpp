@@ -5,12 +5,12 @@
 #include "platform/core/TextFile.h"
 #include "platform/widgets/MSFlexGrid.h"
 #include "shell/core/CourseApp.h"
-#include "shell/core/backup/ProfileKeys.h"
+#include "platform/core/ProfileKeys.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/core/frame/FrameRules.h"
 #include "shell/core/password/InitialPassword.h"
 #include "shell/core/ShellTexts.h"
-#include "shell/core/store/Schema.h"
+#include "school/store/Schema.h"
 #include "shell/widgets/MainFrame.h"
 #include "shell/widgets/MainWiring.h"
 #include "shell/widgets/MainWiringTexts.h"
@@ -19,7 +19,7 @@
 #include "shell/widgets/PropertyView.h"
 #include "shell/widgets/SplashWnd.h"
 #include "shell/widgets/StatusPane.h"
-#include "view/core/TimetableRows.h"
+#include "school/store/TimetableRows.h"
 #include "view/widgets/CourseView.h"
 
 #include <QApplication>
@@ -158,8 +158,9 @@ TEST(MainWiring, StartFillsEveryPaneAndTheTreeChoosesTheWeek)
 TEST(MainWiring, DisplayCommandsRepaintAndMarkersSwitchOnlyInClassAndTeacherViews)
 {
     DemoFrame f;
-    for (int i = 0; i < MainWiringIds::DisplayOptionCount; ++i)
+    for (int i = 0; i < MainWiringIds::DisplayOptionCount; ++i) {
         ASSERT_NE(f.frame->Action(MainWiringIds::DisplayOptionFirst + i), nullptr);
+    }
 
     f.command(MainWiringIds::DisplayOptionFirst + 2);
     EXPECT_EQ(f.model().displayOption, 2);
@@ -468,8 +469,9 @@ TEST(MainWiring, AScheduledRunSavedInPreTermEditModeIsKept)
     for (int p = 1; p <= m.periodsPerDay; ++p) {
         TimetableRow row;
         ASSERT_TRUE(TimetableRows::ReadAt(f.app.Database(), offset + p - 1, &row));
-        for (int d = 1; d <= m.days; ++d)
+        for (int d = 1; d <= m.days; ++d) {
             EXPECT_EQ(row.day[size_t(d - 1)], scheduled[Week::Index(p, d)]) << p << d;
+        }
     }
     // Leaving edit mode asks nothing more, and a discard now shows the saved run.
     f.command(CommandId::EditMode);

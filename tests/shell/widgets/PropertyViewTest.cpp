@@ -3,7 +3,7 @@
 #include "platform/widgets/MSFlexGrid.h"
 #include "shell/widgets/PropertyView.h"
 #include "shell/widgets/XTable.h"
-#include "view/core/TimetableRows.h"
+#include "school/store/TimetableRows.h"
 #include "view/core/ViewHost.h"
 #include "view/core/layout/LayoutTexts.h"
 #include "view/widgets/CourseView.h"

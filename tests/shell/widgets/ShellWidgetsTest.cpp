@@ -1,5 +1,5 @@
 // Offscreen checks of the main window, the small dialogs and the splash.
-#include "../ShellFixtures.h"
+#include "tests/support/ShellFixtures.h"
 
 #include "platform/core/Profile.h"
 #include "platform/core/Prompts.h"
@@ -7,7 +7,7 @@
 #include "shell/core/ShellTexts.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/core/password/PasswordStore.h"
-#include "shell/core/texts/SharedTexts.h"
+#include "school/formats/SharedTexts.h"
 #include "shell/widgets/InputDlg.h"
 #include "shell/widgets/MainFrame.h"
 #include "shell/widgets/PassWordDlg.h"

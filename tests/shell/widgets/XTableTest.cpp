@@ -116,8 +116,9 @@ TEST(XTable, EmptyingTheRowsClearsOldMerges)
     EXPECT_EQ(table.Cell(3, 0).rowSpan, 0);
     table.SetRows(0);
     table.SetRows(8);
-    for (int r = 0; r < 8; ++r)
+    for (int r = 0; r < 8; ++r) {
         EXPECT_EQ(table.Cell(r, 0).rowSpan, 1) << r;
+    }
 }
 
 TEST(XTable, PaintsMergedCellAsOneBlock)

@@ -1,7 +1,7 @@
 #include "platform/core/Profile.h"
 #include "platform/core/TextFile.h"
 #include "platform/widgets/MSFlexGrid.h"
-#include "view/core/TimetableRows.h"
+#include "school/store/TimetableRows.h"
 #include "view/core/ViewHost.h"
 #include "view/widgets/CourseView.h"
 

@@ -1,9 +1,9 @@
 #include "view/core/layout/CellPaint.h"
 
-#include "shell/core/texts/CompositeLesson.h"
-#include "shell/core/texts/SharedTexts.h"
-#include "shell/core/texts/TextWidth.h"
-#include "view/core/cell/CellDescriptor.h"
+#include "school/formats/CompositeLesson.h"
+#include "school/formats/SharedTexts.h"
+#include "platform/core/TextWidth.h"
+#include "school/formats/CellDescriptor.h"
 
 namespace {
 

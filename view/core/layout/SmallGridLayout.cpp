@@ -1,6 +1,6 @@
 #include "view/core/layout/SmallGridLayout.h"
 
-#include "shell/core/texts/TextHelpers.h"
+#include "school/formats/TextHelpers.h"
 #include "view/core/layout/LayoutTexts.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "view/core/layout/ViewSettings.h"
 
-#include "shell/core/backup/ProfileKeys.h"
+#include "platform/core/ProfileKeys.h"
 
-#include "shell/core/texts/SharedTexts.h"
+#include "school/formats/SharedTexts.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "view/core/trees/TeacherTree.h"
 
-#include "shell/core/texts/SharedTexts.h"
+#include "school/formats/SharedTexts.h"
 #include "view/core/ViewTexts.h"
 #include "view/core/trees/TreeTexts.h"
 

@@ -1,8 +1,8 @@
 #include "view/core/trees/TreeNameRules.h"
 
-#include "shell/core/texts/SharedTexts.h"
-#include "shell/core/texts/TextHelpers.h"
-#include "shell/core/texts/TextWidth.h"
+#include "school/formats/SharedTexts.h"
+#include "school/formats/TextHelpers.h"
+#include "platform/core/TextWidth.h"
 #include "view/core/trees/TreeTexts.h"
 
 namespace TreeNameRules {

@@ -2,7 +2,7 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/FileOps.h"
-#include "shell/core/FileNames.h"
+#include "school/store/FileNames.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 #include "platform/core/Database.h"
 #include "platform/core/FileOps.h"
 #include "platform/core/TextFile.h"
-#include "shell/core/FileNames.h"
+#include "school/store/FileNames.h"
 
 namespace TreeSources {
 

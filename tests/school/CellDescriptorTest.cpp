@@ -1,0 +1,165 @@
+#include "school/store/RecordSets.h"
+#include "school/formats/TextHelpers.h"
+#include "tests/support/TempDatabase.h"
+#include "school/formats/CellDescriptor.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+TEST(CellDescriptor, PartCodes)
+{
+    const int codes[] = {1, 2, 3, 4, 5, -1, -2, -3, -4, -5};
+    struct Case { const char* descriptor; const char* parts[10]; };
+    const Case cases[] = {
+        {"", {"", "", "", "", "", "", "", "", "", ""}},
+        {"-", {"-", "", "", "", "-", "", "", "", "", ""}},
+        {"升旗(校)", {"升旗(校)", "升旗", "", "", "升旗(校)", "", "", "", "", ""}},
+        {"语文_张三-101", {"语文_张三-101", "语文", "张三", "101", "语文_张三", "", "", "", "", ""}},
+        {"体育_*-操场", {"体育_*-操场", "体育", "*", "操场", "体育_*", "", "", "", "", ""}},
+        {"班会_*(年)", {"班会_*(年)", "班会", "*(年)", "", "班会_*(年)", "", "", "", "", ""}},
+        {"语文+英语_张三+李四-101+102^);",
+         {"语文+英语_张三+李四-101+102", "语文+英语", "张三+李四", "101+102", "语文+英语_张三+李四", ");", "", "", "", ";"}},
+        {"-^)补课", {"-", "", "", "", "-", ")补课", "", "", "补课", ""}},
+        {"-^250301语文_张三)", {"-", "", "", "", "-", "250301语文_张三)", "250301", "语文_张三", "", ""}},
+        {"数学_李四^250301)", {"数学_李四", "数学", "李四", "", "数学_李四", "250301)", "250301", "", "", ""}},
+        {"语文_张三-101^250301数学_李四)换课;",
+         {"语文_张三-101", "语文", "张三", "101", "语文_张三", "250301数学_李四)换课;", "250301", "数学_李四", "换课", ";"}},
+        // The ")" of a unified previous lesson is not the memo's separator.
+        {"语文_张三^250301升旗(校))换课",
+         {"语文_张三", "语文", "张三", "", "语文_张三", "250301升旗(校))换课", "250301", "升旗(校)", "换课", ""}},
+        {"沖_奮-鋆^250301班会_*(年))", {"沖_奮-鋆", "沖", "奮", "鋆", "沖_奮", "250301班会_*(年))", "250301", "班会_*(年)", "", ""}},
+        // Garbage survives.
+        {"^", {"", "", "", "", "", "", "", "", "", ""}},
+        {"^^", {"", "", "", "", "", "^", "", "", "", ""}},
+        {"a^(", {"a", "", "", "", "a", "(", "", "", "", ""}},
+        {"a^1)", {"a", "", "", "", "a", "1)", "", "", "", ""}},
+        {"_-", {"_-", "", "", "", "_", "", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        const QString d = U(c.descriptor);
+        EXPECT_EQ(ExtractDescriptorPart(d, 0), d);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(ExtractDescriptorPart(d, codes[i]), U(c.parts[i])) << c.descriptor << " code " << codes[i];
+        }
+        EXPECT_EQ(ExtractDescriptorPart(d, 6), U("")) << c.descriptor;
+        EXPECT_EQ(ExtractDescriptorPart(d, -6), U("")) << c.descriptor;
+    }
+}
+
+TEST(CellDescriptor, SplitCellDescriptor)
+{
+    struct Case { const char* lesson; LessonParts parts; };
+    const Case cases[] = {
+        {"", {}},
+        {"-", {}},
+        {"升旗(校)", {}},
+        {"语文_张三", {U("语文"), U("张三"), U("")}},
+        {"语文_*-101", {U("语文"), U("*"), U("101")}},
+        {"语文_张三(校)", {U("语文"), U("张三(校)"), U("")}},
+        {"A+B_X+Y-1+2", {U("A+B"), U("X+Y"), U("1+2")}},
+        {"沖_奮-鋆", {U("沖"), U("奮"), U("鋆")}},
+        {"数学_李四^250301语文_张三-101)", {U("数学"), U("李四"), U("")}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SplitCellDescriptor(U(c.lesson)), c.parts) << c.lesson;
+    }
+}
+
+TEST(CellDescriptor, AssignmentItemToDescriptor)
+{
+    struct Case { const char* item; const char* lesson; };
+    const Case cases[] = {
+        {"", ""}, {"-", ""}, {"数学", ""},
+        {"数学_5=张三", "数学_张三"},
+        {"体育_2=王五+赵六", "体育_王五+赵六"},
+        {"数学_5=", "数学_"},
+        {"数学_5", "数学_5"},
+        {"体育_2=+王五", "体育_王五"},
+        {"体育_2=赵六+", "体育_赵六"},
+        {"奮_3=沖", "奮_沖"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AssignmentItemToDescriptor(U(c.item)), U(c.lesson)) << c.item;
+    }
+}
+
+TEST(CellDescriptor, StripCellMarkers)
+{
+    struct Case { const char* shown; const char* stripped; int flags; };
+    const Case cases[] = {
+        {"", "", 0},
+        {"●▲语文_张三■▲", "●语文_张三■", 3},
+        {"▲-▲", "-", 0},
+        {"语文■", "语文■", 1},
+        {"●▲-", "●-", 2},
+        {"▲语文■▲", "语文■", 1},
+        {"▲", "", 0},
+        {"●", "●", 2},
+        {"▲-", "-", 0},
+    };
+    for (const Case& c : cases) {
+        QString text = U(c.shown);
+        EXPECT_EQ(StripCellMarkers(text), c.flags) << c.shown;
+        EXPECT_EQ(text, U(c.stripped)) << c.shown;
+    }
+}
+
+TEST(CellDescriptor, MemoRoundTrip)
+{
+    const char* lessons[] = {"", "-", "语文_张三-101", "升旗(校)", "语文+数学_沖+奮-101+102", "班会_*(年)"};
+    const char* previous[] = {"", "-", "数学_李四", "升旗(校)", "体育_*-操场", "班会_*(系)", "A+B_X+Y-1+2"};
+    const char* remarks[] = {"", "换课", "补课沖奮"};
+    const QString date = MemoDate(FormatToday(true, QDate(2025, 3, 1)));
+    EXPECT_EQ(date, U("250301"));
+    for (const char* lesson : lessons) {
+        for (const char* prev : previous) {
+            for (const char* remark : remarks) {
+                for (bool oddEven : {false, true}) {
+                    for (bool daily : {false, true}) {
+                        if (!daily && *prev)
+                            continue;   // pre-term memos have no change record
+                        const CellMemo memo{daily ? date : QString(), U(prev), U(remark), oddEven};
+                        const QString d = WriteCellDescriptor(U(lesson), memo);
+                        EXPECT_EQ(ExtractDescriptorPart(d, PartLesson), U(lesson)) << d.toStdString();
+                        EXPECT_EQ(ReadCellMemo(d), memo) << d.toStdString();
+                        EXPECT_EQ(HasMemo(d), !(memo == CellMemo{})) << d.toStdString();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(WriteCellDescriptor(U("语文_张三"), {}), U("语文_张三"));
+    EXPECT_EQ(WriteCellDescriptor(U("语文_张三"), {U(""), U(""), U("换课"), true}), U("语文_张三^)换课;"));
+}
+
+TEST(CellDescriptor, UnifiedLessons)
+{
+    EXPECT_TRUE(IsUnifiedLesson(U("升旗(校)")));
+    EXPECT_TRUE(IsUnifiedLesson(U("班会_*(年)")));
+    EXPECT_FALSE(IsUnifiedLesson(U("语文_张三")));
+    EXPECT_EQ(SchoolMarker, U("(校)"));
+    EXPECT_EQ(DepartmentMarker, U("(系)"));
+    EXPECT_EQ(GradeMarker, U("(年)"));
+}
+
+TEST(CellDescriptor, RowCellPartByDay)
+{
+    TempDatabase temp;
+    CCourseSet row(&temp.db);
+    row.m_Monday = U("语文_张三-101^250301数学_李四)换课");
+    row.m_Sunday = U("体育_*-操场");
+    EXPECT_EQ(GetRowCellPart(row, 1, PartTeacher), U("张三"));
+    EXPECT_EQ(GetRowCellPart(row, 1, PartRemark), U("换课"));
+    EXPECT_EQ(GetRowCellPart(row, 7, PartRoom), U("操场"));
+    EXPECT_EQ(GetRowCellPart(row, 0, PartWhole), U(""));
+    EXPECT_EQ(GetRowCellPart(row, 8, PartLesson), U(""));
+}
+
+} // namespace

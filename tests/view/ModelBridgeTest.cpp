@@ -1,0 +1,137 @@
+#include "tests/support/ModelFixture.h"
+#include "tests/support/PlantedSchool.h"
+
+#include "view/core/ModelBridge.h"
+#include "scheduling/core/SchedulingTexts.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace sched;
+
+namespace {
+
+// The planted school of one grade in the fixture's database, with blank timetable rows.
+planted::School Install(ModelFixture& f)
+{
+    planted::Options o;
+    o.grades = 1;
+    o.classesPerGrade = 3;
+    o.withRules = false;
+    o.seed = 4;
+    planted::School ps = planted::Make(o);
+    f.setPeriods(4, 3, 0, 0);
+    f.addGrades({{ps.school.gradeKeys[0], 3, ps.school.gradeAssignments[0], ps.school.gradeRules[0]}});
+    QStringList subjects;
+    for (const SubjectEntry& s : ps.school.subjects)
+        subjects << s.name;
+    f.addSubjects(subjects);
+    f.addBlankRows(3 * 7);
+    return ps;
+}
+
+bool RowsEmpty(ModelFixture& f, int firstRow, int count)
+{
+    const QList<TimetableRow> rows = TimetableRows::ReadAll(f.db());
+    for (int i = firstRow; i < firstRow + count; ++i)
+        for (const QString& d : rows[i].day)
+            if (!d.isEmpty())
+                return false;
+    return true;
+}
+
+} // namespace
+
+TEST(ModelBridge, GradeRunSavesEveryClassAndTheReportIsClean)
+{
+    ModelFixture f;
+    Install(f);
+    ASSERT_TRUE(f.start());
+    f.model.scopeLevel = 2;
+    f.prompts.defaultAnswer = true;
+    CRandom rng(9);
+    ASSERT_TRUE(RunAutoScheduling(f.model, rng));
+    EXPECT_FALSE(RowsEmpty(f, 0, 21));
+    EXPECT_EQ(f.memo(0), QStringLiteral("高^1.1"));
+    EXPECT_EQ(f.memo(14), QStringLiteral("高^1.3"));
+    EXPECT_EQ(f.model.changedInRun, 1);
+    EXPECT_EQ(f.model.checkMode, 0);
+    EXPECT_EQ(f.model.dirtyFlag, 0);
+    EXPECT_EQ(f.model.scopeLevel, 3);
+
+    f.model.scopeLevel = 0;
+    const QString path = WriteModelComplianceReport(f.model, f.temp.dir.path());
+    ASSERT_FALSE(path.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("报告日期："))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 2) << text.toStdString();
+}
+
+TEST(ModelBridge, ClassRunLeavesItsResultUnsaved)
+{
+    ModelFixture f;
+    Install(f);
+    ASSERT_TRUE(f.start());
+    f.model.EnterClassScope();
+    CRandom rng(3);
+    ASSERT_TRUE(RunAutoScheduling(f.model, rng));
+    EXPECT_EQ(f.model.dirtyFlag, 1);
+    EXPECT_TRUE(RowsEmpty(f, 0, 21));
+    int placed = 0;
+    for (int p = 1; p <= 7; ++p)
+        for (int d = 1; d <= 5; ++d)
+            placed += f.model.Cell(p, d).isEmpty() ? 0 : 1;
+    EXPECT_EQ(placed, 33);
+}
+
+TEST(ModelBridge, ReportLeavesTheUnsavedWeekOnShow)
+{
+    ModelFixture f;
+    Install(f);
+    ASSERT_TRUE(f.start());
+    f.model.EnterClassScope();
+    f.model.Cell(1, 1) = QStringLiteral("语文_师甲000");
+    f.model.SetDirty(1);
+    const QString path = WriteModelComplianceReport(f.model, f.temp.dir.path());
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(f.prompts.shown.isEmpty());
+    EXPECT_EQ(f.model.dirtyFlag, 1);
+    EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("语文_师甲000"));
+    EXPECT_TRUE(f.day(0, 1).isEmpty());
+    EXPECT_TRUE(WriteModelComplianceReport(f.model, f.temp.dir.filePath(QStringLiteral("missing"))).isEmpty());
+    ASSERT_EQ(f.prompts.shown.size(), 1);
+    EXPECT_TRUE(f.prompts.shown[0].text.startsWith(QStringLiteral("无法写入合规检查报告文件")));
+}
+
+TEST(ModelBridge, TeacherRunFillsTheTeacherWeekFromTheViewsOwnWeek)
+{
+    ModelFixture f;
+    Install(f);
+    f.addTeacher(QStringLiteral("师甲000"), QStringLiteral("(1) 高^1.1>语文_6  (2) 高^1.2>语文_6"));
+    ASSERT_TRUE(f.start());
+    f.model.viewMode = 0;
+    f.model.currentTeacher = QStringLiteral("师甲000");
+    int refreshed = 0;
+    f.model.refreshTeacherView = [&] {
+        ++refreshed;
+        for (QString& c : f.model.cellGrid)
+            c.clear();
+        f.model.Cell(7, 5) = QStringLiteral("高^1.1>语文");
+    };
+    CRandom rng(5);
+    ASSERT_TRUE(RunAutoScheduling(f.model, rng));
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(f.model.dirtyFlag, 1);
+    EXPECT_EQ(f.model.checkMode, 0);
+    int first = 0, second = 0;
+    for (int p = 1; p <= 7; ++p)
+        for (int d = 1; d <= 5; ++d) {
+            first += f.model.Cell(p, d) == QStringLiteral("高^1.1>语文") ? 1 : 0;
+            second += f.model.Cell(p, d) == QStringLiteral("高^1.2>语文") ? 1 : 0;
+        }
+    EXPECT_EQ(first, 6);
+    EXPECT_EQ(second, 6);
+    EXPECT_TRUE(RowsEmpty(f, 0, 21));
+}
