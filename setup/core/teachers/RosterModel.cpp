@@ -1,0 +1,198 @@
+#include "setup/core/teachers/RosterModel.h"
+
+#include "setup/core/teachers/RosterText.h"
+#include "setup/core/teachers/TeacherTexts.h"
+
+#include "platform/core/Prompts.h"
+#include "platform/core/TextFile.h"
+#include "platform/core/TextWidth.h"
+#include "school/formats/SharedTexts.h"
+#include "school/formats/TextHelpers.h"
+#include "school/store/RecordSets.h"
+
+#include <QFileInfo>
+
+void CRosterModel::Load(CDatabase& db)
+{
+    m_entries.clear();
+    ClearLog();
+    CTeacherPlanSet rows(&db);
+    rows.Open(CRecordSet::Snapshot);
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        if (rows.m_TeacherName.isEmpty())
+            continue;
+        m_entries.append({rows.m_TeacherName,
+                          {rows.m_WeekPlan, rows.m_DisablePos, rows.m_Manager, rows.m_WantTogether,
+                           rows.m_Email, rows.m_Phone, rows.m_Memo}});
+    }
+    rows.Close();
+    m_addMode = false;
+    m_selected = -1;
+    m_selectedName.clear();
+    if (!m_entries.isEmpty())
+        Select(0);
+}
+
+QStringList CRosterModel::Names() const
+{
+    QStringList names;
+    for (const RosterEntry& e : m_entries)
+        names << e.name;
+    return names;
+}
+
+bool CRosterModel::IsDuplicateName(const QString& name) const
+{
+    for (const RosterEntry& e : m_entries)
+        if (e.name == name)
+            return true;
+    return false;
+}
+
+void CRosterModel::Select(int row)
+{
+    if (m_addMode || row < 0 || row >= m_entries.size()) {
+        m_selected = -1;
+        return;
+    }
+    m_selected = row;
+    m_selectedName = m_entries[row].name;
+}
+
+void CRosterModel::SetAddMode(bool on)
+{
+    m_addMode = on;
+    if (on)
+        m_selected = -1;
+    else if (!m_entries.isEmpty())
+        Select(0);
+}
+
+bool CRosterModel::CanConfirm(const QString& typed) const
+{
+    const QString name = typed.trimmed();
+    if (!editable || name.isEmpty() || GbkWidth(name) > MaxTypedNameWidth)
+        return false;
+    if (m_addMode)
+        return true;
+    return m_selected >= 0 && name != m_selectedName;
+}
+
+bool CRosterModel::Confirm(const QString& typed, IPrompts& prompts)
+{
+    if (!CanConfirm(typed))
+        return false;
+    const QString name = typed.trimmed();
+    if (!HasNoReservedChars(name, true)) {
+        prompts.Message(TeacherTexts::ReservedBefore + ReservedNameChars + TeacherTexts::ReservedAfter,
+                        TeacherTexts::ReservedCaption, IPrompts::Icon::Warning);
+        return false;
+    }
+    if (IsDuplicateName(name)) {
+        prompts.Message(TeacherTexts::DuplicateName, HintCaption, IPrompts::Icon::Warning);
+        return false;
+    }
+    if (m_addMode) {
+        m_entries.append({name, {}});
+        // Add mode keeps the selection off; the new line is remembered as the last one typed.
+        m_selectedName = name;
+    } else {
+        logRename(m_selectedName, name);
+        m_entries[m_selected].name = name;
+        m_selectedName = name;
+    }
+    changed = true;
+    return true;
+}
+
+bool CRosterModel::DeleteSelected(IPrompts& prompts)
+{
+    if (!editable || m_addMode || m_selected < 0)
+        return false;
+    const QString name = m_entries[m_selected].name;
+    if (!prompts.YesNo(TeacherTexts::DeleteAskBefore + name + TeacherTexts::DeleteAskAfter,
+                       TeacherTexts::AskCaption))
+        return false;
+    logRename(name, QString());
+    const int row = m_selected;
+    m_entries.removeAt(row);
+    changed = true;
+    m_selected = -1;
+    m_selectedName.clear();
+    if (!m_entries.isEmpty())
+        Select(row > 0 ? row - 1 : 0);
+    return true;
+}
+
+int CRosterModel::Import(IPrompts& prompts)
+{
+    if (!editable)
+        return -1;
+    const QString path = prompts.OpenFileName(QString(), TeacherTexts::ImportFilter, QString());
+    if (path.isEmpty())
+        return -1;
+    return ImportFile(path, prompts);
+}
+
+int CRosterModel::ImportFile(const QString& path, IPrompts& prompts)
+{
+    QStringList lines;
+    RosterText::ReadResult read;
+    if (!TextFile::ReadLines(path, &lines))
+        read.status = RosterText::ReadResult::Status::TooLong;
+    else
+        read = RosterText::Parse(lines);
+    if (read.status == RosterText::ReadResult::Status::Reserved) {
+        prompts.Message(QLatin1Char('[') + read.badName + QStringLiteral("] ") + TeacherTexts::ReservedBefore
+                            + ReservedNameChars + TeacherTexts::ReservedAfter,
+                        TeacherTexts::ReservedCaption, IPrompts::Icon::Warning);
+        return -1;
+    }
+    if (read.status != RosterText::ReadResult::Status::Ok) {
+        prompts.Message(TeacherTexts::ImportFailed, QString());
+        return -1;
+    }
+    if (read.capped)
+        prompts.Message(TeacherTexts::ImportCapped, QString());
+    int added = 0;
+    for (const QString& name : read.names) {
+        if (IsDuplicateName(name))
+            continue;
+        m_entries.append({name, {}});
+        ++added;
+    }
+    prompts.Message(TeacherTexts::ImportDone.arg(added), QString());
+    if (added > 0)
+        changed = true;
+    return added;
+}
+
+bool CRosterModel::Export(IPrompts& prompts)
+{
+    QString path = prompts.SaveFileName(QString(), TeacherTexts::ExportFilter, QString());
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + TeacherTexts::ExportSuffix;
+    return ExportFile(path, prompts);
+}
+
+bool CRosterModel::ExportFile(const QString& path, IPrompts& prompts) const
+{
+    if (TextFile::Write(path, RosterText::Format(Names())))
+        return true;
+    prompts.Message(TeacherTexts::ExportFailed, QString());
+    return false;
+}
+
+void CRosterModel::logRename(const QString& oldName, const QString& newName)
+{
+    m_log.LogRename(oldName, newName);
+    m_memberRenames.LogRename(oldName, newName);
+    m_gradeRenames.LogRename(oldName, newName);
+    if (onRename) {
+        CRenameLog one;
+        one.LogRename(oldName, newName);
+        onRename(one);
+    }
+}

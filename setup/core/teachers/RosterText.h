@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The roster as a text file: read from names separated by blanks, commas, tabs or line ends;
+// written as every name followed by a tab, on one line.
+namespace RosterText {
+
+inline constexpr int MaxNames = 1000;
+// A read name may be 10 width units wide (5 Chinese characters), counted before trimming.
+inline constexpr int MaxReadNameWidth = 10;
+
+struct ReadResult {
+    enum class Status { Ok, TooLong, Reserved };
+    Status status = Status::Ok;
+    QStringList names;      // trimmed, none empty, in file order
+    bool capped = false;    // reading stopped at MaxNames
+    QString badName;        // the name holding a reserved character
+};
+
+// The names of the file's lines. Empty names (two separators in a row, the tab that ends an
+// exported line) are skipped; a name with a character of the stored texts' separators, or "+",
+// refuses the whole file.
+ReadResult Parse(const QStringList& lines);
+QString Format(const QStringList& names);
+
+} // namespace RosterText

@@ -1,0 +1,211 @@
+#include "setup/core/teachers/TeacherSaves.h"
+
+#include "setup/core/teachers/AssignmentModel.h"
+#include "setup/core/teachers/MemberListsModel.h"
+#include "setup/core/teachers/RosterModel.h"
+#include "setup/core/teachers/TeacherWizardHost.h"
+
+#include "platform/core/Database.h"
+#include "school/formats/GradeAssignmentText.h"
+#include "school/formats/MemberListText.h"
+#include "school/formats/SharedTexts.h"
+#include "school/store/RecordSets.h"
+
+#include <QHash>
+#include <QPair>
+
+namespace TeacherSaves {
+
+namespace {
+QString EmptyAsDash(const QString& text)
+{
+    return text.isEmpty() ? EmptyTextMark : text;
+}
+
+void WriteRosterRows(CDatabase& db, const QList<RosterEntry>& entries)
+{
+    CTeacherPlanSet rows(&db);
+    rows.Open();
+    for (int count = rows.GetRecordCount(); count < entries.size(); ++count) {
+        rows.AddNew();
+        rows.Update();
+    }
+    rows.MoveFirst();
+    for (const RosterEntry& e : entries) {
+        if (rows.m_TeacherName != e.name) {
+            rows.Edit();
+            rows.m_TeacherName = e.name;
+            rows.m_WeekPlan = e.copy.weekPlan;
+            rows.m_DisablePos = e.copy.disablePos;
+            rows.m_Manager = e.copy.manager;
+            rows.m_WantTogether = e.copy.wantTogether;
+            rows.m_Email = e.copy.email;
+            rows.m_Phone = e.copy.phone;
+            rows.m_Memo = e.copy.memo;
+            rows.Update();
+        }
+        rows.MoveNext();
+    }
+    for (; !rows.IsEOF(); rows.MoveNext())
+        rows.Delete();
+    rows.Close();
+}
+
+void RenameInMemberRows(CDatabase& db, const CRenameLog& log)
+{
+    CObjectSet rows(&db);
+    rows.Open();
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        QString text = rows.m_ObjectMember;
+        if (rows.m_CourseName.isEmpty() || !RenameInMemberList(text, log))
+            continue;
+        rows.Edit();
+        rows.m_ObjectMember = EmptyAsDash(text);
+        rows.Update();
+    }
+    rows.Close();
+}
+
+// Applies the log to every named grade row; returns the renamed texts by grade key.
+QList<QPair<QString, QString>> RenameInGradeRows(CDatabase& db, const CRenameLog& log)
+{
+    QList<QPair<QString, QString>> renamed;
+    CGradeSet rows(&db);
+    rows.Open();
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        QString text = rows.m_GradeMember;
+        if (rows.m_GradeName.isEmpty() || !RenameInGradeAssignment(text, log))
+            continue;
+        rows.Edit();
+        rows.m_GradeMember = EmptyAsDash(text);
+        rows.Update();
+        renamed.append({rows.m_GradeName, text});
+    }
+    rows.Close();
+    return renamed;
+}
+
+QList<GradeAssignmentSource> StoredGrades(CDatabase& db)
+{
+    QList<GradeAssignmentSource> grades;
+    CGradeSet rows(&db);
+    rows.Open(CRecordSet::Snapshot);
+    for (; !rows.IsEOF(); rows.MoveNext())
+        if (!rows.m_GradeName.isEmpty())
+            grades.append({rows.m_GradeName, rows.m_GradeMember, qMax(0, int(rows.m_ClassNum))});
+    rows.Close();
+    return grades;
+}
+} // namespace
+
+void SaveRoster(CDatabase& db, CRosterModel& roster, ITeacherWizardHost& host)
+{
+    if (!roster.changed)
+        return;
+    QList<QPair<QString, QString>> renamedGrades;
+    {
+        DbTransaction tx(db);
+        WriteRosterRows(db, roster.Entries());
+        if (!roster.MemberRenames().IsEmpty())
+            RenameInMemberRows(db, roster.MemberRenames());
+        if (!roster.GradeRenames().IsEmpty())
+            renamedGrades = RenameInGradeRows(db, roster.GradeRenames());
+        // Week plans name classes by teacher and heads by earlier teachers: both follow renames.
+        if (!roster.Log().IsEmpty())
+            RebuildWeekPlans(db, StoredGrades(db));
+        tx.commit();
+    }
+    roster.ClearLog();
+    roster.changed = false;
+    roster.saved = true;
+    for (const auto& [key, text] : renamedGrades)
+        host.SetGradeAssignment(key, text);
+    host.LoadClassTree();
+}
+
+void SaveMembers(CDatabase& db, CMemberListsModel& members, CRosterModel& roster)
+{
+    if (!members.changed)
+        return;
+    members.StoreMemberList();
+    {
+        DbTransaction tx(db);
+        CObjectSet rows(&db);
+        rows.Open();
+        int i = 0;
+        for (; !rows.IsEOF() && i < members.Texts().size(); rows.MoveNext()) {
+            if (rows.m_CourseName.isEmpty())
+                continue;
+            const QString text = EmptyAsDash(members.Texts()[i++]);
+            if (rows.m_ObjectMember == text)
+                continue;
+            rows.Edit();
+            rows.m_ObjectMember = text;
+            rows.Update();
+        }
+        rows.Close();
+        tx.commit();
+    }
+    // The page's texts carry every rename so far: the roster save must not apply them again.
+    roster.MemberRenames().Clear();
+    members.changed = false;
+    members.saved = true;
+}
+
+void SaveAssignments(CDatabase& db, CAssignmentModel& assignments, CRosterModel& roster,
+                     ITeacherWizardHost& host)
+{
+    if (!assignments.changed)
+        return;
+    assignments.StoreClassPart();
+    assignments.JoinGrade();
+    QHash<QString, QString> byKey;
+    for (const AssignmentGrade& g : assignments.Grades())
+        if (!byKey.contains(g.key))
+            byKey.insert(g.key, g.text);
+    {
+        DbTransaction tx(db);
+        CGradeSet rows(&db);
+        rows.Open();
+        QHash<QString, QString> pending = byKey;
+        for (; !rows.IsEOF() && !pending.isEmpty(); rows.MoveNext()) {
+            // Rows are matched by name, so an unnamed row in between shifts nothing.
+            const auto it = pending.constFind(rows.m_GradeName);
+            if (rows.m_GradeName.isEmpty() || it == pending.constEnd())
+                continue;
+            rows.Edit();
+            rows.m_GradeMember = EmptyAsDash(*it);
+            rows.Update();
+            pending.erase(it);
+        }
+        rows.Close();
+        RebuildWeekPlans(db, assignments.Sources());
+        tx.commit();
+    }
+    roster.GradeRenames().Clear();
+    assignments.changed = false;
+    assignments.saved = true;
+    for (const AssignmentGrade& g : assignments.Grades())
+        host.SetGradeAssignment(g.key, EmptyAsDash(g.text));
+}
+
+void RebuildWeekPlans(CDatabase& db, const QList<GradeAssignmentSource>& grades)
+{
+    DbTransaction tx(db);
+    CTeacherPlanSet rows(&db);
+    rows.Open();
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        if (rows.m_TeacherName.isEmpty())
+            continue;
+        const QString text = RebuiltWeekPlan(rows.m_WeekPlan, CollectWeekPlanEntries(grades, rows.m_TeacherName));
+        if (text == rows.m_WeekPlan)
+            continue;
+        rows.Edit();
+        rows.m_WeekPlan = text;
+        rows.Update();
+    }
+    rows.Close();
+    tx.commit();
+}
+
+} // namespace TeacherSaves

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "school/formats/WeekPlanText.h"
+
+#include <QList>
+
+class CAssignmentModel;
+class CDatabase;
+class CMemberListsModel;
+class CRosterModel;
+class ITeacherWizardHost;
+
+// The only writers of the teacher wizard. Each acts only when its page changed, runs in one
+// transaction, and clears the page's changed flag and sets its saved flag once committed; a
+// database failure throws DbError and leaves the store and the flags as they were.
+namespace TeacherSaves {
+
+// TeacherPlan rows in roster order (a teacher keeps all his columns when rows shift), the
+// renames applied to the stored member lists and grade texts, and the week plans rebuilt when
+// anyone was renamed or deleted; then the view reloads its trees.
+void SaveRoster(CDatabase& db, CRosterModel& roster, ITeacherWizardHost& host);
+// ObjectMember of every named CourseSet row, in order.
+void SaveMembers(CDatabase& db, CMemberListsModel& members, CRosterModel& roster);
+// GradeMember of every listed grade, matched by grade key, the view's copies by key, and every
+// teacher's week plan.
+void SaveAssignments(CDatabase& db, CAssignmentModel& assignments, CRosterModel& roster,
+                     ITeacherWizardHost& host);
+// WeekPlan of every named teacher whose rebuilt text differs from the stored one.
+void RebuildWeekPlans(CDatabase& db, const QList<GradeAssignmentSource>& grades);
+
+} // namespace TeacherSaves

@@ -1,0 +1,99 @@
+#include "setup/core/teachers/TeacherWizard.h"
+
+#include "setup/core/teachers/TeacherSaves.h"
+
+#include "platform/core/Database.h"
+#include "platform/core/Prompts.h"
+#include "school/formats/SharedTexts.h"
+
+CTeacherWizard::CTeacherWizard(CDatabase& db, ITeacherWizardHost& host, IPrompts& prompts)
+    : m_db(db), m_host(host), m_prompts(prompts)
+{
+    roster.onRename = [this](const CRenameLog& log) {
+        members.ApplyRename(log);
+        assignments.ApplyRename(log);
+    };
+}
+
+bool CTeacherWizard::Open(const Options& options)
+{
+    flow = CWizardFlow(options.editable, options.startAtAssignments);
+    roster.editable = members.editable = assignments.editable = options.editable;
+    // First-run setup runs with mode 2, which is pre-term scheduling too.
+    assignments.preTerm = options.preTermMode != 0;
+    assignments.refreshAtOpening = options.startAtAssignments;
+    try {
+        roster.Load(m_db);
+        members.Load(m_db);
+        assignments.Load(m_db);
+    } catch (const DbError& e) {
+        m_prompts.Message(e.message(), HintCaption, IPrompts::Icon::Critical);
+        return false;
+    }
+    assignments.TakeSources(roster.Names(), members.Entries(), members.Texts());
+    assignments.Open();
+    enterStep();
+    return true;
+}
+
+void CTeacherWizard::enterStep()
+{
+    if (flow.Step() == 1)
+        members.RefillCandidates(roster.Names());
+    else if (flow.Step() == 2)
+        assignments.TakeSources(roster.Names(), members.Entries(), members.Texts());
+}
+
+bool CTeacherWizard::run(const QList<CWizardFlow::Action>& actions)
+{
+    try {
+        for (CWizardFlow::Action action : actions) {
+            switch (action) {
+            case CWizardFlow::Action::SaveRoster:
+                TeacherSaves::SaveRoster(m_db, roster, m_host);
+                break;
+            case CWizardFlow::Action::StoreMembers:
+                members.StoreMemberList();
+                break;
+            case CWizardFlow::Action::SaveMembers:
+                TeacherSaves::SaveMembers(m_db, members, roster);
+                break;
+            case CWizardFlow::Action::SaveAssignments:
+                TeacherSaves::SaveAssignments(m_db, assignments, roster, m_host);
+                break;
+            }
+        }
+    } catch (const DbError& e) {
+        m_prompts.Message(e.message(), HintCaption, IPrompts::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+bool CTeacherWizard::Next()
+{
+    if (!flow.NextEnabled() || !run(flow.NextActions()))
+        return false;
+    flow.MoveNext();
+    enterStep();
+    return true;
+}
+
+bool CTeacherWizard::Back()
+{
+    if (!flow.BackEnabled() || !run(flow.BackActions()))
+        return false;
+    flow.MoveBack();
+    enterStep();
+    return true;
+}
+
+bool CTeacherWizard::Finish()
+{
+    return flow.FinishEnabled() && run(flow.FinishActions());
+}
+
+int CTeacherWizard::ChangeCode() const
+{
+    return CWizardFlow::ChangeCode(roster.saved, members.saved, assignments.saved);
+}
