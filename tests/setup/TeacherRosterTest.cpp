@@ -1,0 +1,168 @@
+#include "tests/support/TeacherWizardFixture.h"
+
+#include "setup/core/teachers/RosterModel.h"
+#include "setup/core/teachers/RosterText.h"
+#include "setup/core/teachers/TeacherTexts.h"
+
+#include "platform/core/TextFile.h"
+#include "school/formats/SharedTexts.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+struct Roster : ::testing::Test, TeacherWizardFixture {
+    CRosterModel roster;
+    void SetUp() override
+    {
+        fill();
+        roster.Load(db());
+    }
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(temp.file(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return file.fileName();
+    }
+    QString lastMessage() const { return prompts.shown.isEmpty() ? QString() : prompts.shown.last().text; }
+};
+} // namespace
+
+TEST(RosterText, SeparatorsGiveTheSameNames)
+{
+    const QStringList expected{"王小明", "李大为", "张三丰", "赵钱孙", "周吴郑", "陈一二"};
+    const QList<QStringList> files = {
+        {"王小明 李大为,张三丰\t赵钱孙，周吴郑　陈一二"},
+        {"王小明", "李大为", "张三丰", "赵钱孙", "周吴郑", "陈一二"},
+        {"王小明,,李大为,", " 张三丰  赵钱孙\t\t周吴郑", "陈一二"},
+    };
+    for (const QStringList& lines : files) {
+        const RosterText::ReadResult read = RosterText::Parse(lines);
+        EXPECT_EQ(read.status, RosterText::ReadResult::Status::Ok) << lines.join('|').toStdString();
+        EXPECT_EQ(read.names, expected) << lines.join('|').toStdString();
+    }
+}
+
+TEST(RosterText, RefusalsAndCap)
+{
+    // A name of 11 width units anywhere refuses the whole file.
+    EXPECT_EQ(RosterText::Parse({"甲,乙", "abcdefghijk"}).status, RosterText::ReadResult::Status::TooLong);
+    EXPECT_EQ(RosterText::Parse({"甲,乙", "abcdefghij"}).names.size(), 3);
+    const RosterText::ReadResult reserved = RosterText::Parse({"甲,王+李,乙"});
+    EXPECT_EQ(reserved.status, RosterText::ReadResult::Status::Reserved);
+    EXPECT_EQ(reserved.badName, QStringLiteral("王+李"));
+    EXPECT_TRUE(reserved.names.isEmpty());
+
+    QStringList many;
+    for (int i = 0; i < 1500; ++i)
+        many << QStringLiteral("t%1").arg(i);
+    const RosterText::ReadResult capped = RosterText::Parse(many);
+    EXPECT_TRUE(capped.capped);
+    EXPECT_EQ(capped.names.size(), 1000);
+    EXPECT_EQ(capped.names.last(), QStringLiteral("t999"));
+}
+
+// The export read back adds nobody, not even an empty teacher.
+TEST_F(Roster, ExportThenImportLeavesTheRosterUnchanged)
+{
+    const QString path = temp.file(QStringLiteral("roster.txt"));
+    ASSERT_TRUE(roster.ExportFile(path, prompts));
+    QString written;
+    ASSERT_TRUE(TextFile::Read(path, &written));
+    EXPECT_EQ(written, QStringLiteral("A\tB\tC\tD\t"));
+    EXPECT_EQ(roster.ImportFile(path, prompts), 0);
+    EXPECT_EQ(lastMessage(), TeacherTexts::ImportDone.arg(0));
+    EXPECT_EQ(prompts.shown.last().caption, QString());
+    EXPECT_EQ(roster.Names(), (QStringList{"A", "B", "C", "D"}));
+    EXPECT_FALSE(roster.changed);
+}
+
+TEST_F(Roster, ImportAppendsNewNamesFromUtf8OrGb18030)
+{
+    const QByteArray gbk = QByteArray::fromHex("cdf5d0a1c3f72c41");  // 王小明,A in GB18030
+    prompts.files = {writeFile(QStringLiteral("gbk.txt"), gbk)};
+    EXPECT_EQ(roster.Import(prompts), 1);
+    EXPECT_EQ(roster.Names().last(), QStringLiteral("王小明"));
+    EXPECT_EQ(roster.Entries().last().copy, TeacherRowCopy{});
+    EXPECT_TRUE(roster.changed);
+    EXPECT_EQ(prompts.shown[0].text, TeacherTexts::ImportFilter);
+
+    EXPECT_EQ(roster.ImportFile(writeFile(QStringLiteral("long.txt"), "E F abcdefghijk"), prompts), -1);
+    EXPECT_EQ(lastMessage(), TeacherTexts::ImportFailed);
+    EXPECT_EQ(roster.Names().size(), 5);
+    EXPECT_EQ(roster.ImportFile(temp.file(QStringLiteral("missing.txt")), prompts), -1);
+    EXPECT_EQ(lastMessage(), TeacherTexts::ImportFailed);
+}
+
+TEST_F(Roster, ConfirmRefusalsAndButtonState)
+{
+    roster.Select(0);
+    EXPECT_FALSE(roster.CanConfirm(QStringLiteral(" A ")));       // the same name
+    EXPECT_FALSE(roster.CanConfirm(QStringLiteral("  ")));
+    EXPECT_FALSE(roster.CanConfirm(QStringLiteral("张三李四王")));   // 10 units, above 8
+    EXPECT_TRUE(roster.CanConfirm(QStringLiteral("张三李四")));
+
+    struct Case { const char* typed; QString message; };
+    const Case cases[] = {
+        {"A_1", TeacherTexts::ReservedBefore + ReservedNameChars + TeacherTexts::ReservedAfter},
+        {"A+B", TeacherTexts::ReservedBefore + ReservedNameChars + TeacherTexts::ReservedAfter},
+        {"B", TeacherTexts::DuplicateName},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(roster.Confirm(QString::fromUtf8(c.typed), prompts)) << c.typed;
+        EXPECT_EQ(lastMessage(), c.message) << c.typed;
+    }
+    EXPECT_EQ(roster.Names(), (QStringList{"A", "B", "C", "D"}));
+    EXPECT_FALSE(roster.changed);
+    EXPECT_TRUE(roster.Log().IsEmpty());
+}
+
+TEST_F(Roster, AddRenameAndDelete)
+{
+    QStringList renames;
+    roster.onRename = [&](const CRenameLog& log) { renames << log.Entries()[0].oldName + ">" + log.Entries()[0].newName; };
+    roster.SetAddMode(true);
+    EXPECT_EQ(roster.Selected(), -1);
+    ASSERT_TRUE(roster.Confirm(QStringLiteral(" E "), prompts));
+    EXPECT_EQ(roster.Names().last(), QStringLiteral("E"));
+    roster.SetAddMode(false);
+    EXPECT_EQ(roster.Selected(), 0);
+
+    ASSERT_TRUE(roster.Confirm(QStringLiteral("A2"), prompts));
+    ASSERT_TRUE(roster.Confirm(QStringLiteral("A3"), prompts));
+    EXPECT_EQ(roster.Log().Entries(), (QList<strChange>{{"A", "A3"}}));
+    prompts.answers = {false, true};
+    EXPECT_FALSE(roster.DeleteSelected(prompts));
+    EXPECT_EQ(prompts.shown.last().text, TeacherTexts::DeleteAskBefore + "A3" + TeacherTexts::DeleteAskAfter);
+    EXPECT_EQ(prompts.shown.last().caption, TeacherTexts::AskCaption);
+    ASSERT_TRUE(roster.DeleteSelected(prompts));
+    EXPECT_EQ(roster.Log().Entries(), (QList<strChange>{{"A", ""}}));
+    EXPECT_EQ(renames, (QStringList{"A>A2", "A2>A3", "A3>"}));
+    // The first line went, so the new first line is selected.
+    EXPECT_EQ(roster.SelectedName(), QStringLiteral("B"));
+
+    roster.Select(3);
+    prompts.answers = {true};
+    ASSERT_TRUE(roster.DeleteSelected(prompts));
+    EXPECT_EQ(roster.SelectedName(), QStringLiteral("D"));
+    for (int i = 0; i < 3; ++i) {
+        prompts.answers = {true};
+        ASSERT_TRUE(roster.DeleteSelected(prompts));
+    }
+    EXPECT_TRUE(roster.Names().isEmpty());
+    EXPECT_EQ(roster.SelectedName(), QString());
+    EXPECT_FALSE(roster.DeleteSelected(prompts));
+}
+
+TEST_F(Roster, BrowseFormChangesNothing)
+{
+    roster.editable = false;
+    prompts.answers = {true};
+    prompts.files = {temp.file(QStringLiteral("x.txt"))};
+    EXPECT_FALSE(roster.Confirm(QStringLiteral("Z"), prompts));
+    EXPECT_FALSE(roster.DeleteSelected(prompts));
+    EXPECT_EQ(roster.Import(prompts), -1);
+    EXPECT_EQ(roster.Names().size(), 4);
+    EXPECT_FALSE(roster.changed);
+}
