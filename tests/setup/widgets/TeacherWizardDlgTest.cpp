@@ -1,0 +1,150 @@
+#include "tests/support/TeacherWizardFixture.h"
+
+#include "setup/widgets/teachers/AssignmentsPage.h"
+#include "setup/widgets/teachers/MembersPage.h"
+#include "setup/widgets/teachers/PeriodAdjustDlg.h"
+#include "setup/widgets/teachers/RosterPage.h"
+#include "setup/widgets/teachers/TeacherWizardDlg.h"
+
+#include "setup/core/teachers/TeacherTexts.h"
+#include "setup/core/teachers/TeacherWizard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct WizardDlg : ::testing::Test, TeacherWizardFixture {
+    CTeacherWizard wizard{db(), host, prompts};
+    void SetUp() override { fill(); }
+};
+} // namespace
+
+TEST_F(WizardDlg, StartAtAssignmentsOpensAtTheLastStep)
+{
+    ASSERT_TRUE(wizard.Open({false, 1, true}));
+    CTeacherWizardDlg dlg(wizard, prompts);
+    EXPECT_EQ(dlg.windowTitle(), TeacherTexts::AssignmentsBrowseCaption);
+    EXPECT_FALSE(dlg.nextButton()->isEnabled());
+    EXPECT_TRUE(dlg.backButton()->isEnabled());
+    EXPECT_TRUE(dlg.finishButton()->isEnabled());
+    EXPECT_TRUE(dlg.finishButton()->isDefault());
+    EXPECT_FALSE(dlg.autoSaveBox()->isEnabled());
+    EXPECT_TRUE(dlg.assignmentsPage()->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.assignmentsPage()->candidateList()->isEnabled());
+}
+
+TEST_F(WizardDlg, StepsCaptionsAndAMemberEditThatSurvivesBack)
+{
+    ASSERT_TRUE(wizard.Open({true, 1, false}));
+    CTeacherWizardDlg dlg(wizard, prompts);
+    EXPECT_EQ(dlg.windowTitle(), TeacherTexts::RosterCaption);
+    EXPECT_FALSE(dlg.backButton()->isEnabled());
+    EXPECT_FALSE(dlg.finishButton()->isEnabled());
+    EXPECT_TRUE(dlg.autoSaveBox()->isEnabled());
+    EXPECT_FALSE(dlg.autoSaveBox()->isChecked());
+    dlg.nextButton()->click();
+    EXPECT_EQ(dlg.windowTitle(), TeacherTexts::MembersCaption);
+    QListWidget* members = dlg.membersPage()->memberList();
+    ASSERT_EQ(members->count(), 2);
+    emit members->itemDoubleClicked(members->item(0));
+    EXPECT_EQ(members->count(), 1);
+    dlg.backButton()->click();
+    dlg.nextButton()->click();
+    ASSERT_EQ(members->count(), 1);
+    EXPECT_EQ(members->item(0)->text(), QStringLiteral("C"));
+    dlg.nextButton()->click();
+    EXPECT_EQ(dlg.windowTitle(), TeacherTexts::AssignmentsCaption);
+    EXPECT_TRUE(dlg.finishButton()->isEnabled());
+    dlg.finishButton()->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(wizard.ChangeCode(), 10);
+    EXPECT_EQ(column("CourseSet", "ObjectMember").first(), QStringLiteral("C"));
+}
+
+TEST_F(WizardDlg, RosterPageAddModeAndBrowseForm)
+{
+    ASSERT_TRUE(wizard.Open({true, 1, false}));
+    CRosterPage page(wizard.roster, prompts);
+    EXPECT_EQ(page.edit()->text(), QStringLiteral("A"));
+    EXPECT_TRUE(page.deleteButton()->isEnabled());
+    page.addBox()->setChecked(true);
+    EXPECT_EQ(page.confirmButton()->text(), TeacherTexts::ConfirmAdd);
+    EXPECT_TRUE(page.list()->selectedItems().isEmpty());
+    page.edit()->setText(QStringLiteral("张三李四王五"));
+    EXPECT_EQ(page.edit()->text(), QStringLiteral("张三李四"));
+    page.confirmButton()->click();
+    EXPECT_EQ(page.list()->count(), 5);
+    EXPECT_EQ(page.list()->item(4)->text(), QStringLiteral("张三李四"));
+
+    CTeacherWizard browse(db(), host, prompts);
+    ASSERT_TRUE(browse.Open({false, 1, false}));
+    CRosterPage browsePage(browse.roster, prompts);
+    EXPECT_FALSE(browsePage.edit()->isEnabled());
+    EXPECT_FALSE(browsePage.addBox()->isEnabled());
+    EXPECT_FALSE(browsePage.fileButton()->isEnabled());
+    EXPECT_FALSE(browsePage.deleteButton()->isEnabled());
+    CMembersPage members(browse.members, [] { return QStringList(); });
+    EXPECT_FALSE(members.memberList()->isEnabled());
+    EXPECT_FALSE(members.candidateList()->isEnabled());
+}
+
+TEST_F(WizardDlg, AssignmentPageButtonsPerWholeGradeOrClass)
+{
+    addGrade(QStringLiteral("大"), 12, QStringLiteral("语文_5-0"), QStringLiteral("(0)语文_5=A"));
+    ASSERT_TRUE(wizard.Open({true, 1, false}));
+    CAssignmentsPage page(wizard.assignments, prompts);
+    EXPECT_EQ(page.classList()->item(0)->text(), TeacherTexts::WholeGrade);
+    EXPECT_TRUE(page.autoAssignButton()->isEnabled());
+    EXPECT_FALSE(page.deleteButton()->isEnabled());
+    EXPECT_FALSE(page.jointBox()->isEnabled());
+    page.classList()->setCurrentRow(1);
+    EXPECT_FALSE(page.autoAssignButton()->isEnabled());
+    EXPECT_TRUE(page.deleteButton()->isEnabled());
+    EXPECT_TRUE(page.adjustButton()->isEnabled());
+    EXPECT_TRUE(page.jointBox()->isEnabled());
+    page.gradeChooser()->setCurrentIndex(2);
+    emit page.gradeChooser()->activated(2);
+    EXPECT_EQ(page.classList()->count(), 13);
+    EXPECT_EQ(page.classList()->item(0)->text(), TeacherTexts::WholeGradeShort);
+
+    CTeacherWizard daily(db(), host, prompts);
+    ASSERT_TRUE(daily.Open({true, 0, false}));
+    CAssignmentsPage dailyPage(daily.assignments, prompts);
+    EXPECT_FALSE(dailyPage.autoAssignButton()->isEnabled());
+    EXPECT_FALSE(dailyPage.refreshButton()->isEnabled());
+    EXPECT_FALSE(dailyPage.candidateList()->isEnabled());
+    EXPECT_FALSE(dailyPage.deleteButton()->isVisibleTo(&dailyPage));
+}
+
+TEST(PeriodAdjustDlg, RangeOkAndCancel)
+{
+    CPeriodAdjustDlg clamped(QStringLiteral("?"), 31);
+    EXPECT_EQ(clamped.Value(), 30);
+    auto* spin = clamped.findChild<QSpinBox*>();
+    ASSERT_NE(spin, nullptr);
+    EXPECT_TRUE(spin->findChild<QLineEdit*>()->isReadOnly());
+
+    auto press = [](const char* text) {
+        QTimer::singleShot(0, [text] {
+            auto* dialog = qobject_cast<CPeriodAdjustDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QSpinBox*>()->stepDown();
+            for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                if (b->text() == QString::fromUtf8(text))
+                    b->click();
+        });
+    };
+    press("确定(O)");
+    EXPECT_EQ(CPeriodAdjustDlg::Ask(QStringLiteral("?"), 5), 4);
+    press("取消(&C)");
+    EXPECT_EQ(CPeriodAdjustDlg::Ask(QStringLiteral("?"), 5), std::nullopt);
+}
