@@ -1,3 +1,4 @@
+#include "setup/core/teachers/StoredText.h"
 #include "setup/core/teachers/AssignmentModel.h"
 
 #include "setup/core/teachers/GradeParts.h"
@@ -17,11 +18,6 @@
 namespace {
 // Above this many classes the class list's first line is the short "年级".
 constexpr int kLongClassList = 11;
-
-QString DashAsEmpty(const QString& text)
-{
-    return text == EmptyTextMark ? QString() : text;
-}
 } // namespace
 
 void CAssignmentModel::Load(CDatabase& db)
@@ -32,8 +28,8 @@ void CAssignmentModel::Load(CDatabase& db)
     for (; !rows.IsEOF(); rows.MoveNext()) {
         if (rows.m_GradeName.isEmpty())
             continue;
-        m_grades.append({rows.m_GradeName, qMax(0, int(rows.m_ClassNum)), DashAsEmpty(rows.m_GradeObject),
-                         DashAsEmpty(rows.m_GradeMember)});
+        m_grades.append({rows.m_GradeName, qMax(0, int(rows.m_ClassNum)), StoredText::DashAsEmpty(rows.m_GradeObject),
+                         StoredText::DashAsEmpty(rows.m_GradeMember)});
     }
     rows.Close();
     m_grade = -1;

@@ -1,3 +1,4 @@
+#include "setup/core/teachers/StoredText.h"
 #include "setup/core/teachers/MemberListsModel.h"
 
 #include "platform/core/TextWidth.h"
@@ -9,11 +10,6 @@
 
 namespace {
 constexpr int kNarrowEntryWidth = 10;
-
-QString DashAsEmpty(const QString& text)
-{
-    return text == EmptyTextMark ? QString() : text;
-}
 } // namespace
 
 void CMemberListsModel::Load(CDatabase& db)
@@ -29,7 +25,7 @@ void CMemberListsModel::Load(CDatabase& db)
         if (rows.m_CourseName.isEmpty())
             continue;
         m_entries << rows.m_CourseName;
-        m_texts << DashAsEmpty(rows.m_ObjectMember);
+        m_texts << StoredText::DashAsEmpty(rows.m_ObjectMember);
     }
     rows.Close();
     m_choice = UnassignedTeachers;

@@ -1,3 +1,4 @@
+#include "setup/core/teachers/StoredText.h"
 #include "setup/core/teachers/TeacherSaves.h"
 
 #include "setup/core/teachers/AssignmentModel.h"
@@ -17,11 +18,6 @@
 namespace TeacherSaves {
 
 namespace {
-QString EmptyAsDash(const QString& text)
-{
-    return text.isEmpty() ? EmptyTextMark : text;
-}
-
 void WriteRosterRows(CDatabase& db, const QList<RosterEntry>& entries)
 {
     CTeacherPlanSet rows(&db);
@@ -60,7 +56,7 @@ void RenameInMemberRows(CDatabase& db, const CRenameLog& log)
         if (rows.m_CourseName.isEmpty() || !RenameInMemberList(text, log))
             continue;
         rows.Edit();
-        rows.m_ObjectMember = EmptyAsDash(text);
+        rows.m_ObjectMember = StoredText::EmptyAsDash(text);
         rows.Update();
     }
     rows.Close();
@@ -77,7 +73,7 @@ QList<QPair<QString, QString>> RenameInGradeRows(CDatabase& db, const CRenameLog
         if (rows.m_GradeName.isEmpty() || !RenameInGradeAssignment(text, log))
             continue;
         rows.Edit();
-        rows.m_GradeMember = EmptyAsDash(text);
+        rows.m_GradeMember = StoredText::EmptyAsDash(text);
         rows.Update();
         renamed.append({rows.m_GradeName, text});
     }
@@ -136,7 +132,7 @@ void SaveMembers(CDatabase& db, CMemberListsModel& members, CRosterModel& roster
         for (; !rows.IsEOF() && i < members.Texts().size(); rows.MoveNext()) {
             if (rows.m_CourseName.isEmpty())
                 continue;
-            const QString text = EmptyAsDash(members.Texts()[i++]);
+            const QString text = StoredText::EmptyAsDash(members.Texts()[i++]);
             if (rows.m_ObjectMember == text)
                 continue;
             rows.Edit();
@@ -174,7 +170,7 @@ void SaveAssignments(CDatabase& db, CAssignmentModel& assignments, CRosterModel&
             if (rows.m_GradeName.isEmpty() || it == pending.constEnd())
                 continue;
             rows.Edit();
-            rows.m_GradeMember = EmptyAsDash(*it);
+            rows.m_GradeMember = StoredText::EmptyAsDash(*it);
             rows.Update();
             pending.erase(it);
         }
@@ -186,7 +182,7 @@ void SaveAssignments(CDatabase& db, CAssignmentModel& assignments, CRosterModel&
     assignments.changed = false;
     assignments.saved = true;
     for (const AssignmentGrade& g : assignments.Grades())
-        host.SetGradeAssignment(g.key, EmptyAsDash(g.text));
+        host.SetGradeAssignment(g.key, StoredText::EmptyAsDash(g.text));
 }
 
 void RebuildWeekPlans(CDatabase& db, const QList<GradeAssignmentSource>& grades)

@@ -18,7 +18,6 @@
 namespace {
 constexpr int kClassColumn = 90;
 constexpr int kShortClassColumn = 40;
-constexpr int kLongClassList = 11;
 constexpr int kItemColumn = 300;
 constexpr int kNarrowItemColumn = 140;
 constexpr int kManyItems = 13;
@@ -126,7 +125,7 @@ void CAssignmentsPage::Refresh()
     }
     const QStringList classLines = m_model.ClassLines();
     ListBoxes::Fill(m_classes, classLines, m_model.CurrentGrade() < 0 ? -1 : m_model.CurrentClass());
-    m_classes->setMinimumWidth(classLines.size() - 1 > kLongClassList ? kShortClassColumn : kClassColumn);
+    m_classes->setMinimumWidth(classLines.first() == TeacherTexts::WholeGradeShort ? kShortClassColumn : kClassColumn);
     ListBoxes::SetColumnWidth(m_items, m_model.CurrentClass() > 0 && m_model.Items().size() > kManyItems
                                            ? kNarrowItemColumn : kItemColumn);
     ListBoxes::Fill(m_items, m_model.Items(), m_model.SelectedItem());
