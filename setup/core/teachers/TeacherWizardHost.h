@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // What the teacher wizard's saves need of the timetable view. The view implements it; tests
 // hand in a fake.
 class ITeacherWizardHost {
@@ -12,4 +14,22 @@ public:
     // The stored assignment text of the grade named gradeKey is now text; the view updates its
     // copy of that grade, if it holds it.
     virtual void SetGradeAssignment(const QString& gradeKey, const QString& text) = 0;
+};
+
+// A host made of two callbacks, for a caller that keeps the view behind its own interface.
+class CFunctionWizardHost : public ITeacherWizardHost {
+public:
+    std::function<void()> loadClassTree;
+    std::function<void(const QString& gradeKey, const QString& text)> setGradeAssignment;
+
+    void LoadClassTree() override
+    {
+        if (loadClassTree)
+            loadClassTree();
+    }
+    void SetGradeAssignment(const QString& gradeKey, const QString& text) override
+    {
+        if (setGradeAssignment)
+            setGradeAssignment(gradeKey, text);
+    }
 };

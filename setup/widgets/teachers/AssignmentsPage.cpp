@@ -56,7 +56,7 @@ CAssignmentsPage::CAssignmentsPage(CAssignmentModel& model, IPrompts& prompts, Q
         buttons->addWidget(w);
     buttons->addStretch();
     layout->addLayout(buttons, 0, 3, 4, 1);
-    layout->setColumnStretch(1, 2);
+    layout->setColumnStretch(1, 3);
     layout->setColumnStretch(2, 1);
 
     connect(m_grades, &QComboBox::activated, this, [this](int index) {
@@ -125,7 +125,7 @@ void CAssignmentsPage::Refresh()
     }
     const QStringList classLines = m_model.ClassLines();
     ListBoxes::Fill(m_classes, classLines, m_model.CurrentGrade() < 0 ? -1 : m_model.CurrentClass());
-    m_classes->setMinimumWidth(classLines.first() == TeacherTexts::WholeGradeShort ? kShortClassColumn : kClassColumn);
+    m_classes->setFixedWidth(classLines.first() == TeacherTexts::WholeGradeShort ? kShortClassColumn : kClassColumn);
     ListBoxes::SetColumnWidth(m_items, m_model.CurrentClass() > 0 && m_model.Items().size() > kManyItems
                                            ? kNarrowItemColumn : kItemColumn);
     ListBoxes::Fill(m_items, m_model.Items(), m_model.SelectedItem());

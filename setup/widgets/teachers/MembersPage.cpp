@@ -41,6 +41,11 @@ CMembersPage::CMembersPage(CMemberListsModel& model, std::function<QStringList()
     layout->addWidget(m_candidates, 3, 2, 2, 1);
     layout->addWidget(m_unassigned, 3, 3);
     layout->addWidget(m_all, 4, 3);
+    layout->setRowStretch(1, 1);
+    layout->setRowStretch(3, 1);
+    layout->setRowStretch(4, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(2, 1);
 
     connect(m_entries, &QListWidget::currentRowChanged, this, [this](int row) {
         m_model.SelectEntry(row);
