@@ -24,19 +24,19 @@ void CDataCommands::Backup()
 
 void CDataCommands::Restore()
 {
-    if (!m_frame.CheckEditPermission())
-        return;
-    if (BackupCommands::RestoreFromPick(m_app.Database(), m_app.m_shellView, m_app.ProgramDir(), m_prompts)
-        == BackupCommands::RestoreOutcome::Done)
-        m_frame.CloseDirectly();
+    restoreWith(&BackupCommands::RestoreFromPick);
 }
 
 void CDataCommands::RestoreFromDailyCopy()
 {
+    restoreWith(&BackupCommands::RestoreFromDailyCopy);
+}
+
+void CDataCommands::restoreWith(RestoreStep step)
+{
     if (!m_frame.CheckEditPermission())
         return;
-    if (BackupCommands::RestoreFromDailyCopy(m_app.Database(), m_app.m_shellView, m_app.ProgramDir(), m_prompts)
-        == BackupCommands::RestoreOutcome::Done)
+    if (step(m_app.Database(), m_app.m_shellView, m_app.ProgramDir(), m_prompts) == BackupCommands::RestoreOutcome::Done)
         m_frame.CloseDirectly();
 }
 

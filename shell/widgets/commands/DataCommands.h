@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/core/backup/BackupCommands.h"
+
 class CCourseApp;
 class CMainFrame;
 class IPrompts;
@@ -20,6 +22,9 @@ public:
     void ToggleAutoBackup();
 
 private:
+    using RestoreStep = BackupCommands::RestoreOutcome (*)(CDatabase&, IShellView*, const QString&, IPrompts&);
+    void restoreWith(RestoreStep step);
+
     CMainFrame& m_frame;
     CCourseApp& m_app;
     IPrompts& m_prompts;

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -155,6 +156,22 @@ TEST(MainWiring, StartFillsEveryPaneAndTheTreeChoosesTheWeek)
     EXPECT_EQ(f.model().classChooser.current, 1);
     EXPECT_EQ(f.model().GetShownClassOrdinal(), 2);
     EXPECT_EQ(f.lessonCounts().second, 0);
+}
+
+TEST(MainWiring, EachAreaAddsItsItemsToTheDropDownListsInTheirOrder)
+{
+    DemoFrame f;
+    auto texts = [&](int menu) {
+        QStringList out;
+        for (QAction* a : f.frame->DropDownMenu(menu)->actions())
+            out << a->text();
+        return out;
+    };
+    EXPECT_EQ(texts(0), (QStringList{CommandTexts::PreTermScheduling, CommandTexts::DailyManagement,
+                                     CommandTexts::ComplianceReport, CommandTexts::CustomClassNames}));
+    EXPECT_EQ(texts(2), CommandTexts::DisplayOptions);
+    EXPECT_EQ(texts(1), (QStringList{ShellTexts::CmdBackup, ShellTexts::CmdRestore, ShellTexts::CmdAutoBackup,
+                                     ShellTexts::CmdRestoreAuto}));
 }
 
 TEST(MainWiring, DisplayCommandsRepaintAndMarkersSwitchOnlyInClassAndTeacherViews)

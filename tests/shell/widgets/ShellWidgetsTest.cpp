@@ -104,6 +104,32 @@ TEST(MainFrame, HasToolbarStatusPanesAndThreeColumnsButNoMenuBar)
     EXPECT_EQ(f.frame->Pane(CommandId::PaneMarks)->text(), ShellTexts::PaneMarks);
 }
 
+TEST(MainFrame, ACommandReachesItsRegisteredHandlerOnceAndThenTheStatesAreApplied)
+{
+    FrameFixture f;
+    FakeView view;
+    f.frame->SetShellView(&view);
+    int marks = 0;
+    bool saveEnabledInHandler = true;
+    f.frame->Commands().Register({
+        {CommandId::PaneMarks, [&] { ++marks; }},
+        {CommandId::Backup, [&] {
+             saveEnabledInHandler = f.frame->Action(CommandId::Save)->isEnabled();
+             view.edit = true;
+             view.dirty = 1;
+         }},
+    });
+    f.frame->Action(CommandId::Save)->setEnabled(false);
+    doubleClick(f.frame->Pane(CommandId::PaneMarks));
+    EXPECT_EQ(marks, 1);
+    f.frame->Action(CommandId::Backup)->trigger();
+    EXPECT_FALSE(saveEnabledInHandler);
+    EXPECT_TRUE(f.frame->Action(CommandId::Save)->isEnabled());
+    // A command without a handler does nothing.
+    f.frame->Action(CommandId::BatchOutput)->trigger();
+    EXPECT_EQ(marks, 1);
+}
+
 TEST(MainFrame, StatusPanesAfterInitAndTheirDoubleClicks)
 {
     FrameFixture f;
