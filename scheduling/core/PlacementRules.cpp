@@ -1,8 +1,13 @@
 #include "scheduling/core/PlacementRules.h"
 
 #include "platform/core/Prompts.h"
-#include "scheduling/core/RuleLookup.h"
 #include "scheduling/core/SchedulingTexts.h"
+#include "school/formats/CellDescriptor.h"
+#include "school/formats/ForbiddenCellText.h"
+#include "school/formats/GradeRuleText.h"
+#include "school/formats/MemberListText.h"
+#include "school/formats/TeacherRuleText.h"
+#include "school/formats/TextHelpers.h"
 
 namespace sched {
 
@@ -102,17 +107,15 @@ int PlacementRules::CheckSameDayTeacher(int period, int day, const QString& teac
     const int m = f.morning;
     const int from = period <= m ? m + 1 : 1;
     const int to = period <= m ? P : m;
-    for (const QString& name : TeacherNames(teacher)) {
-        if (!IsSameDayListed(school->sameDayTeachers, name))
+    for (const QString& name : LessonTeacherNames(teacher)) {
+        if (!IsSameDayTeacher(school->sameDayTeachers, name))
             continue;
         const QString framed = QLatin1Char('+') + name + QLatin1Char('+');
         for (int p = from; p <= to; ++p) {
             const QString& c = cells[p][day];
             if (c.isEmpty())
                 continue;
-            QString s, t, r;
-            const int caret = int(c.indexOf(QLatin1Char('^')));
-            SplitLesson(caret < 0 ? c : c.left(caret), s, t, r);
+            const QString t = SplitCellDescriptor(c).teacher;
             if (!t.isEmpty() && (QLatin1Char('+') + t + QLatin1Char('+')).contains(framed))
                 return 0;
         }
@@ -148,7 +151,7 @@ int PlacementRules::CheckTeacherDayAdjacency(int period, int day) const
 
 int PlacementRules::GetHalfDayLimit(const QString& subject, bool morning) const
 {
-    return HalfDayLimit(morning ? morningLimits : afternoonLimits, subject);
+    return HalfDayLimitOf(morning ? morningLimits : afternoonLimits, subject);
 }
 
 int PlacementRules::halfDayQuotaCount(const QString& subject, bool morning) const
@@ -217,15 +220,14 @@ int PlacementRules::CheckForbiddenPosition(int period, int day, const QString& s
     const SubjectEntry* s = school->findSubject(subject);
     if (!s || s->forbidden.isEmpty())
         return 0;
-    const QString key = QString::number(period) + QLatin1Char('_') + QString::number(day);
     const int dot = int(className.indexOf(QLatin1Char('.')));
     const QString gradeKey = dot < 0 ? className : className.left(dot);
-    struct Range { QString marker; const QString* tail; int level; };
-    const Range ranges[3] = {{WholeSchoolRange + QLatin1Char('='), &ForbiddenSchoolTail, 1},
-                             {gradeKey + QLatin1Char('='), &ForbiddenGradeTail, 2},
-                             {className + QLatin1Char('='), &ForbiddenClassTail, 3}};
+    struct Range { QString range; const QString* tail; int level; };
+    const Range ranges[3] = {{SchoolRange, &ForbiddenSchoolTail, 1},
+                             {gradeKey, &ForbiddenGradeTail, 2},
+                             {className, &ForbiddenClassTail, 3}};
     for (const Range& r : ranges) {
-        if (!RuleListContains(s->forbidden, r.marker, key))
+        if (!IsRangeCellForbidden(s->forbidden, r.range, period, day))
             continue;
         if (checkMode == Interactive && ask(ForbiddenQuestionHead + subject + *r.tail,
                                             school->frame.cellPosition(period, day)))
@@ -237,18 +239,16 @@ int PlacementRules::CheckForbiddenPosition(int period, int day, const QString& s
 
 bool PlacementRules::CheckTeacherGroupForbidden(int period, int day, const QString& teacher)
 {
-    const QStringList names = TeacherNames(teacher);
+    const QStringList names = LessonTeacherNames(teacher);
     if (names.isEmpty())
         return false;
-    const QString key = QString::number(period) + QLatin1Char('_') + QString::number(day);
-    const QString marker = WholeSchoolRange + QLatin1Char('=');
     for (const SubjectEntry& g : school->subjects) {
         if (!g.name.startsWith(QLatin1Char('^')) || g.forbidden.isEmpty())
             continue;
-        if (!RuleListContains(g.forbidden, marker, key))
+        if (!IsRangeCellForbidden(g.forbidden, SchoolRange, period, day))
             continue;
         for (const QString& name : names) {
-            if (!IsGroupMember(g.members, name))
+            if (!MemberListContains(g.members, name))
                 continue;
             if (checkMode == Interactive)
                 warn(GroupWarningHead + name + GroupWarningMiddle + g.name + GroupWarningTail,
@@ -261,8 +261,8 @@ bool PlacementRules::CheckTeacherGroupForbidden(int period, int day, const QStri
 
 bool PlacementRules::IsForbiddenCell(const QString& teacher, int period, int day) const
 {
-    for (const QString& name : TeacherNames(teacher))
-        if (IsTeacherForbiddenCell(school->teacherForbidden, name, period, day))
+    for (const QString& name : LessonTeacherNames(teacher))
+        if (IsTeacherCellForbidden(school->teacherForbidden, name, period, day))
             return true;
     return false;
 }
@@ -286,7 +286,7 @@ int PlacementRules::CheckTeacherBusy(int period, int day, int leftOut, const QSt
         if (c.teacher.isEmpty())
             continue;
         if (c.teacher != teacher) {
-            if (!TeachersShareName(teacher, c.teacher))
+            if (ListsShareItem(teacher, c.teacher, QLatin1Char('+')) == 0)
                 continue;
             const QString msg = BracketOpen + school->displayName(g) + c.teacher + BracketClose;
             if (checkMode != AutoRun)

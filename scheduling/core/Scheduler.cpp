@@ -2,8 +2,9 @@
 
 #include "platform/core/Prompts.h"
 #include "platform/core/Random.h"
-#include "scheduling/core/RuleLookup.h"
 #include "scheduling/core/SchedulingTexts.h"
+#include "school/formats/CellDescriptor.h"
+#include "school/formats/GradeRuleText.h"
 
 namespace sched {
 
@@ -45,7 +46,9 @@ void Scheduler::ParseGradeRules(int grade)
 {
     gradeIndex = grade;
     gradeRuleText = rules.school->gradeRules.value(grade);
-    ParseGradeRuleLimits(gradeRuleText, rules.morningLimits, rules.afternoonLimits);
+    const HalfDayLimits limits = ReadHalfDayLimits(gradeRuleText);
+    rules.morningLimits = limits.morning;
+    rules.afternoonLimits = limits.afternoon;
 }
 
 static int itemCount(const QString& item, int us)
@@ -112,7 +115,7 @@ int Scheduler::CountDoublePeriods(const QString& subject) const
 
 bool Scheduler::DoublePeriodsMet() const
 {
-    for (const DoublePeriodWant& w : DoublePeriodWants(gradeRuleText)) {
+    for (const DoublePeriodWish& w : ReadDoublePeriodWishes(gradeRuleText)) {
         bool inPlan = false;
         for (const QString& item : plan)
             inPlan = inPlan || item.startsWith(w.subject + QLatin1Char('_'));
@@ -124,7 +127,7 @@ bool Scheduler::DoublePeriodsMet() const
 
 bool Scheduler::PlaceDoublePeriods()
 {
-    for (const DoublePeriodWant& w : DoublePeriodWants(gradeRuleText)) {
+    for (const DoublePeriodWish& w : ReadDoublePeriodWishes(gradeRuleText)) {
         const int wanted = w.groups - CountDoublePeriods(w.subject);
         for (int i = 0; i < wanted; ++i)
             if (!PlaceOneDoublePeriod(w.subject))
@@ -167,7 +170,7 @@ bool Scheduler::PlaceOneDoublePeriod(const QString& subject)
     const int P = f.periods();
     if (P < 2 || f.days < 1)
         return false;  // no two periods make a pair
-    const QString descriptor = ItemToDescriptor(item);
+    const QString descriptor = AssignmentItemToDescriptor(item);
     for (int pass = 0; pass < DoublePeriodPasses; ++pass) {
         int u = 0, day = 0;
         bool found = false;
@@ -201,14 +204,12 @@ bool Scheduler::PlaceOneDoublePeriod(const QString& subject)
 
 void Scheduler::PutItemUnchecked(int period, int day, const QString& item)
 {
-    const int us = int(item.indexOf(QLatin1Char('_')));
-    const int eq = int(item.indexOf(QLatin1Char('=')));
-    rules.cells[period][day] = item.left(us) + QLatin1Char('_') + (eq < 0 ? item : item.mid(eq + 1));
+    rules.cells[period][day] = AssignmentItemToDescriptor(item);
 }
 
 bool Scheduler::TryPlaceItem(int period, int day, const QString& item)
 {
-    QString text = ItemToDescriptor(item);
+    QString text = AssignmentItemToDescriptor(item);
     if (rules.CheckPlacement(period, day, text) != Hint::Allowed)
         return false;
     if (rules.cells[period][day] == text)
