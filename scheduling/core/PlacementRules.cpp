@@ -4,6 +4,7 @@
 #include "scheduling/core/SchedulingTexts.h"
 #include "school/formats/CellDescriptor.h"
 #include "school/formats/ForbiddenCellText.h"
+#include "school/formats/GradeKey.h"
 #include "school/formats/GradeRuleText.h"
 #include "school/formats/MemberListText.h"
 #include "school/formats/TeacherRuleText.h"
@@ -352,18 +353,12 @@ QString PlacementRules::ShortClassName(const QString& name) const
 {
     QStringList departments;
     for (const QString& k : school->gradeKeys) {
-        const int caret = int(k.indexOf(QLatin1Char('^')));
-        const QString dep = caret < 0 ? QStringLiteral("-") : k.left(caret);
+        // The grades without a department count as one department of their own.
+        const QString dep = HasDepartment(k) ? GradeKey::Parse(k).Department() : QStringLiteral("-");
         if (!departments.contains(dep))
             departments << dep;
     }
-    if (departments.size() == 1) {
-        const int caret = int(name.indexOf(QLatin1Char('^')));
-        return caret < 0 ? name : name.mid(caret + 1);
-    }
-    QString s = name;
-    s.remove(QLatin1Char('^'));
-    return s;
+    return ShortGradeName(name, departments.size() == 1);
 }
 
 int PlacementRules::CountPlacedLessons(const QString& text, bool classView) const
@@ -410,11 +405,8 @@ int PlacementRules::CountPlacedLessons(const QString& text, bool classView) cons
             for (int i = 0; i < classes.size(); ++i) {
                 // Further classes are shown by their short name; the first class names the grade.
                 QString cls = classes[i];
-                if (i > 0 && key.contains(QLatin1Char('^')) && !cls.contains(QLatin1Char('^'))) {
-                    const int caret = int(firstClass.indexOf(QLatin1Char('^')));
-                    if (caret >= 0)
-                        cls = firstClass.left(caret + 1) + cls;
-                }
+                if (i > 0 && HasDepartment(key) && !HasDepartment(cls) && HasDepartment(firstClass))
+                    cls = GradeKey(GradeKey::Parse(firstClass).Department(), cls).ToString();
                 if (cls + QLatin1Char('>') + subject == key)
                     ++count;
             }
