@@ -3,7 +3,9 @@
 #include "platform/core/Prompts.h"
 #include "platform/core/Random.h"
 #include "scheduling/core/SchedulingTexts.h"
+#include "school/formats/AssignmentItem.h"
 #include "school/formats/CellDescriptor.h"
+#include "school/formats/GradeAssignmentText.h"
 #include "school/formats/GradeRuleText.h"
 
 namespace sched {
@@ -26,19 +28,10 @@ QStringList Scheduler::ClassPlanOf(int ordinal) const
     const int g = s.gradeOfOrdinal(ordinal);
     if (g < 0)
         return {};
-    const QString text = s.gradeAssignments.value(g);
-    const QString key = QLatin1Char('(') + QString::number(s.classNumberOf(ordinal)) + QLatin1Char(')');
-    const int at = int(text.indexOf(key));
-    if (at < 0)
-        return {};
-    const int from = at + int(key.size());
-    int end = int(text.indexOf(QLatin1Char('('), from));
-    if (end < 0)
-        end = int(text.size());
     QStringList items;
-    for (const QString& piece : text.mid(from, end - from).split(QLatin1Char(',')))
-        if (!piece.isEmpty())
-            items << piece;
+    for (const QString& item : SplitAssignmentPart(GradeAssignmentPart(s.gradeAssignments.value(g), s.classNumberOf(ordinal))))
+        if (!item.isEmpty())
+            items << item;
     return items;
 }
 

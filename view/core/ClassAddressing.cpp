@@ -51,17 +51,6 @@ int FirstOrdinalOfGrade(const QList<int>& classCounts, int grade)
     return before + 1;
 }
 
-QString ClassPart(const QString& gradeAssignment, int n)
-{
-    const QString key = QLatin1Char('(') + QString::number(n) + QLatin1Char(')');
-    const int at = gradeAssignment.indexOf(key);
-    if (at < 0)
-        return QString();
-    const int start = at + key.size();
-    const int end = gradeAssignment.indexOf(QLatin1Char('('), start);
-    return end < 0 ? gradeAssignment.mid(start) : gradeAssignment.mid(start, end - start);
-}
-
 QString DepartmentOf(const QString& gradeKey)
 {
     return GradeKey::Parse(gradeKey).Department();

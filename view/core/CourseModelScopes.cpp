@@ -1,5 +1,6 @@
 #include "view/core/CourseModel.h"
 
+#include "school/formats/GradeAssignmentText.h"
 #include "school/formats/GradeKey.h"
 #include "platform/core/Database.h"
 #include "view/core/ClassAddressing.h"
@@ -124,10 +125,7 @@ QString CCourseModel::GetScopeKey() const
 
 void CCourseModel::SplitGradeAssignment(int grade)
 {
-    classParts = QStringList{QString()};
-    const QString text = gradeMembers.value(grade);
-    for (int n = 1; n <= ClassCountOf(grade); ++n)
-        classParts.append(ClassPart(text, n));
+    classParts = QStringList{QString()} + ::SplitGradeAssignment(gradeMembers.value(grade), ClassCountOf(grade));
 }
 
 void CCourseModel::ReplaceClassNumberWithName(QString& line) const
