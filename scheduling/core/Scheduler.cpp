@@ -28,8 +28,9 @@ QStringList Scheduler::ClassPlanOf(int ordinal) const
     const int g = s.gradeOfOrdinal(ordinal);
     if (g < 0)
         return {};
+    const QString part = GradeAssignmentPart(s.gradeAssignments.value(g), s.classNumberOf(ordinal));
     QStringList items;
-    for (const QString& item : SplitAssignmentPart(GradeAssignmentPart(s.gradeAssignments.value(g), s.classNumberOf(ordinal))))
+    for (const QString& item : SplitAssignmentPart(part))
         if (!item.isEmpty())
             items << item;
     return items;
