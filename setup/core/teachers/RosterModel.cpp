@@ -137,11 +137,11 @@ int CRosterModel::Import(IPrompts& prompts)
 int CRosterModel::ImportFile(const QString& path, IPrompts& prompts)
 {
     QStringList lines;
-    RosterText::ReadResult read;
-    if (!TextFile::ReadLines(path, &lines))
-        read.status = RosterText::ReadResult::Status::TooLong;
-    else
-        read = RosterText::Parse(lines);
+    if (!TextFile::ReadLines(path, &lines)) {
+        prompts.Message(TeacherTexts::ImportFailed, QString());
+        return -1;
+    }
+    const RosterText::ReadResult read = RosterText::Parse(lines);
     if (read.status == RosterText::ReadResult::Status::Reserved) {
         prompts.Message(QLatin1Char('[') + read.badName + QStringLiteral("] ") + TeacherTexts::ReservedBefore
                             + ReservedNameChars + TeacherTexts::ReservedAfter,
