@@ -51,6 +51,9 @@ TEST_F(WizardDlg, StepsCaptionsAndAMemberEditThatSurvivesBack)
     EXPECT_FALSE(dlg.finishButton()->isEnabled());
     EXPECT_TRUE(dlg.autoSaveBox()->isEnabled());
     EXPECT_FALSE(dlg.autoSaveBox()->isChecked());
+    // Enter reaches accept() also where Finish is not offered: the wizard stays open.
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), 0);
     dlg.nextButton()->click();
     EXPECT_EQ(dlg.windowTitle(), TeacherTexts::MembersCaption);
     QListWidget* members = dlg.membersPage()->memberList();
