@@ -66,4 +66,19 @@ void WriteRow(CDatabase& db, qint64 id, const TimetableRow& row)
                {row.day[0], row.day[1], row.day[2], row.day[3], row.day[4], row.day[5], row.day[6], row.memo, id});
 }
 
+bool WriteRows(CDatabase& db, int firstPosition, const QList<TimetableRow>& rows)
+{
+    if (firstPosition < 0)
+        return false;
+    const QList<DbRow> ids = db.Query(QStringLiteral("SELECT id FROM Wendrix ORDER BY id LIMIT ? OFFSET ?"),
+                                      {int(rows.size()), firstPosition});
+    if (ids.size() < rows.size())
+        return false;
+    DbTransaction tx(db);
+    for (int i = 0; i < rows.size(); ++i)
+        WriteRow(db, ids[i].value(0).toLongLong(), rows[i]);
+    tx.commit();
+    return true;
+}
+
 } // namespace TimetableRows
