@@ -7,8 +7,9 @@
 
 class CDatabase;
 
-// The timetable rows of Wendrix by 0-based position in table order. Every write of the table
-// goes through the functions below.
+// The timetable rows of Wendrix by 0-based position in table order, read from one in-memory
+// mirror that is loaded once and read again only when the database has changed since. Every
+// write of the table goes through the functions below, which keep the mirror current.
 struct TimetableRow {
     std::array<QString, 7> day;  // Monday .. Sunday
     QString memo;
