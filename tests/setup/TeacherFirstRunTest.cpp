@@ -63,7 +63,7 @@ TEST(TeacherFirstRun, ImportedRosterAutoAssignedIsScheduledCompletely)
 
     ASSERT_TRUE(f.start());
     const sched::SchoolData school = sched::SchoolFromModel(f.model);
-    sched::StoredTimetable stored = sched::StoredTimetable::Load(f.db(), 4, 7);
+    StoredTimetable stored = StoredTimetable::Load(f.db(), 4, 7);
     ScriptedPrompts runPrompts;
     runPrompts.defaultAnswer = true;
     sched::PlacementRules rules(school, stored, &runPrompts);
