@@ -85,7 +85,7 @@ void CMainWiring::Start()
     m_binding.showInfoTip = [this](const QString& text, int position) { ShowInfoTip(text, position); };
     pane->SetView(&m_binding);
 
-    m_frame.m_viewValues = [view] { return view->ProfileValues(); };
+    m_frame.m_viewValues = [view] { return view->GetProfileValues(); };
     m_frame.m_saveTreeNames = [this, pane] { pane->SaveTreeNames(m_prompts); };
     m_frame.m_showHint = [view](const QString& text) {
         CTiShiWnd* hint = view->HintWindow();
@@ -99,10 +99,10 @@ void CMainWiring::Start()
     m_frame.m_uiState = [view, right] {
         const CCourseModel& m = view->Model();
         UiState s;
-        s.viewMode = m.viewMode;
-        s.displayOption = m.displayOption;
-        s.customNamesShown = m.customNamesShown;
-        s.roomsFollowDrag = m.roomsFollowDrag != 0;
+        s.viewMode = m.State().viewMode;
+        s.displayOption = m.State().settings.classShow;
+        s.customNamesShown = m.State().customNamesShown;
+        s.roomsFollowDrag = m.State().roomsFollowDrag != 0;
         s.smallGridSync = right->Synchronising();
         return s;
     };
@@ -111,7 +111,7 @@ void CMainWiring::Start()
         Execute(id);
         m_frame.RefreshCommandStates();
     });
-    connect(&m_frame, &CMainFrame::mouseModeForced, this, [view](int mode) { view->Model().mouseMode = mode; });
+    connect(&m_frame, &CMainFrame::mouseModeForced, this, [view](int mode) { view->Model().SetMouseMode(mode); });
     connect(&m_frame, &CMainFrame::tabSwitchingAllowed, pane, &CPppView::EnableTabSwitching);
     // A week shown anew may change what the commands allow (class or teacher view, unsaved).
     connect(view, &CCourseView::WeekShown, &m_frame, &CMainFrame::RefreshCommandStates);
@@ -170,9 +170,9 @@ bool CMainWiring::Execute(int commandId)
         return RunAutoScheduling();
     case CommandId::ClassStyle: {
         const CCourseModel& m = m_frame.CourseView()->Model();
-        if (m.viewMode != 1)
+        if (m.GetViewMode() != ViewMode::Class)
             return false;
-        ShowDisplayOption((m.displayOption + 1) % MainWiringIds::DisplayOptionCount);
+        ShowDisplayOption((m.State().settings.classShow + 1) % MainWiringIds::DisplayOptionCount);
         return true;
     }
     case CommandId::PaneMarks:
@@ -252,11 +252,11 @@ void CMainWiring::ToggleMarkers()
 {
     CCourseView* view = m_frame.CourseView();
     const CCourseModel& m = view->Model();
-    if (m.viewMode != 0 && m.viewMode != 1) {
+    if (m.GetViewMode() != ViewMode::Teacher && m.GetViewMode() != ViewMode::Class) {
         m_frame.ShowPromptText(MainWiringTexts::MarkersOnlyInClassAndTeacherViews, 2);
         return;
     }
-    const bool on = m.markersOn == 0;
+    const bool on = m.State().markersOn == 0;
     view->SetMarkersOn(on);
     m_frame.Pane(CommandId::PaneMarks)->SetTextColour(on ? MarkersOnColour : MarkersOffColour);
 }
@@ -272,10 +272,10 @@ bool CMainWiring::RunAutoScheduling()
     CCourseModel& model = view->Model();
     // A teacher run starts from the teacher's week; until that week can be built, the grid
     // still holds a class week, which the run must not fill with the teacher's lessons.
-    if (model.viewMode == 0 && !model.refreshTeacherView)
+    if (model.GetViewMode() == ViewMode::Teacher && !model.HasTeacherWeek())
         return false;
     // Rooms on show would hide the lessons the run places.
-    if (model.displayOption == 3)
+    if (model.State().settings.classShow == 3)
         ShowDisplayOption(2);
 
     sched::SchedulerHooks hooks;

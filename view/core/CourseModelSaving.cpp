@@ -1,5 +1,7 @@
 #include "view/core/CourseModel.h"
 
+#include "view/core/TeacherWeekPort.h"
+
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
 #include "view/core/ClassAddressing.h"
@@ -12,7 +14,7 @@ void CCourseModel::PutCellText(int period, int day, const QString& descriptor)
 {
     if (!Week::Valid(period, day))
         return;
-    Cell(period, day) = descriptor;
+    cellGrid[Week::Index(period, day)] = descriptor;
     if (observer)
         observer->CellChanged(period, day);
     RefillPlanList();
@@ -37,9 +39,12 @@ bool CCourseModel::WriteDayField(int record, int day, const QString& text)
     }
 }
 
-void CCourseModel::SetDirty(int value)
+void CCourseModel::SetDirty(DirtyState value)
 {
+    if (dirtyFlag == value)
+        return;
     dirtyFlag = value;
+    notifyFlags();
 }
 
 void CCourseModel::SaveClassRows()
@@ -114,7 +119,7 @@ bool CCourseModel::SaveOrDiscardChanges(bool save)
 {
     if (save) {
         if (shownWeek == WeekKind::Teacher) {
-            if (!saveTeacherChanges || !saveTeacherChanges())
+            if (!teacherWeek || !teacherWeek->SaveChanges())
                 return false;
         } else {
             if (!db)
@@ -124,10 +129,10 @@ bool CCourseModel::SaveOrDiscardChanges(bool save)
                 m_saveRows = TimetableRows::ReadAll(*db);
                 m_saveIds = TimetableRows::Ids(*db);
                 switch (scopeLevel) {
-                case 3: SaveClassRows(); break;
-                case 2: SaveGradeRows(); break;
-                case 1: SaveDepartmentRows(); break;
-                default: SaveSchoolRows(); break;
+                case ScopeLevel::Class: SaveClassRows(); break;
+                case ScopeLevel::Grade: SaveGradeRows(); break;
+                case ScopeLevel::Department: SaveDepartmentRows(); break;
+                case ScopeLevel::School: SaveSchoolRows(); break;
                 }
                 tx.commit();
             } catch (const DbError& e) {
@@ -139,17 +144,18 @@ bool CCourseModel::SaveOrDiscardChanges(bool save)
             m_saveRows.clear();
             m_saveIds.clear();
         }
-        dirtyFlag = 0;
+        dirtyFlag = DirtyState::Clean;
         changedInRun = 1;
+        notifyFlags();
         return true;
     }
-    dirtyFlag = 0;
+    SetDirty(DirtyState::Clean);
     if (shownWeek == WeekKind::Teacher) {
-        if (refreshTeacherView)
-            refreshTeacherView();
+        if (teacherWeek)
+            teacherWeek->Refresh();
     } else {
         LoadClassTimetable(-1);
-        if (scopeLevel == 3)
+        if (scopeLevel == ScopeLevel::Class)
             RefillPlanList();
         else
             FillSubjectPlanList();
@@ -160,7 +166,7 @@ bool CCourseModel::SaveOrDiscardChanges(bool save)
 
 bool CCourseModel::AskSaveChanges()
 {
-    if (dirtyFlag == 0)
+    if (dirtyFlag == DirtyState::Clean)
         return true;
     const bool yes = prompts && prompts->YesNo(ViewTexts::SaveChangesQuestion, ViewTexts::PromptCaption, IPrompts::Icon::Question);
     return SaveOrDiscardChanges(yes);
@@ -170,7 +176,7 @@ void CCourseModel::MarkUnifiedCells(int period, int day, const QString& text)
 {
     if (!Week::Valid(period, day))
         return;
-    Cell(period, day) = SaveRules::UnifiedCellText(Cell(period, day), text, scopeLevel);
+    cellGrid[Week::Index(period, day)] = SaveRules::UnifiedCellText(Cell(period, day), text, scopeLevel);
     if (observer)
         observer->CellChanged(period, day);
 }

@@ -106,15 +106,15 @@ public:
     void Relayout() { OnSize(); }
 
     // The values the close writes back to the profile.
-    ViewProfileValues ProfileValues() const;
+    ProfileValues GetProfileValues() const { return m_model.State().settings; }
 
     // ---- IShellView ----
-    bool ChangedInRun() const override { return m_model.changedInRun != 0; }
-    void SetChangedInRun(bool changed) override { m_model.changedInRun = changed ? 1 : 0; }
-    bool EditMode() const override { return m_model.editMode != 0; }
+    bool ChangedInRun() const override { return m_model.ChangedInRun(); }
+    void SetChangedInRun(bool changed) override { m_model.SetChangedInRun(changed); }
+    bool EditMode() const override { return m_model.IsEditMode(); }
     void SetEditMode(bool on) override;
-    int DirtyFlag() const override { return m_model.dirtyFlag; }
-    int MouseMode() const override { return m_model.mouseMode; }
+    DirtyState GetDirtyState() const override { return m_model.GetDirtyState(); }
+    int MouseMode() const override { return m_model.State().settings.mouseMode; }
     void CancelSourceCell() override;
     void CloseDataSources() override;
     void ReopenDataSources() override;
