@@ -4,14 +4,14 @@
 #include "view/core/ModelObserver.h"
 #include "view/core/trees/TreeRenameModel.h"
 
-int CTreeViewBinding::ViewMode() const
+ViewMode CTreeViewBinding::GetViewMode() const
 {
-    return int(m_model.GetViewMode());
+    return m_model.GetViewMode();
 }
 
-void CTreeViewBinding::SetViewMode(int mode)
+void CTreeViewBinding::SetViewMode(ViewMode mode)
 {
-    m_model.SetViewMode(::ViewMode(mode));
+    m_model.SetViewMode(mode);
 }
 
 void CTreeViewBinding::SelectClassFromTree(const QString& gradeText, int classPosition)

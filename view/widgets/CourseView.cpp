@@ -2,6 +2,7 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/Profile.h"
+#include "view/core/RoomSubjectPort.h"
 #include "platform/core/Prompts.h"
 #include "platform/widgets/ColorRefColor.h"
 #include "platform/widgets/FontFallback.h"
@@ -344,8 +345,8 @@ void CCourseView::RedrawTimetable()
     switch (m_model.GetViewMode()) {
     case ViewMode::Teacher: PaintAllCells(); break;
     case ViewMode::Class: RepaintClassGrid(); break;
-    case ViewMode::Room: if (redrawRoomView) redrawRoomView(); break;
-    case ViewMode::Subject: if (redrawSubjectView) redrawSubjectView(); break;
+    case ViewMode::Room: if (m_roomSubjectWeeks) m_roomSubjectWeeks->RedrawRoomView(); break;
+    case ViewMode::Subject: if (m_roomSubjectWeeks) m_roomSubjectWeeks->RedrawSubjectView(); break;
     }
 }
 
@@ -380,8 +381,8 @@ QString CCourseView::GetTimetableTitle() const
     s.department = m_model.State().departmentChooser.text();
     s.grade = m_model.State().gradeChooser.text();
     s.className = m_model.State().classChooser.text();
-    s.room = currentRoom ? currentRoom() : QString();
-    s.subject = currentSubject ? currentSubject() : QString();
+    s.room = m_roomSubjectWeeks ? m_roomSubjectWeeks->CurrentRoom() : QString();
+    s.subject = m_roomSubjectWeeks ? m_roomSubjectWeeks->CurrentSubject() : QString();
     return TimetableTitle(s);
 }
 

@@ -21,6 +21,7 @@ class QPushButton;
 class ITreeSink;
 class CTiShiWnd;
 class CXInfoTip;
+class IRoomSubjectWeeks;
 
 // What the main window hands the view when it first shows it.
 struct CourseViewServices {
@@ -78,12 +79,8 @@ public:
     void SetMergeFlags(bool wanted, int firstCol);
     bool MergeWanted() const { return m_mergeWanted; }
     GridGeometry Geometry() const;
-    // Room and subject weeks are painted by their own code; it plugs in here.
-    std::function<void()> redrawRoomView;
-    std::function<void()> redrawSubjectView;
-    // The room and subject chosen in the trees, for the titles.
-    std::function<QString()> currentRoom;
-    std::function<QString()> currentSubject;
+    // Without them the room and subject views show nothing and their titles name no room.
+    void SetRoomSubjectWeeks(IRoomSubjectWeeks* weeks) { m_roomSubjectWeeks = weeks; }
 
     // Display settings the side pane changes (the caller lays out and redraws afterwards).
     void SetBackgroundScheme(int scheme);
@@ -134,6 +131,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    IRoomSubjectWeeks* m_roomSubjectWeeks = nullptr;
     void OnSize();
     void RefillChoosers();
     void FillChooser(QComboBox* combo, const Chooser& chooser);
