@@ -19,9 +19,9 @@ TEST(FrameworkRules, DerivedNumbers)
         ASSERT_TRUE(FrameworkRules::IsValid(c.m, c.a, c.e, c.w));
         const auto d = FrameworkRules::Derive(c.m, c.a, c.e, c.w);
         EXPECT_EQ(d.days, c.days);
-        EXPECT_EQ(d.noonRow, c.noon);
-        EXPECT_EQ(d.eveningRow, c.evening);
-        EXPECT_EQ(d.periodsPerDay, c.periods);
+        EXPECT_EQ(d.noonRow(), c.noon);
+        EXPECT_EQ(d.eveningRow(), c.evening);
+        EXPECT_EQ(d.periods(), c.periods);
     }
 }
 
