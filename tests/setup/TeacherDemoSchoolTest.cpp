@@ -67,7 +67,7 @@ TEST(TeacherDemoSchool, RenameSwapAndDeleteReachEveryStoredText)
 
     ASSERT_TRUE(f.start());
     const sched::SchoolData school = sched::SchoolFromModel(f.model);
-    StoredTimetable stored = StoredTimetable::Load(f.db(), f.model.totalClassCount, f.model.periodsPerDay);
+    StoredTimetable stored = StoredTimetable::Load(f.db(), f.model.State().totalClassCount, f.model.State().periodsPerDay);
     sched::PlacementRules rules(school, stored, &prompts);
     CRandom random(1);
     sched::Scheduler scheduler(rules, stored, random);
