@@ -1,0 +1,34 @@
+#include "setup/core/framework/SubjectListImport.h"
+
+#include "school/formats/NameSeparator.h"
+#include "school/formats/TextHelpers.h"
+#include "platform/core/TextWidth.h"
+
+namespace SubjectListImport {
+
+Result Parse(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + QLatin1Char(' ');
+    text = text.trimmed();
+
+    Result result;
+    while (!text.isEmpty()) {
+        const NameSeparator sep = FindNameSeparator(text, false);
+        const QString name = text.left(sep.nameEnd);
+        text = text.mid(sep.restStart).trimmed();
+        if (name.isEmpty())
+            continue;
+        if (GbkWidth(name) > MaxNameWidth)
+            return {Result::TooLong, {}, {}};
+        if (!HasNoReservedChars(name, true))
+            return {Result::Reserved, {}, name};
+        result.names.append(name);
+        if (result.names.size() > MaxNames)
+            return {Result::TooMany, {}, {}};
+    }
+    return result;
+}
+
+} // namespace SubjectListImport
