@@ -89,26 +89,18 @@ void CustomGradesModel::DeleteDepartment(int index)
 
 bool CustomGradesModel::CountUp(int row, IPrompts& prompts)
 {
-    if (row < 0 || row >= m_grades.size())
-        return false;
-    if (m_grades[row].classes + 1 > MaxClasses) {
-        prompts.Message(FrameworkTexts::ClassesAbove99, HintCaption, IPrompts::Icon::Warning);
-        return false;
-    }
-    ++m_grades[row].classes;
-    m_gradesChanged = true;
-    return true;
+    return stepCount(row, +1, prompts);
 }
 
 bool CustomGradesModel::CountDown(int row, IPrompts& prompts)
 {
-    if (row < 0 || row >= m_grades.size())
+    return stepCount(row, -1, prompts);
+}
+
+bool CustomGradesModel::stepCount(int row, int step, IPrompts& prompts)
+{
+    if (!GradeCounts::Step(m_grades, row, step, MinClasses, FrameworkTexts::ClassesBelow1, prompts))
         return false;
-    if (m_grades[row].classes - 1 < MinClasses) {
-        prompts.Message(FrameworkTexts::ClassesBelow1, HintCaption, IPrompts::Icon::Warning);
-        return false;
-    }
-    --m_grades[row].classes;
     m_gradesChanged = true;
     return true;
 }

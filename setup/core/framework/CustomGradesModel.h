@@ -20,7 +20,6 @@ Finding Check(const QStringList& existing, const QString& key);
 // and the department names kept in major.txt.
 class CustomGradesModel {
 public:
-    static constexpr int MaxClasses = 99;
     static constexpr int MinClasses = 1;
 
     CustomGradesModel(const QStringList& departments, const QList<GradeCount>& grades);
@@ -41,6 +40,8 @@ public:
     bool CountDown(int row, IPrompts& prompts);
 
 private:
+    bool stepCount(int row, int step, IPrompts& prompts);
+
     QStringList m_departments;
     QStringList m_gradeNames;
     QList<GradeCount> m_grades;

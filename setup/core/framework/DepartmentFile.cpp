@@ -1,6 +1,7 @@
 #include "setup/core/framework/DepartmentFile.h"
 
 #include "platform/core/TextFile.h"
+#include "setup/core/framework/GradeCounts.h"
 #include "platform/core/TextWidth.h"
 #include "school/formats/TextHelpers.h"
 
@@ -24,10 +25,7 @@ qsizetype SeparatorAt(const QString& text)
 
 QStringList Parse(const QStringList& lines)
 {
-    QString text;
-    for (const QString& line : lines)
-        text += line + QLatin1Char(' ');
-    text = text.trimmed();
+    QString text = GradeCounts::JoinLines(lines);
 
     QStringList names;
     while (!text.isEmpty()) {

@@ -1,15 +1,8 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringList>
+#include "setup/core/framework/GradeCounts.h"
 
-// A grade key with its number of classes, as the framework pages hold them.
-struct GradeCount {
-    QString key;
-    int classes = 6;
-    bool operator==(const GradeCount&) const = default;
-};
+#include <QStringList>
 
 namespace SchoolDefaults {
 

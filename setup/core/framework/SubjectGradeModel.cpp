@@ -160,27 +160,19 @@ bool SubjectGradeModel::DeleteSubject(int index, IPrompts& prompts)
 
 bool SubjectGradeModel::CountUp(int row, IPrompts& prompts)
 {
-    if (row < 0 || row >= m_grades.size())
-        return false;
-    if (m_grades[row].classes + 1 > MaxClasses) {
-        prompts.Message(FrameworkTexts::ClassesAbove99, HintCaption, IPrompts::Icon::Warning);
-        return false;
-    }
-    ++m_grades[row].classes;
-    if (m_gradesState == GradesUnchanged)
-        m_gradesState = CountsChanged;
-    return true;
+    return stepCount(row, +1, prompts);
 }
 
 bool SubjectGradeModel::CountDown(int row, IPrompts& prompts)
 {
-    if (row < 0 || row >= m_grades.size())
+    return stepCount(row, -1, prompts);
+}
+
+bool SubjectGradeModel::stepCount(int row, int step, IPrompts& prompts)
+{
+    if (!GradeCounts::Step(m_grades, row, step, MinClasses, FrameworkTexts::ClassesBelow0, prompts))
         return false;
-    if (m_grades[row].classes - 1 < MinClasses) {
-        prompts.Message(FrameworkTexts::ClassesBelow0, HintCaption, IPrompts::Icon::Warning);
-        return false;
-    }
-    --m_grades[row].classes;
+    // A replaced list stays replaced: the grade subjects must still be looked at.
     if (m_gradesState == GradesUnchanged)
         m_gradesState = CountsChanged;
     return true;

@@ -17,7 +17,6 @@ public:
     enum class TypeChoice { Unchanged, Filled, CustomPage };
     enum class AddResult { Added, Empty, Reserved, Exists };
 
-    static constexpr int MaxClasses = 99;
     static constexpr int MinClasses = 0;
 
     // Non-empty names of CourseSet and named rows of GradeSet, in table order.
@@ -56,6 +55,7 @@ public:
 
 private:
     void fillDefaults(int type);
+    bool stepCount(int row, int step, IPrompts& prompts);
 
     int m_schoolType = 0;
     int m_chosenType = 0;

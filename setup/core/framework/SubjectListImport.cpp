@@ -1,5 +1,6 @@
 #include "setup/core/framework/SubjectListImport.h"
 
+#include "setup/core/framework/GradeCounts.h"
 #include "school/formats/NameSeparator.h"
 #include "school/formats/TextHelpers.h"
 #include "platform/core/TextWidth.h"
@@ -8,10 +9,7 @@ namespace SubjectListImport {
 
 Result Parse(const QStringList& lines)
 {
-    QString text;
-    for (const QString& line : lines)
-        text += line + QLatin1Char(' ');
-    text = text.trimmed();
+    QString text = GradeCounts::JoinLines(lines);
 
     Result result;
     while (!text.isEmpty()) {
