@@ -132,7 +132,8 @@ void SubjectGradePage::openCustomGrades(bool fromTypeChoice)
 {
     CustomGradesDlg dlg(DepartmentFile::Load(m_departmentsPath), fromTypeChoice ? QList<GradeCount>() : m_model.Grades(),
                         !fromTypeChoice, m_departmentsPath, m_prompts, this);
-    if (runDialog(dlg) == QDialog::Accepted && (dlg.Model().GradesChanged() || fromTypeChoice))
+    // An unchanged list comes back as it went in; the grade subjects are to be looked at anyway.
+    if (runDialog(dlg) == QDialog::Accepted)
         m_model.AcceptCustomGrades(dlg.Model().Grades(), fromTypeChoice);
     else if (fromTypeChoice)
         m_model.CancelCustomType();
