@@ -12,6 +12,9 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kWidth = 760;
+constexpr int kHeight = 500;
+
 // The first-run setup after the demonstration data were cleared.
 bool FirstRunDue(const QString& demoMarker)
 {
@@ -55,6 +58,7 @@ FrameworkDlg::FrameworkDlg(CDatabase& db, IFrameworkHost& host, IPrompts& prompt
     layout->addWidget(m_tabs);
     layout->addLayout(buttons);
 
+    resize(kWidth, kHeight);
     connect(m_ok, &QPushButton::clicked, this, &FrameworkDlg::accept);
     connect(m_cancel, &QPushButton::clicked, this, &FrameworkDlg::reject);
     connect(m_tabs, &QTabWidget::currentChanged, this, &FrameworkDlg::onTabChanged);
