@@ -2,8 +2,9 @@
 
 #include "platform/core/TextFile.h"
 #include "scheduling/core/PlacementRules.h"
-#include "scheduling/core/RuleLookup.h"
 #include "scheduling/core/SchedulingTexts.h"
+#include "school/formats/CellDescriptor.h"
+#include "school/formats/GradeRuleText.h"
 
 namespace sched {
 
@@ -15,7 +16,9 @@ QString BuildClassFindings(const SchoolData& school, const StoredTimetable& stor
     rules.checkMode = AutoRun;
     rules.shownOrdinal = ordinal;
     const int grade = school.gradeOfOrdinal(ordinal);
-    ParseGradeRuleLimits(school.gradeRules.value(grade), rules.morningLimits, rules.afternoonLimits);
+    const HalfDayLimits limits = ReadHalfDayLimits(school.gradeRules.value(grade));
+    rules.morningLimits = limits.morning;
+    rules.afternoonLimits = limits.afternoon;
     const Frame& f = school.frame;
     for (int p = 1; p <= f.periods() && p <= MaxPeriods; ++p)
         for (int d = 1; d <= f.days; ++d) {
@@ -29,8 +32,9 @@ QString BuildClassFindings(const SchoolData& school, const StoredTimetable& stor
             const QString cell = rules.cells[p][d];
             if (cell.isEmpty() || cell == QLatin1String("-"))
                 continue;
-            QString subject, teacher, room;
-            SplitLesson(cell, subject, teacher, room);
+            const LessonParts parts = SplitCellDescriptor(cell);
+            const QString& subject = parts.subject;
+            const QString& teacher = parts.teacher;
             QString lines;
             if (rules.CheckTeacherBusy(p, d, ordinal, teacher, subject) != 0)
                 lines += teacher + ReportTeacherTwice;

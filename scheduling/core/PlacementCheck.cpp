@@ -1,8 +1,9 @@
 #include "scheduling/core/PlacementRules.h"
 
 #include "platform/core/Prompts.h"
-#include "scheduling/core/RuleLookup.h"
 #include "scheduling/core/SchedulingTexts.h"
+#include "school/formats/CellDescriptor.h"
+#include "school/formats/GradeRuleText.h"
 
 namespace sched {
 
@@ -157,7 +158,7 @@ int PlacementRules::CheckTeacherPlacement(int period, int day, QString line, boo
     }
     // The class already holds another teacher's lesson (or a fixed "-") here: placing would
     // overwrite it when the week is saved, so it is refused and the tip names that lesson.
-    if (!classCell.lesson.isEmpty() && !TeacherNames(classCell.teacher).contains(currentTeacher)) {
+    if (!classCell.lesson.isEmpty() && !LessonTeacherNames(classCell.teacher).contains(currentTeacher)) {
         if (checkMode == AutoRun)
             return Hint::Refused;
         appendConflict(period, day, BracketOpen + school->displayName(ordinal) + classCell.lesson + BracketClose);
@@ -168,9 +169,8 @@ int PlacementRules::CheckTeacherPlacement(int period, int day, QString line, boo
     {
         const bool morning = period <= school->frame.morning;
         const int grade = school->gradeOfOrdinal(ordinal);
-        QStringList ml, al;
-        ParseGradeRuleLimits(school->gradeRules.value(grade), ml, al);
-        const int limit = HalfDayLimit(morning ? ml : al, subject);
+        const HalfDayLimits limits = ReadHalfDayLimits(school->gradeRules.value(grade));
+        const int limit = HalfDayLimitOf(morning ? limits.morning : limits.afternoon, subject);
         if (limit >= 0) {
             const Frame& f = school->frame;
             const int from = morning ? 1 : f.morning + 1;
@@ -184,7 +184,7 @@ int PlacementRules::CheckTeacherPlacement(int period, int day, QString line, boo
                     }
                     const StoredCell& sc = stored->cell(ordinal, p, d);
                     if (sc.subject == subject && !sc.lesson.isEmpty()
-                        && !TeacherNames(sc.teacher).contains(currentTeacher))
+                        && !LessonTeacherNames(sc.teacher).contains(currentTeacher))
                         ++count;
                 }
             if (halfDayRefused(subject, period, day, false, count, limit))

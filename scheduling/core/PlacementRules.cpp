@@ -1,8 +1,14 @@
 #include "scheduling/core/PlacementRules.h"
 
 #include "platform/core/Prompts.h"
-#include "scheduling/core/RuleLookup.h"
 #include "scheduling/core/SchedulingTexts.h"
+#include "school/formats/CellDescriptor.h"
+#include "school/formats/ForbiddenCellText.h"
+#include "school/formats/GradeKey.h"
+#include "school/formats/GradeRuleText.h"
+#include "school/formats/MemberListText.h"
+#include "school/formats/TeacherRuleText.h"
+#include "school/formats/TextHelpers.h"
 
 namespace sched {
 
@@ -102,17 +108,15 @@ int PlacementRules::CheckSameDayTeacher(int period, int day, const QString& teac
     const int m = f.morning;
     const int from = period <= m ? m + 1 : 1;
     const int to = period <= m ? P : m;
-    for (const QString& name : TeacherNames(teacher)) {
-        if (!IsSameDayListed(school->sameDayTeachers, name))
+    for (const QString& name : LessonTeacherNames(teacher)) {
+        if (!IsSameDayTeacher(school->sameDayTeachers, name))
             continue;
         const QString framed = QLatin1Char('+') + name + QLatin1Char('+');
         for (int p = from; p <= to; ++p) {
             const QString& c = cells[p][day];
             if (c.isEmpty())
                 continue;
-            QString s, t, r;
-            const int caret = int(c.indexOf(QLatin1Char('^')));
-            SplitLesson(caret < 0 ? c : c.left(caret), s, t, r);
+            const QString t = SplitCellDescriptor(c).teacher;
             if (!t.isEmpty() && (QLatin1Char('+') + t + QLatin1Char('+')).contains(framed))
                 return 0;
         }
@@ -148,7 +152,7 @@ int PlacementRules::CheckTeacherDayAdjacency(int period, int day) const
 
 int PlacementRules::GetHalfDayLimit(const QString& subject, bool morning) const
 {
-    return HalfDayLimit(morning ? morningLimits : afternoonLimits, subject);
+    return HalfDayLimitOf(morning ? morningLimits : afternoonLimits, subject);
 }
 
 int PlacementRules::halfDayQuotaCount(const QString& subject, bool morning) const
@@ -217,15 +221,14 @@ int PlacementRules::CheckForbiddenPosition(int period, int day, const QString& s
     const SubjectEntry* s = school->findSubject(subject);
     if (!s || s->forbidden.isEmpty())
         return 0;
-    const QString key = QString::number(period) + QLatin1Char('_') + QString::number(day);
     const int dot = int(className.indexOf(QLatin1Char('.')));
     const QString gradeKey = dot < 0 ? className : className.left(dot);
-    struct Range { QString marker; const QString* tail; int level; };
-    const Range ranges[3] = {{WholeSchoolRange + QLatin1Char('='), &ForbiddenSchoolTail, 1},
-                             {gradeKey + QLatin1Char('='), &ForbiddenGradeTail, 2},
-                             {className + QLatin1Char('='), &ForbiddenClassTail, 3}};
+    struct Range { QString range; const QString* tail; int level; };
+    const Range ranges[3] = {{SchoolRange, &ForbiddenSchoolTail, 1},
+                             {gradeKey, &ForbiddenGradeTail, 2},
+                             {className, &ForbiddenClassTail, 3}};
     for (const Range& r : ranges) {
-        if (!RuleListContains(s->forbidden, r.marker, key))
+        if (!IsRangeCellForbidden(s->forbidden, r.range, period, day))
             continue;
         if (checkMode == Interactive && ask(ForbiddenQuestionHead + subject + *r.tail,
                                             school->frame.cellPosition(period, day)))
@@ -237,18 +240,16 @@ int PlacementRules::CheckForbiddenPosition(int period, int day, const QString& s
 
 bool PlacementRules::CheckTeacherGroupForbidden(int period, int day, const QString& teacher)
 {
-    const QStringList names = TeacherNames(teacher);
+    const QStringList names = LessonTeacherNames(teacher);
     if (names.isEmpty())
         return false;
-    const QString key = QString::number(period) + QLatin1Char('_') + QString::number(day);
-    const QString marker = WholeSchoolRange + QLatin1Char('=');
     for (const SubjectEntry& g : school->subjects) {
         if (!g.name.startsWith(QLatin1Char('^')) || g.forbidden.isEmpty())
             continue;
-        if (!RuleListContains(g.forbidden, marker, key))
+        if (!IsRangeCellForbidden(g.forbidden, SchoolRange, period, day))
             continue;
         for (const QString& name : names) {
-            if (!IsGroupMember(g.members, name))
+            if (!MemberListContains(g.members, name))
                 continue;
             if (checkMode == Interactive)
                 warn(GroupWarningHead + name + GroupWarningMiddle + g.name + GroupWarningTail,
@@ -261,8 +262,8 @@ bool PlacementRules::CheckTeacherGroupForbidden(int period, int day, const QStri
 
 bool PlacementRules::IsForbiddenCell(const QString& teacher, int period, int day) const
 {
-    for (const QString& name : TeacherNames(teacher))
-        if (IsTeacherForbiddenCell(school->teacherForbidden, name, period, day))
+    for (const QString& name : LessonTeacherNames(teacher))
+        if (IsTeacherCellForbidden(school->teacherForbidden, name, period, day))
             return true;
     return false;
 }
@@ -286,7 +287,7 @@ int PlacementRules::CheckTeacherBusy(int period, int day, int leftOut, const QSt
         if (c.teacher.isEmpty())
             continue;
         if (c.teacher != teacher) {
-            if (!TeachersShareName(teacher, c.teacher))
+            if (ListsShareItem(teacher, c.teacher, QLatin1Char('+')) == 0)
                 continue;
             const QString msg = BracketOpen + school->displayName(g) + c.teacher + BracketClose;
             if (checkMode != AutoRun)
@@ -352,18 +353,12 @@ QString PlacementRules::ShortClassName(const QString& name) const
 {
     QStringList departments;
     for (const QString& k : school->gradeKeys) {
-        const int caret = int(k.indexOf(QLatin1Char('^')));
-        const QString dep = caret < 0 ? QStringLiteral("-") : k.left(caret);
+        // The grades without a department count as one department of their own.
+        const QString dep = HasDepartment(k) ? GradeKey::Parse(k).Department() : QStringLiteral("-");
         if (!departments.contains(dep))
             departments << dep;
     }
-    if (departments.size() == 1) {
-        const int caret = int(name.indexOf(QLatin1Char('^')));
-        return caret < 0 ? name : name.mid(caret + 1);
-    }
-    QString s = name;
-    s.remove(QLatin1Char('^'));
-    return s;
+    return ShortGradeName(name, departments.size() == 1);
 }
 
 int PlacementRules::CountPlacedLessons(const QString& text, bool classView) const
@@ -410,11 +405,8 @@ int PlacementRules::CountPlacedLessons(const QString& text, bool classView) cons
             for (int i = 0; i < classes.size(); ++i) {
                 // Further classes are shown by their short name; the first class names the grade.
                 QString cls = classes[i];
-                if (i > 0 && key.contains(QLatin1Char('^')) && !cls.contains(QLatin1Char('^'))) {
-                    const int caret = int(firstClass.indexOf(QLatin1Char('^')));
-                    if (caret >= 0)
-                        cls = firstClass.left(caret + 1) + cls;
-                }
+                if (i > 0 && HasDepartment(key) && !HasDepartment(cls) && HasDepartment(firstClass))
+                    cls = GradeKey(GradeKey::Parse(firstClass).Department(), cls).ToString();
                 if (cls + QLatin1Char('>') + subject == key)
                     ++count;
             }

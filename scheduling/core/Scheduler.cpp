@@ -2,8 +2,11 @@
 
 #include "platform/core/Prompts.h"
 #include "platform/core/Random.h"
-#include "scheduling/core/RuleLookup.h"
 #include "scheduling/core/SchedulingTexts.h"
+#include "school/formats/AssignmentItem.h"
+#include "school/formats/CellDescriptor.h"
+#include "school/formats/GradeAssignmentText.h"
+#include "school/formats/GradeRuleText.h"
 
 namespace sched {
 
@@ -25,19 +28,11 @@ QStringList Scheduler::ClassPlanOf(int ordinal) const
     const int g = s.gradeOfOrdinal(ordinal);
     if (g < 0)
         return {};
-    const QString text = s.gradeAssignments.value(g);
-    const QString key = QLatin1Char('(') + QString::number(s.classNumberOf(ordinal)) + QLatin1Char(')');
-    const int at = int(text.indexOf(key));
-    if (at < 0)
-        return {};
-    const int from = at + int(key.size());
-    int end = int(text.indexOf(QLatin1Char('('), from));
-    if (end < 0)
-        end = int(text.size());
+    const QString part = GradeAssignmentPart(s.gradeAssignments.value(g), s.classNumberOf(ordinal));
     QStringList items;
-    for (const QString& piece : text.mid(from, end - from).split(QLatin1Char(',')))
-        if (!piece.isEmpty())
-            items << piece;
+    for (const QString& item : SplitAssignmentPart(part))
+        if (!item.isEmpty())
+            items << item;
     return items;
 }
 
@@ -45,7 +40,9 @@ void Scheduler::ParseGradeRules(int grade)
 {
     gradeIndex = grade;
     gradeRuleText = rules.school->gradeRules.value(grade);
-    ParseGradeRuleLimits(gradeRuleText, rules.morningLimits, rules.afternoonLimits);
+    const HalfDayLimits limits = ReadHalfDayLimits(gradeRuleText);
+    rules.morningLimits = limits.morning;
+    rules.afternoonLimits = limits.afternoon;
 }
 
 static int itemCount(const QString& item, int us)
@@ -112,7 +109,7 @@ int Scheduler::CountDoublePeriods(const QString& subject) const
 
 bool Scheduler::DoublePeriodsMet() const
 {
-    for (const DoublePeriodWant& w : DoublePeriodWants(gradeRuleText)) {
+    for (const DoublePeriodWish& w : ReadDoublePeriodWishes(gradeRuleText)) {
         bool inPlan = false;
         for (const QString& item : plan)
             inPlan = inPlan || item.startsWith(w.subject + QLatin1Char('_'));
@@ -124,7 +121,7 @@ bool Scheduler::DoublePeriodsMet() const
 
 bool Scheduler::PlaceDoublePeriods()
 {
-    for (const DoublePeriodWant& w : DoublePeriodWants(gradeRuleText)) {
+    for (const DoublePeriodWish& w : ReadDoublePeriodWishes(gradeRuleText)) {
         const int wanted = w.groups - CountDoublePeriods(w.subject);
         for (int i = 0; i < wanted; ++i)
             if (!PlaceOneDoublePeriod(w.subject))
@@ -167,7 +164,7 @@ bool Scheduler::PlaceOneDoublePeriod(const QString& subject)
     const int P = f.periods();
     if (P < 2 || f.days < 1)
         return false;  // no two periods make a pair
-    const QString descriptor = ItemToDescriptor(item);
+    const QString descriptor = AssignmentItemToDescriptor(item);
     for (int pass = 0; pass < DoublePeriodPasses; ++pass) {
         int u = 0, day = 0;
         bool found = false;
@@ -201,14 +198,12 @@ bool Scheduler::PlaceOneDoublePeriod(const QString& subject)
 
 void Scheduler::PutItemUnchecked(int period, int day, const QString& item)
 {
-    const int us = int(item.indexOf(QLatin1Char('_')));
-    const int eq = int(item.indexOf(QLatin1Char('=')));
-    rules.cells[period][day] = item.left(us) + QLatin1Char('_') + (eq < 0 ? item : item.mid(eq + 1));
+    rules.cells[period][day] = AssignmentItemToDescriptor(item);
 }
 
 bool Scheduler::TryPlaceItem(int period, int day, const QString& item)
 {
-    QString text = ItemToDescriptor(item);
+    QString text = AssignmentItemToDescriptor(item);
     if (rules.CheckPlacement(period, day, text) != Hint::Allowed)
         return false;
     if (rules.cells[period][day] == text)

@@ -26,9 +26,6 @@ inline const QString TeacherBusyCaption = QStringLiteral("警告：已经有课"
 inline const QString CombinedClassQuestion = QStringLiteral("教师学科均相同，是否设为几班一起共上的合班课 ?  ");
 inline const QString CombinedClassCaption = QStringLiteral("是否为合班课？");
 
-// Range markers of the forbidden-cell texts.
-inline const QString WholeSchoolRange = QStringLiteral("全校");
-
 // Hint explanations.
 inline const QString HintUnified = QStringLiteral("此格是统一安排");
 inline const QString HintSameSubjectHere = QStringLiteral("此格教师在源格处已安排有异班同科课");

@@ -1,33 +1,19 @@
 #include "scheduling/core/StoredTimetable.h"
 
 #include "platform/core/Database.h"
+#include "school/formats/CellDescriptor.h"
 
 namespace sched {
-
-void SplitLesson(const QString& lesson, QString& subject, QString& teacher, QString& room)
-{
-    subject.clear();
-    teacher.clear();
-    room.clear();
-    const int us = int(lesson.indexOf(QLatin1Char('_')));
-    if (us < 0)
-        return;
-    subject = lesson.left(us);
-    const int dash = int(lesson.indexOf(QLatin1Char('-')));
-    if (dash < 0) {
-        teacher = lesson.mid(us + 1);
-    } else {
-        teacher = dash > us ? lesson.mid(us + 1, dash - us - 1) : QString();
-        room = lesson.mid(dash + 1);
-    }
-}
 
 static void fillCell(StoredCell& c, const QString& text)
 {
     c.text = text;
     const int caret = int(text.indexOf(QLatin1Char('^')));
     c.lesson = caret < 0 ? text : text.left(caret);
-    SplitLesson(c.lesson, c.subject, c.teacher, c.room);
+    const LessonParts parts = SplitCellDescriptor(c.lesson);
+    c.subject = parts.subject;
+    c.teacher = parts.teacher;
+    c.room = parts.room;
 }
 
 StoredTimetable::StoredTimetable(int classCount, int periods)

@@ -55,7 +55,4 @@ private:
     std::vector<Row> m_rows;
 };
 
-// SplitCellDescriptor on a lesson part: subject, teacher and room ("" when there is no "_").
-void SplitLesson(const QString& lesson, QString& subject, QString& teacher, QString& room);
-
 } // namespace sched

@@ -2,7 +2,7 @@
 
 #include "platform/core/Prompts.h"
 #include "platform/core/Random.h"
-#include "scheduling/core/RuleLookup.h"
+#include "school/formats/CellDescriptor.h"
 #include "scheduling/core/SchedulingTexts.h"
 
 namespace sched {
@@ -51,7 +51,7 @@ void Scheduler::LoadTeacherWeek(const QString& teacher)
         for (int p = 1; p <= f.periods(); ++p)
             for (int d = 1; d <= f.days; ++d) {
                 const StoredCell& c = stored.cell(g, p, d);
-                if (!TeacherNames(c.teacher).contains(teacher))
+                if (!LessonTeacherNames(c.teacher).contains(teacher))
                     continue;
                 const QString name = s.plainName(g);
                 if (rules.cells[p][d].isEmpty()) {

@@ -130,6 +130,15 @@ LessonParts SplitCellDescriptor(const QString& lesson)
     return parts;
 }
 
+QStringList LessonTeacherNames(const QString& teacherPart)
+{
+    QStringList names;
+    for (const QString& name : teacherPart.split(QLatin1Char('+')))
+        if (!name.isEmpty() && name != NoNameText)
+            names << name;
+    return names;
+}
+
 QString AssignmentItemToDescriptor(const QString& item)
 {
     if (item.isEmpty() || item == EmptyTextMark)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class CTimetableRowSet;
 
@@ -45,6 +46,8 @@ struct LessonParts {
 // Subject, teacher and room of a lesson part (a whole descriptor is cut to its lesson first); a
 // unified marker stays on the last position present. Without "_" all three are empty.
 LessonParts SplitCellDescriptor(const QString& lesson);
+// The names of a teacher part ("+"-joined), without empty pieces and "*" (no name).
+QStringList LessonTeacherNames(const QString& teacherPart);
 // The lesson part that placing an assignment item writes: subject "_" teachers (empty teacher
 // pieces dropped).
 QString AssignmentItemToDescriptor(const QString& item);

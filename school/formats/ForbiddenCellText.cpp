@@ -128,10 +128,17 @@ bool IsRangeCellForbidden(const QString& text, const QString& range, int period,
     const qsizetype body = FindSegmentBody(text, range);
     if (body < 0)
         return false;
+    // The placement rules ask this for every tested cell, so the segment is searched in place.
     const qsizetype end = text.indexOf(QLatin1Char(']'), body);
-    const QString cells = QLatin1Char(',') + (end < 0 ? text.mid(body) : text.mid(body, end - body))
-                          + QLatin1Char(',');
-    return cells.contains(QLatin1Char(',') + CellText({period, day}) + QLatin1Char(','));
+    const QStringView cells = QStringView(text).mid(body, (end < 0 ? text.size() : end) - body);
+    const QString cell = CellText({period, day});
+    for (qsizetype at = cells.indexOf(cell); at >= 0; at = cells.indexOf(cell, at + 1)) {
+        const qsizetype after = at + cell.size();
+        if ((at == 0 || cells[at - 1] == QLatin1Char(','))
+            && (after == cells.size() || cells[after] == QLatin1Char(',')))
+            return true;
+    }
+    return false;
 }
 
 bool IsClassCellForbidden(const QString& text, const QString& gradeKey, int classNo, int period, int day)

@@ -7,6 +7,8 @@
 namespace {
 const QString kNoLimit = QStringLiteral("s");
 const QString kNoRule = QStringLiteral("0");
+// The lists are walked as far as the fixed lists of the rules reach.
+constexpr qsizetype kMaxLimitEntries = 30;
 
 bool IsDigits(const QString& text)
 {
@@ -138,6 +140,25 @@ HalfDayLimits ReadHalfDayLimits(const QString& text)
             limits.afternoon << item.subject + QLatin1Char('_') + QString::number(rule.afternoon);
     }
     return limits;
+}
+
+int HalfDayLimitOf(const QStringList& limits, const QString& subject)
+{
+    for (qsizetype i = 0; i < limits.size() && i < kMaxLimitEntries; ++i) {
+        const QString& entry = limits[i];
+        if (entry.isEmpty())
+            break;
+        const qsizetype underscore = entry.indexOf(QLatin1Char('_'));
+        if ((underscore < 0 ? entry : entry.left(underscore)) != subject)
+            continue;
+        if (underscore < 0)
+            return NoHalfDayLimit;
+        int value = 0;
+        for (qsizetype k = underscore + 1; k < entry.size() && entry[k].isDigit(); ++k)
+            value = value * 10 + entry[k].digitValue();
+        return value;
+    }
+    return NoHalfDayLimit;
 }
 
 QList<DoublePeriodWish> ReadDoublePeriodWishes(const QString& text)

@@ -50,6 +50,9 @@ struct HalfDayLimits {
     QStringList afternoon;
 };
 HalfDayLimits ReadHalfDayLimits(const QString& text);
+// The limit of subject in one of those lists (at most the first 30 entries, up to the first empty
+// one): the number after its "_" as far as it reads as one; NoHalfDayLimit when none.
+int HalfDayLimitOf(const QStringList& limits, const QString& subject);
 
 // A subject with the double periods it wants (count > 0), in item order.
 struct DoublePeriodWish {

@@ -136,3 +136,15 @@ QString WithoutBlanks(const QString& text)
     RemoveBlanks(result);
     return result;
 }
+
+bool StripTrailingSemicolon(QString& text)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return false;
+    if (text.endsWith(QLatin1Char(';'))) {
+        text.chop(1);
+        return true;
+    }
+    return false;
+}

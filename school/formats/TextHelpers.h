@@ -43,3 +43,5 @@ QString FormatToday(bool compact);
 void RemoveBlanks(QString& text);
 // The same, returning the result.
 QString WithoutBlanks(const QString& text);
+// Trims blanks at both ends; "" gives false. ";" becomes "" and a trailing ";" is removed (true).
+bool StripTrailingSemicolon(QString& text);

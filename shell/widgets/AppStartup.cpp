@@ -11,6 +11,7 @@
 #include "shell/core/startup/InstanceLock.h"
 #include "shell/core/startup/StartupRules.h"
 #include "shell/widgets/MainFrame.h"
+#include "shell/widgets/MainWiring.h"
 #include "shell/widgets/QtPrompts.h"
 #include "shell/widgets/SplashWnd.h"
 
@@ -72,7 +73,8 @@ int RunProgram(QApplication& application)
     }
     // The panes start on the shown window, so that the grid is laid out for its real size; the
     // view sets up the status panes at the end of its start.
-    frame.StartViews();
+    // The wiring is the frame's child and goes with it.
+    (new CMainWiring(frame, app, profile, prompts))->Start();
     frame.repaint();
 
     // The framework dialog and the teacher wizard come with the setup subsystem; until they

@@ -4,17 +4,14 @@
 #include "platform/core/Prompts.h"
 #include "shell/core/CourseApp.h"
 #include "shell/core/ShellTexts.h"
-#include "shell/core/backup/BackupCommands.h"
 #include "shell/core/backup/CloseSequence.h"
 #include "platform/core/ProfileKeys.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/core/frame/FrameRules.h"
 #include "school/store/SettingsRows.h"
-#include "shell/widgets/MainWiring.h"
 #include "shell/widgets/PassWordDlg.h"
 #include "shell/widgets/PppView.h"
 #include "shell/widgets/PropertyView.h"
-#include "shell/widgets/SharedPrinter.h"
 #include "shell/widgets/SplashWnd.h"
 #include "shell/widgets/StatusPane.h"
 #include "view/widgets/CourseView.h"
@@ -43,6 +40,10 @@ CMainFrame::CMainFrame(CCourseApp& app, IProfile& profile, IPrompts& prompts, QW
     setWindowTitle(ShellTexts::AppTitle);
     createToolBar();
     createStatusBar();
+    connect(this, &CMainFrame::commandTriggered, this, [this](int id) {
+        m_commands.Dispatch(id);
+        RefreshCommandStates();
+    });
     createColumns();
     CSplashWnd::ShowSplash(this);
     m_preTermMode = m_profile.GetInt(ProfileSection::vdset, ProfileKeys::SchoolOpen, 0);
@@ -55,16 +56,8 @@ CMainFrame::CMainFrame(CCourseApp& app, IProfile& profile, IPrompts& prompts, QW
 
 CMainFrame::~CMainFrame()
 {
-    // The panes outlive the wiring by a moment: no tree event may reach its binding then.
+    // The wiring, a child like the panes, may go before them: no tree event may reach its binding then.
     m_pppView->SetView(nullptr);
-}
-
-void CMainFrame::StartViews()
-{
-    if (m_wiring)
-        return;
-    m_wiring = std::make_unique<CMainWiring>(*this, m_app, m_profile, m_prompts);
-    m_wiring->Start();
 }
 
 QAction* CMainFrame::AddMenuCommand(int menuIndex, int commandId, const QString& text)
@@ -76,10 +69,7 @@ QAction* CMainFrame::AddMenuCommand(int menuIndex, int commandId, const QString&
 
 QAction* CMainFrame::addCommand(int id, const QString& text, const QString& tip)
 {
-    auto* action = new QAction(text, this);
-    action->setToolTip(tip);
-    action->setStatusTip(tip);
-    m_actions.insert(id, action);
+    QAction* action = m_commands.Add(id, text, tip);
     connect(action, &QAction::triggered, this, [this, id] { emit commandTriggered(id); });
     return action;
 }
@@ -126,7 +116,7 @@ void CMainFrame::createToolBar()
     addPlain(CommandId::SaveHtml, ShellTexts::CmdSaveHtml);
     addPlain(CommandId::SingleMail, ShellTexts::CmdSingleMail);
     addDropDown(CommandId::PrintPreview, ShellTexts::CmdPrint, 3);
-    m_actions.value(CommandId::SingleMail)->setEnabled(false);
+    Action(CommandId::SingleMail)->setEnabled(false);
 
     // The data-safety commands of the data menu; the other menu items come with the commands.
     QMenu* data = m_menus[1];
@@ -136,15 +126,9 @@ void CMainFrame::createToolBar()
     autoBackup->setCheckable(true);
     data->addAction(autoBackup);
     data->addAction(addCommand(CommandId::RestoreAuto, ShellTexts::CmdRestoreAuto, ShellTexts::CmdRestoreAutoTip));
-    QAction* printerSetup = addCommand(CommandId::PrinterSetup, ShellTexts::CmdPrinterSetup, ShellTexts::CmdPrinterSetup);
-    m_menus[3]->addAction(printerSetup);
-    connect(printerSetup, &QAction::triggered, this, [this] { RunPrinterSetup(this); });
+    m_menus[3]->addAction(addCommand(CommandId::PrinterSetup, ShellTexts::CmdPrinterSetup, ShellTexts::CmdPrinterSetup));
     for (QMenu* menu : m_menus)
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::ApplyCommandStates);
-    connect(m_actions.value(CommandId::Backup), &QAction::triggered, this, &CMainFrame::OnBackup);
-    connect(m_actions.value(CommandId::Restore), &QAction::triggered, this, &CMainFrame::OnRestore);
-    connect(m_actions.value(CommandId::RestoreAuto), &QAction::triggered, this, &CMainFrame::OnRestoreFromDailyCopy);
-    connect(autoBackup, &QAction::triggered, this, &CMainFrame::OnToggleAutoBackup);
 }
 
 void CMainFrame::createStatusBar()
@@ -272,30 +256,6 @@ bool CMainFrame::CheckEditPermission()
     return FrameRules::CheckEditPermission(m_shellView && m_shellView->EditMode(), [this] { return AskEditPassword(); });
 }
 
-void CMainFrame::OnBackup()
-{
-    if (CheckEditPermission())
-        BackupCommands::Backup(m_app.Database(), m_prompts);
-}
-
-void CMainFrame::OnRestore()
-{
-    if (!CheckEditPermission())
-        return;
-    if (BackupCommands::RestoreFromPick(m_app.Database(), m_shellView, m_app.ProgramDir(), m_prompts)
-        == BackupCommands::RestoreOutcome::Done)
-        CloseDirectly();
-}
-
-void CMainFrame::OnRestoreFromDailyCopy()
-{
-    if (!CheckEditPermission())
-        return;
-    if (BackupCommands::RestoreFromDailyCopy(m_app.Database(), m_shellView, m_app.ProgramDir(), m_prompts)
-        == BackupCommands::RestoreOutcome::Done)
-        CloseDirectly();
-}
-
 UiState CMainFrame::CurrentUiState() const
 {
     UiState state = m_uiState ? m_uiState() : UiState{};
@@ -324,26 +284,13 @@ void CMainFrame::applyCommandStates(bool menuOpening)
 {
     const UiState state = CurrentUiState();
     const CommandStates states = ComputeCommandStates(state);
-    for (auto it = states.commands.cbegin(); it != states.commands.cend(); ++it) {
-        QAction* action = m_actions.value(it.key());
-        if (!action)
-            continue;
-        action->setEnabled(it.value().enabled);
-        if (action->isCheckable())
-            action->setChecked(it.value().checked);
-    }
+    m_commands.Apply(states);
     if (menuOpening && states.forcedMouseMode >= 0 && states.forcedMouseMode != state.mouseMode) {
         emit mouseModeForced(states.forcedMouseMode);
         // The pane must show the mode the view now works in.
         ShowMouseModeText(states.forcedMouseMode);
     }
     emit tabSwitchingAllowed(states.tabSwitchingAllowed);
-}
-
-void CMainFrame::OnToggleAutoBackup()
-{
-    m_autoBackup = !m_autoBackup;
-    m_actions.value(CommandId::AutoBackup)->setChecked(m_autoBackup);
 }
 
 void CMainFrame::CloseDirectly()

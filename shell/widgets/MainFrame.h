@@ -1,7 +1,8 @@
 #pragma once
 
-#include "view/core/IShellView.h"
 #include "shell/core/frame/CommandStates.h"
+#include "shell/widgets/commands/CommandRegistry.h"
+#include "view/core/IShellView.h"
 #include "view/core/ViewHost.h"
 
 #include <QHash>
@@ -9,10 +10,8 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
 class CCourseApp;
-class CMainWiring;
 class CCourseView;
 class CPppView;
 class CPropertyView;
@@ -40,13 +39,11 @@ public:
     void SetPreTermMode(int mode) { m_preTermMode = mode; }
     int& PreTermModeRef() { return m_preTermMode; }
     bool AutoBackup() const { return m_autoBackup; }
+    void SetAutoBackup(bool on) { m_autoBackup = on; }
     bool m_classNameEditing = false;
 
     // The view registers itself at its first showing; from then on the columns follow the width.
     void SetShellView(IShellView* view);
-    // The panes' first showing with their wiring (after the window is shown); runs once.
-    void StartViews();
-    CMainWiring* Wiring() const { return m_wiring.get(); }
     void InitStatusPanes();
     // Status panes 1 and 2 after the pre-term mode changed.
     void ShowPreTermMode();
@@ -73,7 +70,9 @@ public:
     void RefreshCommandStates();
     UiState CurrentUiState() const;
 
-    QAction* Action(int commandId) const { return m_actions.value(commandId); }
+    // Every command's action and handler; the areas register their handlers here.
+    CCommandRegistry& Commands() { return m_commands; }
+    QAction* Action(int commandId) const { return m_commands.Action(commandId); }
     // A command appended to drop-down list menuIndex (0 to 3); it is sent through commandTriggered.
     QAction* AddMenuCommand(int menuIndex, int commandId, const QString& text);
     QMenu* DropDownMenu(int index) const { return m_menus[size_t(index)]; }
@@ -85,13 +84,9 @@ public:
     CCourseView* CourseView() const { return m_courseView; }
     CPropertyView* RightPane() const { return m_propertyView; }
 
-    void OnBackup();
-    void OnRestore();
-    void OnRestoreFromDailyCopy();
-    void OnToggleAutoBackup();
-
 signals:
-    // A toolbar command or a double-clicked status pane; the view's commands connect here.
+    // A toolbar command or a double-clicked status pane; the frame passes it to its handler
+    // and then refreshes the command states.
     void commandTriggered(int commandId);
     // Daily management switched the view's mouse mode to this value.
     void mouseModeForced(int mode);
@@ -119,7 +114,7 @@ private:
     bool m_closingDirectly = false;
     bool m_closed = false;
 
-    QHash<int, QAction*> m_actions;
+    CCommandRegistry m_commands{this};
     std::array<QMenu*, 4> m_menus{};
     std::array<QToolButton*, 4> m_dropButtons{};
     QHash<int, StatusPane*> m_panes;
@@ -128,5 +123,4 @@ private:
     CPppView* m_pppView = nullptr;
     CCourseView* m_courseView = nullptr;
     CPropertyView* m_propertyView = nullptr;
-    std::unique_ptr<CMainWiring> m_wiring;
 };

@@ -4,7 +4,8 @@
 #include "platform/core/Prompts.h"
 #include "platform/core/Random.h"
 #include "scheduling/core/ComplianceReport.h"
-#include "scheduling/core/RuleLookup.h"
+#include "school/formats/CellDescriptor.h"
+#include "school/formats/TeacherRuleText.h"
 #include "scheduling/core/Scheduler.h"
 #include "scheduling/core/SchedulingTexts.h"
 
@@ -27,8 +28,8 @@ int OtherHardViolations(const SchoolData& s, const StoredTimetable& st, int u)
                 continue;
             if (++perDay[c.subject] > 2)
                 ++bad;
-            for (const QString& t : TeacherNames(c.teacher))
-                if (IsTeacherForbiddenCell(s.teacherForbidden, t, p, d))
+            for (const QString& t : LessonTeacherNames(c.teacher))
+                if (IsTeacherCellForbidden(s.teacherForbidden, t, p, d))
                     ++bad;
         }
     }

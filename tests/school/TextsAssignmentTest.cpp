@@ -139,6 +139,24 @@ TEST(TextsAssignment, JointItemWidthLimit)
     EXPECT_FALSE(CanAddJointTeacher(item, U("王a"))); // 101
 }
 
+TEST(TextsAssignment, ClassPartsOfStoredTexts)
+{
+    struct Case { const char* text; int n; const char* part; };
+    const Case cases[] = {
+        {"(0)语文_5=(1)数学_5=李四,(2)英语_4=王五", 1, "数学_5=李四,"},
+        // A class without its marker takes the part of the class before it.
+        {"(0)(1)a(2)b(4)d", 3, "b"},
+        {"(0)(1)a(2)b(4)d", 4, "d"},
+        {"(1)a(2)b(3)c(4)d(5)e(6)f(7)g(8)h(9)i(10)j(11)k", 1, "a"},
+        {"(1)a(2)b(3)c(4)d(5)e(6)f(7)g(8)h(9)i(10)j(11)k", 11, "k"},
+        {"-", 1, ""},
+        {"_", 1, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GradeAssignmentPart(U(c.text), c.n), U(c.part)) << c.text << " " << c.n;
+    }
+}
+
 TEST(TextsAssignment, SplitAndJoin)
 {
     const QString text = U("(0)S_4=A+B(1)S_4=A(2)S_4=B(3)T_1=C");

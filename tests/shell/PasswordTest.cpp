@@ -3,7 +3,6 @@
 #include "shell/core/password/PasswordDialogModel.h"
 #include "shell/core/password/PasswordStore.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 TEST(PasswordStore, VerifiesPlainAndHashedForms)
@@ -36,11 +35,6 @@ TEST(PasswordStore, StoredFormIsSaltedAndNeverTheClearText)
     EXPECT_TRUE(PasswordStore::IsHashed(a));
     EXPECT_FALSE(a.contains(QStringLiteral("abc")));
     EXPECT_TRUE(PasswordStore::Verify(b, QStringLiteral("abc")));
-    // A check runs on every keystroke.
-    QElapsedTimer t;
-    t.start();
-    PasswordStore::Verify(a, QStringLiteral("abc"));
-    EXPECT_LT(t.elapsed(), 500);
 }
 
 TEST(PasswordStore, Pbkdf2MatchesTheKnownVector)

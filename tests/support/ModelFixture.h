@@ -34,7 +34,7 @@ struct FakeLeftPane : ILeftPane {
     QStringList selected;
 };
 
-struct GradeRow {
+struct FixtureGrade {
     QString name;
     int classes;
     QString member;
@@ -67,9 +67,9 @@ struct ModelFixture {
         for (int i = 0; i < 4; ++i)
             db().Execute(QStringLiteral("UPDATE GridState SET Num=? WHERE id=?"), {values[i], i + 1});
     }
-    void addGrades(const QList<GradeRow>& grades)
+    void addGrades(const QList<FixtureGrade>& grades)
     {
-        for (const GradeRow& g : grades)
+        for (const FixtureGrade& g : grades)
             db().Execute(QStringLiteral("INSERT INTO GradeSet (ClassNum, GradeName, GradeMember, GradeObject) VALUES (?,?,?,?)"),
                          {g.classes, g.name, g.member, g.rules});
     }

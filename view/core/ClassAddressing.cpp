@@ -1,5 +1,6 @@
 #include "view/core/ClassAddressing.h"
 
+#include "school/formats/GradeKey.h"
 #include "view/core/ViewTexts.h"
 
 namespace ClassAddressing {
@@ -50,27 +51,14 @@ int FirstOrdinalOfGrade(const QList<int>& classCounts, int grade)
     return before + 1;
 }
 
-QString ClassPart(const QString& gradeAssignment, int n)
-{
-    const QString key = QLatin1Char('(') + QString::number(n) + QLatin1Char(')');
-    const int at = gradeAssignment.indexOf(key);
-    if (at < 0)
-        return QString();
-    const int start = at + key.size();
-    const int end = gradeAssignment.indexOf(QLatin1Char('('), start);
-    return end < 0 ? gradeAssignment.mid(start) : gradeAssignment.mid(start, end - start);
-}
-
 QString DepartmentOf(const QString& gradeKey)
 {
-    const int at = gradeKey.indexOf(QLatin1Char('^'));
-    return at < 0 ? QString() : gradeKey.left(at);
+    return GradeKey::Parse(gradeKey).Department();
 }
 
 QString GradePartOf(const QString& gradeKey)
 {
-    const int at = gradeKey.indexOf(QLatin1Char('^'));
-    return at < 0 ? gradeKey : gradeKey.mid(at + 1);
+    return GradeKey::Parse(gradeKey).Grade();
 }
 
 DepartmentEntries DepartmentChooserEntries(const QStringList& gradeKeys)
@@ -80,7 +68,7 @@ DepartmentEntries DepartmentChooserEntries(const QStringList& gradeKeys)
     for (const QString& key : gradeKeys) {
         if (key == ViewTexts::ListEndEntry)
             break;
-        if (!key.contains(QLatin1Char('^'))) {
+        if (!HasDepartment(key)) {
             someWithout = true;
             continue;
         }
@@ -104,9 +92,9 @@ QStringList GradeChooserEntries(const QStringList& gradeKeys, const QString& dep
         if (key == ViewTexts::ListEndEntry)
             break;
         if (noDepartment) {
-            if (!key.contains(QLatin1Char('^')))
+            if (!HasDepartment(key))
                 out.append(key);
-        } else if (key.contains(QLatin1Char('^')) && DepartmentOf(key) == department) {
+        } else if (HasDepartment(key) && DepartmentOf(key) == department) {
             out.append(GradePartOf(key));
         }
     }

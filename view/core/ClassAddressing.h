@@ -17,9 +17,6 @@ int Ordinal(int recordOffset, int periodsPerDay);
 bool LocateOrdinal(const QList<int>& classCounts, int ordinal, int* grade, int* classNo);
 // Ordinal of the first class of a grade.
 int FirstOrdinalOfGrade(const QList<int>& classCounts, int grade);
-// Part n of a grade assignment text: after the first "(n)", up to the next "(" or the end;
-// "" when "(n)" is absent.
-QString ClassPart(const QString& gradeAssignment, int n);
 // Department (text before the first "^", empty without) and grade part of a grade key.
 QString DepartmentOf(const QString& gradeKey);
 QString GradePartOf(const QString& gradeKey);

@@ -1,5 +1,6 @@
 #include "view/core/CourseModel.h"
 
+#include "school/formats/GradeKey.h"
 #include "platform/core/Database.h"
 #include "school/formats/SharedTexts.h"
 #include "platform/core/TextWidth.h"
@@ -56,11 +57,8 @@ bool CCourseModel::LoadClassTimetable(int offset)
         if (base + P > rows.size())
             break;
         QString name = GetClassDisplayName(w, false);
-        if (departmentCount == 1) {
-            const int caret = name.indexOf(QLatin1Char('^'));
-            if (caret >= 0)
-                name = name.mid(caret + 1);
-        }
+        if (departmentCount == 1)
+            name = GradeKey::Parse(name).Grade();
         for (int p = 1; p <= P; ++p) {
             const TimetableRow& row = rows[base + p - 1];
             for (int d = 1; d <= days; ++d) {

@@ -1,5 +1,6 @@
 #include "view/core/CourseModel.h"
 
+#include "school/formats/GradeKey.h"
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
 #include "view/core/ClassAddressing.h"
@@ -97,7 +98,7 @@ void CCourseModel::SaveDepartmentRows()
     for (int g = 0; g < GradeCount(); ++g) {
         const QString& key = gradeKeys[g];
         // The "-" entry stands for the grades without a department.
-        const bool member = dept == ViewTexts::NoDepartmentEntry ? !key.contains(QLatin1Char('^'))
+        const bool member = dept == ViewTexts::NoDepartmentEntry ? !HasDepartment(key)
                                                                  : SaveRules::GradeInDepartment(key, dept);
         if (member)
             saveGrade(g);

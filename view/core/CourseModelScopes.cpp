@@ -1,5 +1,7 @@
 #include "view/core/CourseModel.h"
 
+#include "school/formats/GradeAssignmentText.h"
+#include "school/formats/GradeKey.h"
 #include "platform/core/Database.h"
 #include "view/core/ClassAddressing.h"
 #include "view/core/LeftPanePort.h"
@@ -81,14 +83,7 @@ QString CCourseModel::GetClassPlainName(int ordinal) const
 
 QString CCourseModel::ShortClassName(const QString& name, bool dropDot) const
 {
-    QString out = name;
-    if (departmentCount == 1) {
-        const int at = out.indexOf(QLatin1Char('^'));
-        if (at >= 0)
-            out = out.mid(at + 1);
-    } else {
-        out.remove(QLatin1Char('^'));
-    }
+    QString out = ShortGradeName(name, departmentCount == 1);
     if (dropDot)
         out.remove(QLatin1Char('.'));
     return out;
@@ -108,7 +103,7 @@ QString CCourseModel::CurrentGradeKey() const
     const QString grade = gradeChooser.text();
     if (dept.isEmpty() || dept == ViewTexts::NoDepartmentEntry || dept == ViewTexts::WholeSchoolEntry)
         return grade;
-    return dept + QLatin1Char('^') + grade;
+    return GradeKey(dept, grade).ToString();
 }
 
 int CCourseModel::GetCurrentGradeIndex() const
@@ -121,18 +116,16 @@ QString CCourseModel::GetScopeKey() const
     switch (scopeLevel) {
     case 0: return ViewTexts::WholeSchoolScopeKey;
     case 1: return departmentChooser.text();
-    case 2: return departmentChooser.text() + QLatin1Char('^') + gradeChooser.text();
+    case 2: return GradeKey(departmentChooser.text(), gradeChooser.text()).ToString();
     default:
-        return departmentChooser.text() + QLatin1Char('^') + gradeChooser.text() + QLatin1Char('.') + classChooser.text();
+        return GradeKey(departmentChooser.text(), gradeChooser.text()).ToString() + QLatin1Char('.')
+               + classChooser.text();
     }
 }
 
 void CCourseModel::SplitGradeAssignment(int grade)
 {
-    classParts = QStringList{QString()};
-    const QString text = gradeMembers.value(grade);
-    for (int n = 1; n <= ClassCountOf(grade); ++n)
-        classParts.append(ClassPart(text, n));
+    classParts = QStringList{QString()} + ::SplitGradeAssignment(gradeMembers.value(grade), ClassCountOf(grade));
 }
 
 void CCourseModel::ReplaceClassNumberWithName(QString& line) const

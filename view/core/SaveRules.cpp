@@ -1,5 +1,6 @@
 #include "view/core/SaveRules.h"
 
+#include "school/formats/GradeKey.h"
 #include "school/formats/CellDescriptor.h"
 #include "view/core/ViewTexts.h"
 
@@ -28,7 +29,7 @@ bool DayWrittenAtScope(int day, int weekendMode)
 
 bool GradeInDepartment(const QString& gradeKey, const QString& department)
 {
-    return !department.isEmpty() && gradeKey.startsWith(department + QLatin1Char('^'));
+    return !department.isEmpty() && HasDepartment(gradeKey) && GradeKey::Parse(gradeKey).Department() == department;
 }
 
 QString UnifiedCellText(const QString& current, const QString& text, int scope)

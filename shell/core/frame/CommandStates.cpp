@@ -2,13 +2,6 @@
 
 #include "shell/core/frame/CommandIds.h"
 
-namespace {
-constexpr int MouseModeFirst = 10001;
-constexpr int RoomsFollowDrag = 33045;
-constexpr int RestoreDefaultClassNames = 33057;
-constexpr int SmallGridSync = 32978;
-} // namespace
-
 CommandStates ComputeCommandStates(const UiState& s)
 {
     CommandStates out;
@@ -29,15 +22,15 @@ CommandStates ComputeCommandStates(const UiState& s)
     set(CommandId::AutoBackup, true, s.autoBackup);
     set(CommandId::PreTerm, true, preTerm);
     set(CommandId::Daily, true, !preTerm);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < CommandId::DisplayOptionCount; ++i)
         set(CommandId::DisplayOptionFirst + i, true, s.displayOption == i);
     set(CommandId::ClassStyle, s.viewMode == 1);
-    for (int i = 0; i < 3; ++i)
-        set(MouseModeFirst + i, preTerm, mouseMode == i);
-    set(RoomsFollowDrag, mouseMode == 2, s.roomsFollowDrag);
+    for (int i = 0; i < CommandId::MouseModeCount; ++i)
+        set(CommandId::MouseModeFirst + i, preTerm, mouseMode == i);
+    set(CommandId::RoomsFollowDrag, mouseMode == 2, s.roomsFollowDrag);
     set(CommandId::SingleMail, false);
     set(CommandId::CustomClassNames, true, s.classNameEditing);
-    set(RestoreDefaultClassNames, s.customNamesShown);
-    set(SmallGridSync, true, s.smallGridSync);
+    set(CommandId::RestoreDefaultClassNames, s.customNamesShown);
+    set(CommandId::SmallGridSync, true, s.smallGridSync);
     return out;
 }

@@ -13,7 +13,7 @@
 #include "school/store/Schema.h"
 #include "shell/widgets/MainFrame.h"
 #include "shell/widgets/MainWiring.h"
-#include "shell/widgets/MainWiringTexts.h"
+#include "shell/widgets/commands/CommandTexts.h"
 #include "shell/widgets/PassWordDlg.h"
 #include "shell/widgets/PppView.h"
 #include "shell/widgets/PropertyView.h"
@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -43,6 +44,7 @@ struct DemoFrame {
     MemoryProfile profile;
     ScriptedPrompts prompts;
     std::unique_ptr<CMainFrame> frame;
+    CMainWiring* wiring = nullptr;   // the frame's child
 
     DemoFrame()
     {
@@ -61,7 +63,8 @@ struct DemoFrame {
         frame = std::make_unique<CMainFrame>(app, profile, prompts);
         frame->resize(1150, 700);
         frame->show();
-        frame->StartViews();
+        wiring = new CMainWiring(*frame, app, profile, prompts);
+        wiring->Start();
     }
     CCourseView* view() const { return frame->CourseView(); }
     CCourseModel& model() const { return frame->CourseView()->Model(); }
@@ -127,7 +130,7 @@ struct PasswordFrame : DemoFrame {
 TEST(MainWiring, StartFillsEveryPaneAndTheTreeChoosesTheWeek)
 {
     DemoFrame f;
-    ASSERT_TRUE(f.frame->Wiring() && f.frame->Wiring()->IsStarted());
+    ASSERT_TRUE(f.wiring && f.wiring->IsStarted());
     EXPECT_TRUE(f.view()->IsStarted());
     EXPECT_EQ(f.app.m_shellView, static_cast<IShellView*>(f.view()));
     EXPECT_TRUE(f.frame->m_viewValues && f.frame->m_saveTreeNames && f.frame->m_showHint && f.frame->m_uiState);
@@ -155,17 +158,33 @@ TEST(MainWiring, StartFillsEveryPaneAndTheTreeChoosesTheWeek)
     EXPECT_EQ(f.lessonCounts().second, 0);
 }
 
+TEST(MainWiring, EachAreaAddsItsItemsToTheDropDownListsInTheirOrder)
+{
+    DemoFrame f;
+    auto texts = [&](int menu) {
+        QStringList out;
+        for (QAction* a : f.frame->DropDownMenu(menu)->actions())
+            out << a->text();
+        return out;
+    };
+    EXPECT_EQ(texts(0), (QStringList{CommandTexts::PreTermScheduling, CommandTexts::DailyManagement,
+                                     CommandTexts::ComplianceReport, CommandTexts::CustomClassNames}));
+    EXPECT_EQ(texts(2), CommandTexts::DisplayOptions);
+    EXPECT_EQ(texts(1), (QStringList{ShellTexts::CmdBackup, ShellTexts::CmdRestore, ShellTexts::CmdAutoBackup,
+                                     ShellTexts::CmdRestoreAuto}));
+}
+
 TEST(MainWiring, DisplayCommandsRepaintAndMarkersSwitchOnlyInClassAndTeacherViews)
 {
     DemoFrame f;
-    for (int i = 0; i < MainWiringIds::DisplayOptionCount; ++i) {
-        ASSERT_NE(f.frame->Action(MainWiringIds::DisplayOptionFirst + i), nullptr);
+    for (int i = 0; i < CommandId::DisplayOptionCount; ++i) {
+        ASSERT_NE(f.frame->Action(CommandId::DisplayOptionFirst + i), nullptr);
     }
 
-    f.command(MainWiringIds::DisplayOptionFirst + 2);
+    f.command(CommandId::DisplayOptionFirst + 2);
     EXPECT_EQ(f.model().displayOption, 2);
-    EXPECT_TRUE(f.frame->Action(MainWiringIds::DisplayOptionFirst + 2)->isChecked());
-    EXPECT_FALSE(f.frame->Action(MainWiringIds::DisplayOptionFirst)->isChecked());
+    EXPECT_TRUE(f.frame->Action(CommandId::DisplayOptionFirst + 2)->isChecked());
+    EXPECT_FALSE(f.frame->Action(CommandId::DisplayOptionFirst)->isChecked());
     // The cycle: 2, 3, 0.
     f.command(CommandId::ClassStyle);
     EXPECT_EQ(f.model().displayOption, 3);
@@ -184,7 +203,7 @@ TEST(MainWiring, DisplayCommandsRepaintAndMarkersSwitchOnlyInClassAndTeacherView
     f.model().viewMode = 2;
     f.command(CommandId::PaneMarks);
     EXPECT_EQ(f.model().markersOn, 1);
-    EXPECT_EQ(f.frame->PromptPane()->text(), MainWiringTexts::MarkersOnlyInClassAndTeacherViews);
+    EXPECT_EQ(f.frame->PromptPane()->text(), CommandTexts::MarkersOnlyInClassAndTeacherViews);
     // The class-style cycle belongs to the class view.
     f.command(CommandId::ClassStyle);
     EXPECT_EQ(f.model().displayOption, 0);
@@ -198,17 +217,17 @@ TEST(MainWiring, AutoSchedulingRunsOnlyInEditModeBeforeTermAndRepaintsTheWeek)
 
     // Daily management, edit mode off: nothing runs.
     EXPECT_FALSE(f.frame->Action(CommandId::AutoSchedule)->isEnabled());
-    EXPECT_FALSE(f.frame->Wiring()->RunAutoScheduling());
+    EXPECT_FALSE(f.wiring->Scheduling().RunAutoScheduling());
     EXPECT_EQ(f.model().cellGrid, before);
     EXPECT_TRUE(f.prompts.shown.isEmpty());
 
     f.frame->SetPreTermMode(1);
-    EXPECT_FALSE(f.frame->Wiring()->RunAutoScheduling());   // still not in edit mode
+    EXPECT_FALSE(f.wiring->Scheduling().RunAutoScheduling());   // still not in edit mode
     f.view()->SetEditMode(true);
     f.frame->RefreshCommandStates();
     EXPECT_TRUE(f.frame->Action(CommandId::AutoSchedule)->isEnabled());
 
-    f.command(MainWiringIds::DisplayOptionFirst + 3);
+    f.command(CommandId::DisplayOptionFirst + 3);
     f.command(CommandId::AutoSchedule);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(f.model().checkMode, 0);
@@ -226,7 +245,7 @@ TEST(MainWiring, AutoSchedulingRunsOnlyInEditModeBeforeTermAndRepaintsTheWeek)
     const auto after = f.model().cellGrid;
     for (int mode : {2, 3, 0}) {
         f.model().viewMode = mode;
-        EXPECT_FALSE(f.frame->Wiring()->RunAutoScheduling()) << mode;
+        EXPECT_FALSE(f.wiring->Scheduling().RunAutoScheduling()) << mode;
         EXPECT_EQ(f.model().cellGrid, after) << mode;
     }
 }
@@ -234,7 +253,7 @@ TEST(MainWiring, AutoSchedulingRunsOnlyInEditModeBeforeTermAndRepaintsTheWeek)
 TEST(MainWiring, CloseWritesTheViewsValuesAndClosesTheConnection)
 {
     DemoFrame f;
-    f.command(MainWiringIds::DisplayOptionFirst + 1);
+    f.command(CommandId::DisplayOptionFirst + 1);
     f.frame->close();
     EXPECT_EQ(f.profile.GetInt(ProfileSection::vdset, ProfileKeys::ClassShow, -1), 1);
     EXPECT_EQ(f.profile.GetString(ProfileSection::vdset, ProfileKeys::FondName, QString()), f.model().fontName);
@@ -251,20 +270,20 @@ TEST(MainWiring, ClassNameEditingNeedsThePermissionToSwitchOn)
     int asked = 0;
     f.frame->m_askPassword = [&] { ++asked; return granted; };
 
-    f.command(MainWiringIds::CustomClassNames);
+    f.command(CommandId::CustomClassNames);
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(f.frame->m_classNameEditing);
     EXPECT_EQ(classes->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     granted = true;
-    f.command(MainWiringIds::CustomClassNames);
+    f.command(CommandId::CustomClassNames);
     EXPECT_TRUE(f.frame->m_classNameEditing);
     EXPECT_TRUE(f.app.m_customClassNames);
     EXPECT_NE(classes->editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_TRUE(f.frame->Action(MainWiringIds::CustomClassNames)->isChecked());
+    EXPECT_TRUE(f.frame->Action(CommandId::CustomClassNames)->isChecked());
 
     // Switching off asks nothing.
-    f.command(MainWiringIds::CustomClassNames);
+    f.command(CommandId::CustomClassNames);
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(f.frame->m_classNameEditing);
     EXPECT_EQ(classes->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -368,7 +387,7 @@ TEST(MainWiring, SaveWritesTheShownWeekAndDiscardRestoresTheStoredOne)
     f.prompts.answers = {false, true};
     f.command(CommandId::Save);
     ASSERT_EQ(f.prompts.shown.size(), 1);
-    EXPECT_EQ(f.prompts.shown[0].text, MainWiringTexts::ConfirmSave);
+    EXPECT_EQ(f.prompts.shown[0].text, CommandTexts::ConfirmSave);
     EXPECT_EQ(f.prompts.shown[0].caption, ShellTexts::HintCaption);
     EXPECT_EQ(m.dirtyFlag, 1);
     EXPECT_NE(storedMonday(1), lesson);

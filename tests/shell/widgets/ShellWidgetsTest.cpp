@@ -13,6 +13,7 @@
 #include "shell/widgets/PassWordDlg.h"
 #include "shell/widgets/SplashWnd.h"
 #include "shell/widgets/StatusPane.h"
+#include "shell/widgets/commands/DataCommands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -103,6 +104,32 @@ TEST(MainFrame, HasToolbarStatusPanesAndThreeColumnsButNoMenuBar)
     EXPECT_EQ(f.frame->Pane(CommandId::PaneMarks)->text(), ShellTexts::PaneMarks);
 }
 
+TEST(MainFrame, ACommandReachesItsRegisteredHandlerOnceAndThenTheStatesAreApplied)
+{
+    FrameFixture f;
+    FakeView view;
+    f.frame->SetShellView(&view);
+    int marks = 0;
+    bool saveEnabledInHandler = true;
+    f.frame->Commands().Register({
+        {CommandId::PaneMarks, [&] { ++marks; }},
+        {CommandId::Backup, [&] {
+             saveEnabledInHandler = f.frame->Action(CommandId::Save)->isEnabled();
+             view.edit = true;
+             view.dirty = 1;
+         }},
+    });
+    f.frame->Action(CommandId::Save)->setEnabled(false);
+    doubleClick(f.frame->Pane(CommandId::PaneMarks));
+    EXPECT_EQ(marks, 1);
+    f.frame->Action(CommandId::Backup)->trigger();
+    EXPECT_FALSE(saveEnabledInHandler);
+    EXPECT_TRUE(f.frame->Action(CommandId::Save)->isEnabled());
+    // A command without a handler does nothing.
+    f.frame->Action(CommandId::BatchOutput)->trigger();
+    EXPECT_EQ(marks, 1);
+}
+
 TEST(MainFrame, StatusPanesAfterInitAndTheirDoubleClicks)
 {
     FrameFixture f;
@@ -166,7 +193,7 @@ TEST(MainFrame, EditPermissionAsksOnlyOutsideEditMode)
     view.edit = false;
     EXPECT_FALSE(f.frame->CheckEditPermission());
     // A refused permission opens no file dialog.
-    f.frame->OnBackup();
+    CDataCommands(*f.frame, f.app, f.prompts).Backup();
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(f.prompts.shown.isEmpty());
 }
@@ -191,7 +218,7 @@ TEST(MainFrame, CloseWithNoRollsBackAndRestoreClosesDirectly)
         view.changed = true;
         f.frame->SetShellView(&view);
         MakeTaggedDatabase(f.dir.filePath(QStringLiteral("AutoBak")), QStringLiteral("C"));
-        f.frame->OnRestoreFromDailyCopy();
+        CDataCommands(*f.frame, f.app, f.prompts).RestoreFromDailyCopy();
         EXPECT_EQ(TagOf(f.dir.filePath(QStringLiteral("Voveze20.mdb"))), QStringLiteral("C"));
         ASSERT_EQ(f.prompts.shown.size(), 1);   // no run question
         EXPECT_EQ(f.prompts.shown[0].text, ShellTexts::RestoreDone);
@@ -343,7 +370,7 @@ TEST(MainFrame, CommandStatesReachTheActionsAndDailyModeForcesDrag)
     EXPECT_EQ(f.frame->Pane(CommandId::PaneMouseMode)->text(), ShellTexts::MouseModeDrag);
     EXPECT_FALSE(f.frame->Action(CommandId::Save)->isEnabled());
     EXPECT_FALSE(f.frame->Action(CommandId::AutoSchedule)->isEnabled());
-    f.frame->OnToggleAutoBackup();
+    CDataCommands(*f.frame, f.app, f.prompts).ToggleAutoBackup();
     view.edit = true;
     view.dirty = 1;
     f.frame->SetPreTermMode(1);

@@ -93,7 +93,7 @@ CellPaint ClassCellPaint(const QString& descriptor, const QString& note, int dis
     if (open >= 0) {
         // An arrangement for a whole scope shows its lesson part as it stands.
         // A unified lesson with a teacher takes its subject's colour, as the same lesson elsewhere.
-        paint.colourSubject = lesson.left(open).section(QLatin1Char('_'), 0, 0);
+        paint.colourSubject = ExtractDescriptorPart(lesson, PartSubject);
         paint.text = lesson;
     } else {
         const LessonParts parts = SplitLesson(lesson);

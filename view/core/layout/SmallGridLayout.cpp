@@ -1,5 +1,6 @@
 #include "view/core/layout/SmallGridLayout.h"
 
+#include "school/formats/CellDescriptor.h"
 #include "school/formats/TextHelpers.h"
 #include "view/core/layout/LayoutTexts.h"
 
@@ -75,30 +76,6 @@ SmallGridOwners SplitSmallGridOwners(const QString& text, int kind, const SmallG
     return w;
 }
 
-namespace {
-
-QString LessonPart(const QString& descriptor)
-{
-    const int caret = descriptor.indexOf(QLatin1Char('^'));
-    return caret < 0 ? descriptor : descriptor.left(caret);
-}
-
-QString TeacherPart(const QString& lesson)
-{
-    const int dash = lesson.indexOf(QLatin1Char('-'));
-    const QString head = dash < 0 ? lesson : lesson.left(dash);
-    const int underscore = head.indexOf(QLatin1Char('_'));
-    return underscore < 0 ? QString() : head.mid(underscore + 1);
-}
-
-QString RoomPart(const QString& lesson)
-{
-    const int dash = lesson.indexOf(QLatin1Char('-'));
-    return dash < 0 ? QString() : lesson.mid(dash + 1);
-}
-
-} // namespace
-
 SmallGridStars CollectSmallGridStars(const QList<QStringList>& timetableRows, int periods, int days,
                                      const SmallGridOwners& wanted, int kind)
 {
@@ -116,13 +93,11 @@ SmallGridStars CollectSmallGridStars(const QList<QStringList>& timetableRows, in
             continue;
         const QStringList& fields = timetableRows.at(i);
         for (int day = 1; day <= d && day <= fields.size(); ++day) {
-            const QString lesson = LessonPart(fields.at(day - 1));
-            if (lesson.isEmpty())
-                continue;
+            const LessonParts lesson = SplitCellDescriptor(fields.at(day - 1));
             int& flag = stars.teacher[period][day];
             if (teacherWanted && flag == 0)
-                flag = ListsShareItem(wanted.teacher, TeacherPart(lesson), QLatin1Char('+'));
-            if (roomWanted && ListsShareItem(wanted.room, RoomPart(lesson), QLatin1Char('+')) != 0)
+                flag = ListsShareItem(wanted.teacher, lesson.teacher, QLatin1Char('+'));
+            if (roomWanted && ListsShareItem(wanted.room, lesson.room, QLatin1Char('+')) != 0)
                 stars.room[period][day] = true;
         }
     }

@@ -1,5 +1,6 @@
 #include "view/core/trees/TreeNameRules.h"
 
+#include "school/formats/GradeKey.h"
 #include "school/formats/SharedTexts.h"
 #include "school/formats/TextHelpers.h"
 #include "platform/core/TextWidth.h"
@@ -27,11 +28,8 @@ QString CleanTreeName(const QString& text, bool isGrade)
         --end;
     s.truncate(end);
     RemoveBlanks(s);
-    if (isGrade) {
-        const int caret = s.indexOf(QLatin1Char('^'));
-        if (caret >= 0)
-            s = s.mid(caret + 1);
-    }
+    if (isGrade)
+        s = GradeKey::Parse(s).Grade();
     return s;
 }
 
@@ -69,8 +67,7 @@ QString Trimmed(const QString& text)
 
 QString RenamedGradeKey(const QString& oldKey, const QString& newName)
 {
-    const int caret = oldKey.indexOf(QLatin1Char('^'));
-    return caret < 0 ? newName : oldKey.left(caret + 1) + newName;
+    return GradeKey::Parse(oldKey).WithGrade(newName).ToString();
 }
 
 } // namespace TreeNameRules

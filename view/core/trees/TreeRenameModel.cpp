@@ -1,5 +1,6 @@
 #include "view/core/trees/TreeRenameModel.h"
 
+#include "school/formats/GradeKey.h"
 #include "view/core/CourseModel.h"
 #include "view/core/ViewTexts.h"
 
@@ -10,13 +11,7 @@ QString KeyOfEntry(const CCourseModel& m, const QString& entry)
     const QString dept = m.departmentChooser.text();
     if (dept.isEmpty() || dept == ViewTexts::NoDepartmentEntry || dept == ViewTexts::WholeSchoolEntry)
         return entry;
-    return dept + QLatin1Char('^') + entry;
-}
-
-QString GradePart(const QString& key)
-{
-    const int caret = key.indexOf(QLatin1Char('^'));
-    return caret < 0 ? key : key.mid(caret + 1);
+    return GradeKey(dept, entry).ToString();
 }
 } // namespace
 
@@ -26,7 +21,7 @@ void ApplyGradeRename(CCourseModel& model, int g, const QString& oldKey, const Q
         model.gradeKeys[g] = newKey;
     for (QString& entry : model.gradeChooser.entries)
         if (KeyOfEntry(model, entry) == oldKey) {
-            entry = GradePart(newKey);
+            entry = GradeKey::Parse(newKey).Grade();
             break;
         }
 }

@@ -1,20 +1,11 @@
 #pragma once
 
-#include "shell/core/frame/CommandIds.h"
-
 #include <QString>
 #include <QStringList>
 
-// Command identifiers and texts of the commands the main window's wiring adds to the
-// drop-down lists; each is defined once here.
-namespace MainWiringIds {
-constexpr int DisplayOptionFirst = CommandId::DisplayOptionFirst;
-constexpr int DisplayOptionCount = 4;
-constexpr int ComplianceReport = 33011;
-constexpr int CustomClassNames = CommandId::CustomClassNames;
-} // namespace MainWiringIds
-
-namespace MainWiringTexts {
+// Texts of the commands the handlers add to the drop-down lists, and of their questions and
+// prompts; each is defined once here.
+namespace CommandTexts {
 inline const QStringList DisplayOptions = {
     QStringLiteral("显示 学科"),
     QStringLiteral("显示 教师"),
@@ -28,4 +19,4 @@ inline const QString DailyManagement = QStringLiteral("日常课表管理");
 inline const QString ConfirmSave = QStringLiteral("是否确认保存对当前页面的修改？ ");
 inline const QString MarkersOnlyInClassAndTeacherViews =
     QStringLiteral("单元格标识显示开关仅适用于 分班课表 与 教师课表");
-} // namespace MainWiringTexts
+} // namespace CommandTexts

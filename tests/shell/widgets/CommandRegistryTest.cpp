@@ -1,0 +1,47 @@
+// The registry of the main window's commands: one handler per id, states applied to the actions.
+#include "shell/core/frame/CommandStates.h"
+#include "shell/widgets/commands/CommandRegistry.h"
+
+#include <QAction>
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+TEST(CommandRegistry, DispatchesAnIdToItsHandlerAndReportsIdsWithoutOne)
+{
+    QObject owner;
+    CCommandRegistry registry(&owner);
+    QList<int> ran;
+    registry.Register({{7, [&] { ran << 7; }}, {8, [&] { ran << 8; }}});
+    EXPECT_TRUE(registry.Dispatch(8));
+    EXPECT_TRUE(registry.Dispatch(7));
+    EXPECT_FALSE(registry.Dispatch(9));
+    EXPECT_EQ(ran, (QList<int>{8, 7}));
+}
+
+TEST(CommandRegistry, StatesEnableEveryActionAndCheckOnlyTheCheckableOnes)
+{
+    QObject owner;
+    CCommandRegistry registry(&owner);
+    QAction* toggle = registry.Add(1, QStringLiteral("开关"), QStringLiteral("开关"));
+    toggle->setCheckable(true);
+    QAction* plain = registry.Add(2, QStringLiteral("命令"), QStringLiteral("命令提示"));
+    EXPECT_EQ(registry.Action(2), plain);
+    EXPECT_EQ(plain->statusTip(), QStringLiteral("命令提示"));
+    EXPECT_EQ(registry.Action(3), nullptr);
+
+    CommandStates states;
+    states.commands.insert(1, {false, true});
+    states.commands.insert(2, {true, true});
+    states.commands.insert(3, {false, true});   // a state without an action is left alone
+    registry.Apply(states);
+    EXPECT_FALSE(toggle->isEnabled());
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_TRUE(plain->isEnabled());
+    EXPECT_FALSE(plain->isChecked());
+
+    states.commands[1] = {true, false};
+    registry.Apply(states);
+    EXPECT_TRUE(toggle->isEnabled());
+    EXPECT_FALSE(toggle->isChecked());
+}
