@@ -1,6 +1,7 @@
 #include "setup/core/framework/CustomGradesModel.h"
 
 #include "platform/core/Prompts.h"
+#include "school/formats/GradeKey.h"
 #include "school/formats/TextHelpers.h"
 #include "setup/core/framework/FrameworkTexts.h"
 
@@ -45,7 +46,7 @@ bool CustomGradesModel::AddGrade(const QString& department, const QString& grade
         m_departments.append(dept);
         m_departmentsChanged = true;
     }
-    const QString key = (dept + QLatin1Char('^') + name).trimmed();
+    const QString key = GradeKey(dept, name).ToString();
     QStringList keys;
     for (const GradeCount& g : m_grades)
         keys.append(g.key);
