@@ -29,7 +29,8 @@ void GradeCountLists::Show(const QList<GradeCount>& list, int row)
         grades->addItem(g.key);
         counts->addItem(QString::number(g.classes));
     }
-    row = qBound(0, row, int(grades->count()) - 1);
+    // An empty list has no row to select.
+    row = qMin(qMax(0, row), int(grades->count()) - 1);
     grades->setCurrentRow(row);
     counts->setCurrentRow(row);
 }

@@ -110,7 +110,7 @@ void GradeSubjectsPage::showItems(int row)
         m_valid->setItem(r, 1, new QTableWidgetItem(item.weekly));
     }
     if (m_valid->rowCount() > 0)
-        m_valid->selectRow(qBound(0, row, m_valid->rowCount() - 1));
+        m_valid->selectRow(qMin(qMax(0, row), m_valid->rowCount() - 1));
     m_available->clear();
     m_available->addItems(m_model.Available());
     m_total->setText(QString::number(m_model.Total()));

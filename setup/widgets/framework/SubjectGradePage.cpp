@@ -108,7 +108,7 @@ void SubjectGradePage::showModel()
     m_type->setCurrentIndex(m_model.ChosenType());
     m_subjects->clear();
     m_subjects->addItems(m_model.Subjects());
-    m_subjects->setCurrentRow(qBound(0, subjectRow, int(m_subjects->count()) - 1));
+    m_subjects->setCurrentRow(qMin(qMax(0, subjectRow), int(m_subjects->count()) - 1));
     m_gradeLists->Show(m_model.Grades(), gradeRow);
     m_total->setText(QString::number(m_model.TotalClasses()));
     if (m_subjects->count() == 0)
