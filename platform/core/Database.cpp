@@ -10,6 +10,7 @@ DbError::DbError(const QString& message)
 
 namespace {
 CDatabase* g_default = nullptr;
+quint64 g_connections = 0;
 
 bool isWrite(const QString& sql)
 {
@@ -41,6 +42,7 @@ void CDatabase::Open(const QString& path)
         throw DbError(QStringLiteral("无法打开数据库 %1：%2").arg(path, msg));
     }
     m_path = path;
+    m_connection = ++g_connections;
     sqlite3_busy_timeout(m_db, 2000);
     // A file that is not a database fails here rather than at the first record set.
     try {
@@ -62,6 +64,20 @@ void CDatabase::Create(const QString& path)
         throw DbError(QStringLiteral("无法创建数据库 %1").arg(path));
     }
     m_path = path;
+    m_connection = ++g_connections;
+}
+
+DbVersion CDatabase::Version()
+{
+    DbVersion v;
+    if (!m_db)
+        return v;
+    v.connection = m_connection;
+    v.changes = sqlite3_total_changes(m_db);
+    const QList<DbRow> r = Query(QStringLiteral("SELECT * FROM pragma_data_version, pragma_schema_version"));
+    v.dataVersion = r.value(0).value(0).toLongLong();
+    v.schemaVersion = r.value(0).value(1).toLongLong();
+    return v;
 }
 
 void CDatabase::Close()

@@ -24,6 +24,17 @@ private:
 // One rows-and-columns answer of a query.
 using DbRow = QList<QVariant>;
 
+// What a cache of table contents compares to know that it is still current: the connection (a
+// new number at every open), the rows changed through it, and the commits and schema changes
+// seen from it (other connections included).
+struct DbVersion {
+    quint64 connection = 0;
+    qint64 changes = 0;
+    qint64 dataVersion = 0;
+    qint64 schemaVersion = 0;
+    bool operator==(const DbVersion&) const = default;
+};
+
 // The one connection of the program to its SQLite database file.
 // Values always go in as bound parameters; statements are fixed texts.
 class CDatabase {
@@ -47,6 +58,7 @@ public:
     void ExecuteScript(const QString& sql);
     QList<DbRow> Query(const QString& sql, const QVariantList& params = {});
     qint64 LastInsertId() const;
+    DbVersion Version();
     bool HasTable(const QString& name);
 
     // Writes a consistent copy of the open database to a new file (VACUUM INTO).
@@ -71,6 +83,7 @@ private:
     [[noreturn]] void fail(const QString& what);
 
     sqlite3* m_db = nullptr;
+    quint64 m_connection = 0;
     QString m_path;
     int m_depth = 0;
     std::function<void(const QString&)> m_writeHook;

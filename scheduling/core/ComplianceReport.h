@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scheduling/core/SchoolData.h"
-#include "scheduling/core/StoredTimetable.h"
+#include "school/store/StoredTimetable.h"
 
 #include <QDate>
 

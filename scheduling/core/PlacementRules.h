@@ -1,28 +1,37 @@
 #pragma once
 
 #include "scheduling/core/SchoolData.h"
-#include "scheduling/core/StoredTimetable.h"
+#include "school/store/StoredTimetable.h"
 
 class IPrompts;
 
 namespace sched {
 
-// The placement rules and the two placement tests on the week on show. The week arrays and
-// flags are copies of the timetable model's members (ModelBridge.h copies them in and out);
-// the other classes are read from the stored rows, so unsaved changes of the week on show are
-// not seen by the teacher rules, as in the rest of the program.
+// The placement rules and the two placement tests on the week on show. The rules work on the
+// timetable model's own weeks when handed them (ModelBridge.h), else on weeks of their own; the
+// other classes are read from the stored rows, so unsaved changes of the week on show are not
+// seen by the teacher rules, as in the rest of the program.
 class PlacementRules {
 public:
     PlacementRules(const SchoolData& school, const StoredTimetable& stored, IPrompts* prompts = nullptr)
-        : school(&school), stored(&stored), prompts(prompts) {}
+        : PlacementRules(school, stored, prompts, m_ownCells, m_ownNotes, m_ownConflictNotes) {}
+    PlacementRules(const SchoolData& school, const StoredTimetable& stored, IPrompts* prompts, WeekCells& cells,
+                   WeekCells& notes, WeekCells& conflictNotes)
+        : school(&school), stored(&stored), prompts(prompts), cells(cells), notes(notes), conflictNotes(conflictNotes) {}
+    PlacementRules(const PlacementRules&) = delete;
+    PlacementRules& operator=(const PlacementRules&) = delete;
 
+private:
+    WeekCells m_ownCells, m_ownNotes, m_ownConflictNotes;
+
+public:
     const SchoolData* school;
     const StoredTimetable* stored;
     IPrompts* prompts;  // null: no question is asked (answered No) and no warning shown
 
-    WeekCells cells;          // class view: descriptors; teacher view: class lines
-    WeekCells notes;          // note grid (teacher view: the loaded form)
-    WeekCells conflictNotes;  // appended by CheckTeacherBusy
+    WeekCells& cells;          // class view: descriptors; teacher view: class lines
+    WeekCells& notes;          // note grid (teacher view: the loaded form)
+    WeekCells& conflictNotes;  // appended by CheckTeacherBusy
     int viewMode = ClassView;
     int checkMode = Interactive;
     int trial = 0;

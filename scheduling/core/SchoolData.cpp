@@ -1,6 +1,9 @@
 #include "scheduling/core/SchoolData.h"
 
+#include "scheduling/core/ClassOrdinals.h"
 #include "scheduling/core/SchedulingTexts.h"
+
+#include <algorithm>
 
 namespace sched {
 
@@ -14,31 +17,24 @@ QString Frame::cellPosition(int period, int day) const
     return weekday + SchedulingTexts::EveningPeriod.arg(period - morning - afternoon);
 }
 
+std::span<const int> SchoolData::gradeCounts() const
+{
+    return {classCounts.constData(), size_t(std::min(gradeKeys.size(), classCounts.size()))};
+}
+
 int SchoolData::classCount() const
 {
-    int total = 0;
-    for (int g = 0; g < gradeKeys.size() && g < classCounts.size(); ++g)
-        total += classCounts[g];
-    return total;
+    return ClassOrdinals::ClassCount(gradeCounts());
 }
 
 int SchoolData::gradeOfOrdinal(int ordinal) const
 {
-    int before = 0;
-    for (int g = 0; g < gradeKeys.size() && g < classCounts.size(); ++g) {
-        if (ordinal > before && ordinal <= before + classCounts[g])
-            return g;
-        before += classCounts[g];
-    }
-    return -1;
+    return ClassOrdinals::GradeOfOrdinal(gradeCounts(), ordinal);
 }
 
 int SchoolData::firstOrdinalOfGrade(int grade) const
 {
-    int before = 0;
-    for (int g = 0; g < grade && g < classCounts.size(); ++g)
-        before += classCounts[g];
-    return before + 1;
+    return ClassOrdinals::FirstOrdinalOfGrade({classCounts.constData(), size_t(classCounts.size())}, grade);
 }
 
 int SchoolData::classNumberOf(int ordinal) const

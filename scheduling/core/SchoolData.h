@@ -1,23 +1,24 @@
 #pragma once
 
+#include "school/store/Week.h"
+#include "scheduling/core/Frame.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <functional>
+#include <span>
 
 // What the placement rules, the scheduler and the compliance report read of the school: the
 // framework numbers, the subject and grade lists and the teacher rule lists. The timetable
 // model fills it (see ModelBridge.h); tests and the benchmark build it directly.
 namespace sched {
 
-inline constexpr int MaxPeriods = 14;
-inline constexpr int MaxDays = 7;
-
-// A week indexed [period][day], period 1..14 and day 1..7; row 0 and column 0 unused.
-using WeekCells = std::array<std::array<QString, 8>, 15>;
-using WeekInts = std::array<std::array<int, 8>, 15>;
+inline constexpr int MaxPeriods = Week::MaxPeriods;
+inline constexpr int MaxDays = Week::MaxDays;
+using ::WeekCells;
+using ::WeekInts;
 
 enum CheckMode { Interactive = 0, AutoRun = 1, HintPainting = 2 };
 enum ViewMode { TeacherView = 0, ClassView = 1 };
@@ -38,35 +39,6 @@ inline constexpr int JustSwapped = 10;
 inline constexpr int GroupForbidden = 11;
 inline constexpr int Composite = 12;
 } // namespace Hint
-
-struct Frame {
-    int morning = 4;
-    int afternoon = 3;
-    int evening = 0;
-    int days = 5;
-
-    int periods() const { return morning + afternoon + evening; }
-    // The grid row between morning and the later periods; 0 when there is no such break.
-    int noonRow() const { return (morning > 0 && afternoon + evening > 0) ? morning + 1 : 0; }
-    int eveningRow() const
-    {
-        if (afternoon <= 0 || evening <= 0)
-            return 0;
-        return morning + afternoon + 1 + (noonRow() != 0 ? 1 : 0);
-    }
-    // Grid rows count the separator rows; grid columns put day d at d + 2.
-    void gridToPeriodDay(int row, int column, int& period, int& day) const
-    {
-        period = row;
-        if (noonRow() != 0 && row > noonRow())
-            --period;
-        if (eveningRow() != 0 && row >= eveningRow())
-            --period;
-        day = column - 2;
-    }
-    // Weekday name and the half-day with the period number, as captions and the report show it.
-    QString cellPosition(int period, int day) const;
-};
 
 struct SubjectEntry {
     QString name;       // a teacher group begins with "^"
@@ -103,6 +75,10 @@ struct SchoolData {
     // Ordinal of a plain name ("初^一.3"); 0 when the text names no class.
     int ordinalOfPlainName(const QString& name) const;
     const SubjectEntry* findSubject(const QString& name) const;
+
+private:
+    // The class counts of the grades that have a key.
+    std::span<const int> gradeCounts() const;
 };
 
 } // namespace sched

@@ -26,9 +26,17 @@ protected:
     CTimetableRowSet(CDatabase* db, const QString& table, OpenType defaultType);
 };
 
+// A read cursor over Wendrix: the table is written only through TimetableRows.
 class CCourseSet : public CTimetableRowSet {
 public:
     explicit CCourseSet(CDatabase* db = nullptr);
+
+private:
+    using CRecordSet::AddNew;
+    using CRecordSet::Edit;
+    using CRecordSet::Update;
+    using CRecordSet::CancelUpdate;
+    using CRecordSet::Delete;
 };
 
 class CCourseMirrorSet : public CTimetableRowSet {

@@ -6,64 +6,147 @@ namespace TimetableRows {
 
 namespace {
 const char* const kDayColumns[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+
+// The rows as last read, with the version of the database they belong to. A reading made inside
+// a transaction is not kept: a rollback would leave it wrong.
+struct Mirror {
+    const CDatabase* db = nullptr;
+    DbVersion version;
+    bool kept = false;
+    QList<TimetableRow> rows;
+    QList<qint64> ids;
+};
+
+Mirror& mirror()
+{
+    static Mirror m;
+    return m;
 }
 
-QList<TimetableRow> ReadAll(CDatabase& db)
+const Mirror& current(CDatabase& db)
 {
-    QList<TimetableRow> rows;
+    Mirror& m = mirror();
+    const DbVersion version = db.Version();
+    if (m.kept && m.db == &db && m.version == version)
+        return m;
+    m.kept = false;
+    m.rows.clear();
+    m.ids.clear();
     const auto result = db.Query(QStringLiteral(
-        "SELECT Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday,Memo FROM Wendrix ORDER BY id"));
-    rows.reserve(result.size());
+        "SELECT id,Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday,Memo FROM Wendrix ORDER BY id"));
+    m.rows.reserve(result.size());
+    m.ids.reserve(result.size());
     for (const DbRow& r : result) {
         TimetableRow row;
         for (int d = 0; d < 7; ++d)
-            row.day[d] = r.value(d).toString();
-        row.memo = r.value(7).toString();
-        rows.append(row);
+            row.day[size_t(d)] = r.value(d + 1).toString();
+        row.memo = r.value(8).toString();
+        m.rows.append(row);
+        m.ids.append(r.value(0).toLongLong());
     }
-    return rows;
+    m.db = &db;
+    m.version = version;
+    m.kept = db.transactionDepth() == 0;
+    return m;
 }
 
-int Count(CDatabase& db)
+// After a committed write that the mirror was current for, the mirror takes the new rows
+// instead of reading the table again. A write inside a transaction needs nothing: the count of
+// changed rows has moved on, so the next reading goes to the table.
+template <typename Patch>
+void keepCurrent(CDatabase& db, const DbVersion& before, Patch patch)
 {
-    return db.Query(QStringLiteral("SELECT COUNT(*) FROM Wendrix")).value(0).value(0).toInt();
+    Mirror& m = mirror();
+    if (m.kept && m.db == &db && m.version == before && db.transactionDepth() == 0) {
+        patch(m);
+        m.version = db.Version();
+    } else {
+        m.kept = false;
+    }
 }
 
-bool ReadAt(CDatabase& db, int position, TimetableRow* row)
-{
-    if (position < 0)
-        return false;
-    const auto result = db.Query(QStringLiteral("SELECT Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday,Memo"
-                                                " FROM Wendrix ORDER BY id LIMIT 1 OFFSET ?"),
-                                 {position});
-    if (result.isEmpty())
-        return false;
-    for (int d = 0; d < 7; ++d)
-        row->day[d] = result[0].value(d).toString();
-    row->memo = result[0].value(7).toString();
-    return true;
-}
-
-QList<qint64> Ids(CDatabase& db)
-{
-    QList<qint64> ids;
-    for (const DbRow& r : db.Query(QStringLiteral("SELECT id FROM Wendrix ORDER BY id")))
-        ids.append(r.value(0).toLongLong());
-    return ids;
-}
-
-void WriteDay(CDatabase& db, qint64 id, int day, const QString& text)
+void writeDay(CDatabase& db, qint64 id, int day, const QString& text)
 {
     if (day < 1 || day > 7)
         throw DbError(QStringLiteral("星期 %1 不存在。").arg(day));
     db.Execute(QStringLiteral("UPDATE Wendrix SET %1=? WHERE id=?").arg(QLatin1String(kDayColumns[day - 1])), {text, id});
 }
 
-void WriteRow(CDatabase& db, qint64 id, const TimetableRow& row)
+void writeRow(CDatabase& db, qint64 id, const TimetableRow& row)
 {
     db.Execute(QStringLiteral("UPDATE Wendrix SET Monday=?,Tuesday=?,Wednesday=?,Thursday=?,Friday=?,"
                               "Saturday=?,Sunday=?,Memo=? WHERE id=?"),
                {row.day[0], row.day[1], row.day[2], row.day[3], row.day[4], row.day[5], row.day[6], row.memo, id});
+}
+} // namespace
+
+QList<TimetableRow> ReadAll(CDatabase& db)
+{
+    return current(db).rows;
+}
+
+int Count(CDatabase& db)
+{
+    return int(current(db).rows.size());
+}
+
+bool ReadAt(CDatabase& db, int position, TimetableRow* row)
+{
+    const Mirror& m = current(db);
+    if (position < 0 || position >= m.rows.size())
+        return false;
+    *row = m.rows[position];
+    return true;
+}
+
+QList<qint64> Ids(CDatabase& db)
+{
+    return current(db).ids;
+}
+
+void WriteDay(CDatabase& db, qint64 id, int day, const QString& text)
+{
+    if (db.transactionDepth() > 0)
+        return writeDay(db, id, day, text);
+    const DbVersion before = db.Version();
+    writeDay(db, id, day, text);
+    keepCurrent(db, before, [&](Mirror& m) {
+        const qsizetype at = m.ids.indexOf(id);
+        if (at >= 0)
+            m.rows[at].day[size_t(day - 1)] = text;
+    });
+}
+
+void WriteRow(CDatabase& db, qint64 id, const TimetableRow& row)
+{
+    if (db.transactionDepth() > 0)
+        return writeRow(db, id, row);
+    const DbVersion before = db.Version();
+    writeRow(db, id, row);
+    keepCurrent(db, before, [&](Mirror& m) {
+        const qsizetype at = m.ids.indexOf(id);
+        if (at >= 0)
+            m.rows[at] = row;
+    });
+}
+
+bool WriteRows(CDatabase& db, int firstPosition, const QList<TimetableRow>& rows)
+{
+    if (firstPosition < 0)
+        return false;
+    const QList<qint64> ids = current(db).ids.mid(firstPosition, rows.size());
+    if (ids.size() < rows.size())
+        return false;
+    const DbVersion before = db.Version();
+    DbTransaction tx(db);
+    for (int i = 0; i < rows.size(); ++i)
+        writeRow(db, ids[i], rows[i]);
+    tx.commit();
+    keepCurrent(db, before, [&](Mirror& m) {
+        for (int i = 0; i < rows.size(); ++i)
+            m.rows[firstPosition + i] = rows[i];
+    });
+    return true;
 }
 
 } // namespace TimetableRows

@@ -7,7 +7,9 @@
 
 class CDatabase;
 
-// The timetable rows of Wendrix by 0-based position in table order.
+// The timetable rows of Wendrix by 0-based position in table order, read from one in-memory
+// mirror that is loaded once and read again only when the database has changed since. Every
+// write of the table goes through the functions below, which keep the mirror current.
 struct TimetableRow {
     std::array<QString, 7> day;  // Monday .. Sunday
     QString memo;
@@ -25,5 +27,8 @@ QList<qint64> Ids(CDatabase& db);
 void WriteDay(CDatabase& db, qint64 id, int day, const QString& text);
 // Writes a whole row; throws DbError on failure.
 void WriteRow(CDatabase& db, qint64 id, const TimetableRow& row);
+// Writes rows.size() consecutive rows from a 0-based position, in one transaction. FALSE (nothing
+// written) when the table ends before the last of them; throws DbError on failure.
+bool WriteRows(CDatabase& db, int firstPosition, const QList<TimetableRow>& rows);
 
 } // namespace TimetableRows

@@ -7,7 +7,7 @@
 
 #include "platform/core/Random.h"
 #include "scheduling/core/SchoolData.h"
-#include "scheduling/core/StoredTimetable.h"
+#include "school/store/StoredTimetable.h"
 
 #include <QMap>
 #include <QSet>
@@ -28,8 +28,8 @@ struct Options {
 
 struct School {
     sched::SchoolData school;
-    sched::StoredTimetable solution;  // the complete timetable the rules were derived from
-    sched::StoredTimetable blank;     // the same shape, empty: what the scheduler starts from
+    StoredTimetable solution;  // the complete timetable the rules were derived from
+    StoredTimetable blank;     // the same shape, empty: what the scheduler starts from
 };
 
 inline int Draw(CRandom& r, int n) { return r.Below(n); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scheduling/core/PlacementRules.h"
-#include "scheduling/core/StoredTimetable.h"
+#include "school/store/StoredTimetable.h"
 
 #include <QString>
 #include <initializer_list>
@@ -34,7 +34,7 @@ struct CellText {
     const char* text;
 };
 
-inline void Put(sched::PlacementRules& r, sched::StoredTimetable& st, std::initializer_list<CellText> cells)
+inline void Put(sched::PlacementRules& r, StoredTimetable& st, std::initializer_list<CellText> cells)
 {
     for (const CellText& c : cells) {
         if (c.ordinal == 0)

@@ -116,8 +116,7 @@ TEST(ModelBridge, TeacherRunFillsTheTeacherWeekFromTheViewsOwnWeek)
     int refreshed = 0;
     f.model.refreshTeacherView = [&] {
         ++refreshed;
-        for (QString& c : f.model.cellGrid)
-            c.clear();
+        FillWeek(f.model.cellGrid, QString());
         f.model.Cell(7, 5) = QStringLiteral("高^1.1>语文");
     };
     CRandom rng(5);

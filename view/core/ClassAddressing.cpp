@@ -1,9 +1,25 @@
 #include "view/core/ClassAddressing.h"
 
 #include "school/formats/GradeKey.h"
+#include "scheduling/core/ClassOrdinals.h"
 #include "view/core/ViewTexts.h"
 
+#include <algorithm>
+
 namespace ClassAddressing {
+
+namespace {
+// The per-grade counts behind classCounts[0]; with limited, only the first classCounts[0].
+std::span<const int> perGrade(const QList<int>& classCounts, bool limited)
+{
+    if (classCounts.size() < 2)
+        return {};
+    qsizetype n = classCounts.size() - 1;
+    if (limited)
+        n = std::clamp<qsizetype>(classCounts[0], 0, n);
+    return {classCounts.constData() + 1, size_t(n)};
+}
+} // namespace
 
 int RecordOffset(const QList<int>& classCounts, int grade, int classNo, int periodsPerDay)
 {
@@ -12,10 +28,7 @@ int RecordOffset(const QList<int>& classCounts, int grade, int classNo, int peri
         return -1;
     if (classNo < 1 || classNo > classCounts[grade + 1])
         return -1;
-    int before = 0;
-    for (int g = 1; g <= grade; ++g)
-        before += classCounts[g];
-    return (before + classNo - 1) * periodsPerDay;
+    return (FirstOrdinalOfGrade(classCounts, grade) + classNo - 2) * periodsPerDay;
 }
 
 int Ordinal(int recordOffset, int periodsPerDay)
@@ -27,28 +40,18 @@ int Ordinal(int recordOffset, int periodsPerDay)
 
 bool LocateOrdinal(const QList<int>& classCounts, int ordinal, int* grade, int* classNo)
 {
-    if (ordinal < 1)
+    const std::span<const int> counts = perGrade(classCounts, true);
+    const int g = ClassOrdinals::GradeOfOrdinal(counts, ordinal);
+    if (g < 0)
         return false;
-    int before = 0;
-    const int grades = classCounts.value(0);
-    for (int g = 0; g < grades && g + 1 < classCounts.size(); ++g) {
-        const int count = classCounts[g + 1];
-        if (ordinal <= before + count) {
-            *grade = g;
-            *classNo = ordinal - before;
-            return true;
-        }
-        before += count;
-    }
-    return false;
+    *grade = g;
+    *classNo = ordinal - ClassOrdinals::FirstOrdinalOfGrade(counts, g) + 1;
+    return true;
 }
 
 int FirstOrdinalOfGrade(const QList<int>& classCounts, int grade)
 {
-    int before = 0;
-    for (int g = 1; g <= grade && g < classCounts.size(); ++g)
-        before += classCounts[g];
-    return before + 1;
+    return ClassOrdinals::FirstOrdinalOfGrade(perGrade(classCounts, false), grade);
 }
 
 QString DepartmentOf(const QString& gradeKey)

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// The arithmetic of class rows in Wendrix: every class holds P rows, the classes follow each
-// other in grade order and, within a grade, by class number.
+// The class rows in Wendrix: every class holds P rows, the classes follow each other by
+// ordinal (ClassOrdinals), over the model's class counts.
 namespace ClassAddressing {
 
 // (CC[1] + ... + CC[g] + n - 1) * P; -1 for a grade or class number out of range or P < 1.

@@ -16,8 +16,7 @@ CCourseModel::CCourseModel()
     }
     for (int i = 0; i < 10; ++i)
         adjacentDaySubjects.append(QString());
-    for (WeekArray<int>::size_type i = 0; i < colourIndexGrid.size(); ++i)
-        colourIndexGrid[i] = Palette::MonochromeIndex;
+    FillWeek(colourIndexGrid, int(Palette::MonochromeIndex));
     mainTitle = DefaultMainTitle;
     headTeacherText = ViewTexts::HeadTeacherAtStart;
     SetDefaultPalette();

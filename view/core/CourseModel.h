@@ -3,6 +3,7 @@
 #include "view/core/Palette.h"
 #include "view/core/PlanList.h"
 #include "school/store/TimetableRows.h"
+#include "school/store/Week.h"
 
 #include <QList>
 #include <QString>
@@ -17,19 +18,6 @@ class IPrompts;
 class IViewHost;
 class ILeftPane;
 class IModelObserver;
-
-// The model has room for 14 periods a day and 7 days; row 0 and column 0 are never used.
-namespace Week {
-constexpr int MaxPeriods = 14;
-constexpr int MaxDays = 7;
-constexpr int Rows = 15;
-constexpr int Cols = 8;
-constexpr int Index(int period, int day) { return period * Cols + day; }
-constexpr bool Valid(int period, int day) { return period >= 1 && period <= MaxPeriods && day >= 1 && day <= MaxDays; }
-} // namespace Week
-
-template <typename T>
-using WeekArray = std::array<T, Week::Rows * Week::Cols>;
 
 // The numbers of one chooser (department, grade, class, teacher): its entries and selection.
 struct Chooser {
@@ -66,17 +54,17 @@ public:
     std::function<void()> refreshTeacherView;     // rebuilds the teacher week from the stored rows
     std::function<void()> recountTeacherPlanList; // edit-mode recount of the teacher lines
 
-    // ---- week arrays, indexed Week::Index(period, day) ----
-    WeekArray<QString> cellGrid;
-    WeekArray<QString> noteGrid;
-    WeekArray<int> hintGrid{};
-    WeekArray<int> colourIndexGrid{};
-    WeekArray<QString> conflictNoteGrid;
-    QString& Cell(int period, int day) { return cellGrid[Week::Index(period, day)]; }
-    const QString& Cell(int period, int day) const { return cellGrid[Week::Index(period, day)]; }
-    QString& Note(int period, int day) { return noteGrid[Week::Index(period, day)]; }
-    int& Hint(int period, int day) { return hintGrid[Week::Index(period, day)]; }
-    QString& ConflictNote(int period, int day) { return conflictNoteGrid[Week::Index(period, day)]; }
+    // ---- weeks, indexed [period][day]; the scheduler works on these in place ----
+    WeekCells cellGrid;
+    WeekCells noteGrid;
+    WeekInts hintGrid{};
+    WeekInts colourIndexGrid{};
+    WeekCells conflictNoteGrid;
+    QString& Cell(int period, int day) { return cellGrid[period][day]; }
+    const QString& Cell(int period, int day) const { return cellGrid[period][day]; }
+    QString& Note(int period, int day) { return noteGrid[period][day]; }
+    int& Hint(int period, int day) { return hintGrid[period][day]; }
+    QString& ConflictNote(int period, int day) { return conflictNoteGrid[period][day]; }
 
     // ---- framework numbers (settings rows 1..7) and derived numbers ----
     int morningPeriods = 0;

@@ -41,7 +41,7 @@ bool CCourseModel::LoadClassTimetable(int offset)
     }
     recordOffset = offset;
     shownWeek = WeekKind::Class;
-    cellGrid.fill(QString());
+    FillWeek(cellGrid, QString());
     for (int p = 1; p <= P; ++p)
         for (int d = 1; d <= Week::MaxDays; ++d)
             Cell(p, d) = rows[offset + p - 1].day[d - 1];
@@ -49,7 +49,7 @@ bool CCourseModel::LoadClassTimetable(int offset)
         ClearNonUnifiedCells();
 
     const int own = GetShownClassOrdinal();
-    noteGrid.fill(QString());
+    FillWeek(noteGrid, QString());
     for (int w = 1; w <= totalClassCount; ++w) {
         const int base = (w - 1) * P;
         if (w == own)

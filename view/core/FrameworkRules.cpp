@@ -1,6 +1,7 @@
 #include "view/core/FrameworkRules.h"
 
-#include "view/core/CourseModel.h"
+#include "school/store/Week.h"
+#include "scheduling/core/Frame.h"
 
 namespace FrameworkRules {
 
@@ -16,12 +17,8 @@ bool IsValid(int morning, int afternoon, int evening, int weekendMode)
 
 Derived Derive(int morning, int afternoon, int evening, int weekendMode)
 {
-    Derived d;
-    d.days = weekendMode + 5;
-    d.noonRow = (morning > 0 && afternoon + evening > 0) ? morning + 1 : 0;
-    d.eveningRow = (afternoon > 0 && evening > 0) ? morning + afternoon + 1 + (d.noonRow != 0 ? 1 : 0) : 0;
-    d.periodsPerDay = morning + afternoon + evening;
-    return d;
+    const sched::Frame frame{morning, afternoon, evening, weekendMode + 5};
+    return {frame.days, frame.noonRow(), frame.eveningRow(), frame.periods()};
 }
 
 } // namespace FrameworkRules

@@ -47,14 +47,9 @@ static StoredTimetable loadStored(const CCourseModel& m, const SchoolData& s)
 }
 
 ModelSession::ModelSession(CCourseModel& m)
-    : model(m), school(SchoolFromModel(m)), stored(loadStored(m, school)), rules(school, stored, m.prompts)
+    : model(m), school(SchoolFromModel(m)), stored(loadStored(m, school)),
+      rules(school, stored, m.prompts, m.cellGrid, m.noteGrid, m.conflictNoteGrid)
 {
-    for (int p = 1; p <= MaxPeriods; ++p)
-        for (int d = 1; d <= MaxDays; ++d) {
-            rules.cells[p][d] = m.cellGrid[Week::Index(p, d)];
-            rules.notes[p][d] = m.noteGrid[Week::Index(p, d)];
-            rules.conflictNotes[p][d] = m.conflictNoteGrid[Week::Index(p, d)];
-        }
     rules.viewMode = m.viewMode == 0 ? TeacherView : ClassView;
     rules.checkMode = m.checkMode;
     rules.trial = m.trialCounter;
@@ -93,11 +88,6 @@ QString ModelSession::DescribeHintCode(int code, bool thisCell)
 
 void ModelSession::Apply()
 {
-    for (int p = 1; p <= MaxPeriods; ++p)
-        for (int d = 1; d <= MaxDays; ++d) {
-            model.cellGrid[Week::Index(p, d)] = rules.cells[p][d];
-            model.conflictNoteGrid[Week::Index(p, d)] = rules.conflictNotes[p][d];
-        }
     model.morningLimits = rules.morningLimits;
     model.afternoonLimits = rules.afternoonLimits;
     model.adjacentDaySubjects = rules.adjacentSubjects;
@@ -149,13 +139,7 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
             // cells the run does not touch stay exactly as the view's save expects them.
             if (model.refreshTeacherView) {
                 model.refreshTeacherView();
-                WeekCells cells, notes;
-                for (int p = 1; p <= MaxPeriods; ++p)
-                    for (int d = 1; d <= MaxDays; ++d) {
-                        cells[p][d] = model.cellGrid[Week::Index(p, d)];
-                        notes[p][d] = model.noteGrid[Week::Index(p, d)];
-                    }
-                scheduler.teacherBase = std::make_pair(cells, notes);
+                scheduler.teacherBase = std::make_pair(model.cellGrid, model.noteGrid);
             }
             ok = scheduler.AutoScheduleTeacher(model.currentTeacher, weekPlan, session.rules.wantTogether);
             session.Apply();
@@ -188,8 +172,12 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 model.ListClassesOfGrade();
                 model.classChooser.current = session.school.classNumberOf(shown) - 1;
                 model.SplitGradeAssignment(model.gradeIndex);
+                // The reload fills the notes; the week of a class that could not be completed
+                // stays as the run left it.
+                const WeekCells unsaved = model.cellGrid;
                 model.LoadClassTimetable(-1);
                 if (failed > 0) {
+                    model.cellGrid = unsaved;
                     session.Apply();
                     model.dirtyFlag = scheduler.lastDoublePeriodsOk ? 1 : 0;
                 }

@@ -14,8 +14,8 @@ namespace sched {
 SchoolData SchoolFromModel(const CCourseModel& model);
 
 // One placement or scheduling session on the model: the school and the stored rows are read
-// once (the stored rows from the database, then kept in memory), the rules work on a copy of the
-// shown week, and Apply() copies the week and the conflict notes back.
+// once (the stored rows from the database, then kept in memory), the rules work on the model's
+// own weeks in place, and Apply() hands back the run's limits and trial count.
 class ModelSession {
 public:
     explicit ModelSession(CCourseModel& model);
@@ -28,7 +28,6 @@ public:
     int CheckPlacement(int period, int day, const QString& descriptor);
     int CheckTeacherPlacement(int period, int day, const QString& line, bool testOnly);
     QString DescribeHintCode(int code, bool thisCell);
-    // Copies the week on show and the conflict notes into the model.
     void Apply();
 };
 

@@ -127,9 +127,8 @@ void CCourseView::OnInitialUpdate(const CourseViewServices& s)
     if (m_model.totalClassCount == 0 && s.hideLeftPane)
         s.hideLeftPane();
     m_model.SyncClassTreeSelection();
-    m_model.hintGrid.fill(0);
-    for (QString& note : m_model.conflictNoteGrid)
-        note.clear();
+    FillWeek(m_model.hintGrid, 0);
+    FillWeek(m_model.conflictNoteGrid, QString());
     m_headTeacherButton->setToolTip(QString::fromUtf8(HeadTeacherTip));
     if (s.initStatusPanes)
         s.initStatusPanes();
@@ -320,7 +319,7 @@ void CCourseView::PaintAllCells()
             const QString& cell = m_model.Cell(period, day);
             if (cell.isEmpty())
                 continue;
-            const int index = m_model.colourIndexGrid[Week::Index(period, day)];
+            const int index = m_model.colourIndexGrid[period][day];
             const int position = (m_model.monochrome || index >= Palette::MonochromeIndex)
                                      ? Palette::MonochromeIndex : index;
             m_grid->SetCellForeColor(SubjectColour(position));

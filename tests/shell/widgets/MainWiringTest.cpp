@@ -478,8 +478,9 @@ TEST(MainWiring, AScheduledRunSavedInPreTermEditModeIsKept)
     ASSERT_EQ(m.dirtyFlag, 1);
     const auto scheduled = m.cellGrid;
     int lessons = 0;
-    for (const QString& cell : scheduled)
-        lessons += cell.isEmpty() ? 0 : 1;
+    for (const auto& period : scheduled)
+        for (const QString& cell : period)
+            lessons += cell.isEmpty() ? 0 : 1;
     EXPECT_GT(lessons, 0);
     const int offset = m.GetClassRecordOffset();
 
@@ -489,7 +490,7 @@ TEST(MainWiring, AScheduledRunSavedInPreTermEditModeIsKept)
         TimetableRow row;
         ASSERT_TRUE(TimetableRows::ReadAt(f.app.Database(), offset + p - 1, &row));
         for (int d = 1; d <= m.days; ++d) {
-            EXPECT_EQ(row.day[size_t(d - 1)], scheduled[Week::Index(p, d)]) << p << d;
+            EXPECT_EQ(row.day[size_t(d - 1)], scheduled[p][d]) << p << d;
         }
     }
     // Leaving edit mode asks nothing more, and a discard now shows the saved run.

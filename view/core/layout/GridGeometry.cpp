@@ -7,38 +7,21 @@
 GridGeometry GridGeometry::From(int morning, int afternoon, int evening, int days)
 {
     GridGeometry g;
-    g.m_morning = std::max(0, morning);
-    g.m_afternoon = std::max(0, afternoon);
-    g.m_evening = std::max(0, evening);
-    g.m_days = std::clamp(days, 1, 7);
-    g.m_noonSeparator = (g.m_morning > 0 && g.m_afternoon + g.m_evening > 0) ? g.m_morning + 1 : 0;
-    if (g.m_afternoon > 0 && g.m_evening > 0)
-        g.m_eveningSeparator = g.m_morning + g.m_afternoon + 1 + (g.m_noonSeparator ? 1 : 0);
+    g.m_frame = {std::max(0, morning), std::max(0, afternoon), std::max(0, evening), std::clamp(days, 1, 7)};
     return g;
-}
-
-int GridGeometry::RowOfPeriod(int period) const
-{
-    int row = period;
-    if (m_noonSeparator && period > m_morning)
-        ++row;
-    if (m_eveningSeparator && period > m_morning + m_afternoon)
-        ++row;
-    return row;
 }
 
 void GridGeometry::GridToPeriodDay(int& row, int& col) const
 {
-    if (m_noonSeparator && row > m_noonSeparator)
-        --row;
-    if (m_eveningSeparator && row >= m_eveningSeparator)
-        --row;
-    col -= 2;
+    int period = 0, day = 0;
+    m_frame.gridToPeriodDay(row, col, period, day);
+    row = period;
+    col = day;
 }
 
 bool GridGeometry::IsSeparatorRow(int row) const
 {
-    return row > 0 && (row == m_noonSeparator || row == m_eveningSeparator);
+    return row > 0 && (row == NoonSeparatorRow() || row == EveningSeparatorRow());
 }
 
 int GridGeometry::PeriodOfRow(int row) const
@@ -52,16 +35,16 @@ int GridGeometry::PeriodOfRow(int row) const
 
 bool GridGeometry::IsLessonCell(int row, int col) const
 {
-    return IsLessonRow(row) && col >= 3 && col <= m_days + 2;
+    return IsLessonRow(row) && col >= 3 && col <= Days() + 2;
 }
 
 GridGeometry::Section GridGeometry::SectionOfPeriod(int period) const
 {
     if (period < 1 || period > Periods())
         return Section::None;
-    if (period <= m_morning)
+    if (period <= Morning())
         return Section::Morning;
-    if (period <= m_morning + m_afternoon)
+    if (period <= Morning() + Afternoon())
         return Section::Afternoon;
     return Section::Evening;
 }
@@ -70,8 +53,8 @@ int GridGeometry::NumberInSection(int period) const
 {
     switch (SectionOfPeriod(period)) {
     case Section::Morning: return period;
-    case Section::Afternoon: return period - m_morning;
-    case Section::Evening: return period - m_morning - m_afternoon;
+    case Section::Afternoon: return period - Morning();
+    case Section::Evening: return period - Morning() - Afternoon();
     case Section::None: break;
     }
     return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scheduling/core/Frame.h"
+
 #include <QString>
 
 // Row and column layout of the timetable grid for a framework: row 0 the header, the period rows
@@ -11,20 +13,21 @@ public:
 
     static GridGeometry From(int morning, int afternoon, int evening, int days);
 
-    int Morning() const { return m_morning; }
-    int Afternoon() const { return m_afternoon; }
-    int Evening() const { return m_evening; }
-    int Days() const { return m_days; }
-    int Periods() const { return m_morning + m_afternoon + m_evening; }
-    int NoonSeparatorRow() const { return m_noonSeparator; }
-    int EveningSeparatorRow() const { return m_eveningSeparator; }
-    int Separators() const { return (m_noonSeparator ? 1 : 0) + (m_eveningSeparator ? 1 : 0); }
+    const sched::Frame& Frame() const { return m_frame; }
+    int Morning() const { return m_frame.morning; }
+    int Afternoon() const { return m_frame.afternoon; }
+    int Evening() const { return m_frame.evening; }
+    int Days() const { return m_frame.days; }
+    int Periods() const { return m_frame.periods(); }
+    int NoonSeparatorRow() const { return m_frame.noonRow(); }
+    int EveningSeparatorRow() const { return m_frame.eveningRow(); }
+    int Separators() const { return m_frame.separators(); }
     int Rows() const { return Periods() + Separators() + 2; }
-    int Cols() const { return m_days + 3; }
+    int Cols() const { return Days() + 3; }
 
-    int RowOfPeriod(int period) const;
+    int RowOfPeriod(int period) const { return m_frame.rowOfPeriod(period); }
     static int ColOfDay(int day) { return day + 2; }
-    // The conversion the scheduler's searches rely on: a separator row gives the period after it.
+    // Row and column become period and day in place (see sched::Frame::gridToPeriodDay).
     void GridToPeriodDay(int& row, int& col) const;
     // The period of a lesson row; 0 for the header, a separator, the spare last row or outside.
     int PeriodOfRow(int row) const;
@@ -40,8 +43,7 @@ public:
     QString PeriodNumberText(int row) const;
 
 private:
-    int m_morning = 0, m_afternoon = 0, m_evening = 0, m_days = 5;
-    int m_noonSeparator = 0, m_eveningSeparator = 0;
+    sched::Frame m_frame{0, 0, 0, 5};
 };
 
 // Pixel sizes of the grid for a window, in the proportions of the grid control's twips layout:

@@ -3,6 +3,7 @@
 #include "platform/core/Database.h"
 #include "platform/core/FileOps.h"
 #include "school/store/FileNames.h"
+#include "school/store/TimetableRows.h"
 
 #include <QFile>
 
@@ -74,8 +75,14 @@ GradeRename RenameGrade(CDatabase& db, qint64 rowId, const QString& oldKey, cons
                   [&](const QString& t) { return RewriteWeekPlanKey(t, oldKey, newKey); });
     RewriteColumn(db, QStringLiteral("TeacherPlan"), QStringLiteral("Manager"),
                   [&](const QString& t) { return RewriteClassKey(t, oldKey, newKey); });
-    RewriteColumn(db, QStringLiteral("Wendrix"), QStringLiteral("Memo"),
-                  [&](const QString& t) { return RewriteClassKey(t, oldKey, newKey); });
+    const QList<qint64> ids = TimetableRows::Ids(db);
+    const QList<TimetableRow> rows = TimetableRows::ReadAll(db);
+    for (qsizetype i = 0; i < rows.size() && i < ids.size(); ++i) {
+        TimetableRow row = rows[i];
+        row.memo = RewriteClassKey(row.memo, oldKey, newKey);
+        if (row.memo != rows[i].memo)
+            TimetableRows::WriteRow(db, ids[i], row);
+    }
     RewriteColumn(db, QStringLiteral("CourseSet"), QStringLiteral("NoSetPosition"),
                   [&](const QString& t) { return RewriteRangeKeys(t, oldKey, newKey); });
     tx.commit();

@@ -1,9 +1,10 @@
-#include "scheduling/core/StoredTimetable.h"
+#include "school/store/StoredTimetable.h"
 
 #include "platform/core/Database.h"
 #include "school/formats/CellDescriptor.h"
+#include "school/store/TimetableRows.h"
 
-namespace sched {
+#include <algorithm>
 
 static void fillCell(StoredCell& c, const QString& text)
 {
@@ -54,7 +55,7 @@ void StoredTimetable::setMemo(int ordinal, int period, const QString& memo)
 WeekCells StoredTimetable::classWeek(int ordinal) const
 {
     WeekCells week;
-    for (int p = 1; p <= m_periods && p <= MaxPeriods; ++p)
+    for (int p = 1; p <= m_periods && p <= Week::MaxPeriods; ++p)
         for (int d = 1; d <= 7; ++d)
             week[p][d] = cell(ordinal, p, d).text;
     return week;
@@ -62,7 +63,7 @@ WeekCells StoredTimetable::classWeek(int ordinal) const
 
 void StoredTimetable::setClassWeek(int ordinal, const WeekCells& week, int days)
 {
-    for (int p = 1; p <= m_periods && p <= MaxPeriods; ++p)
+    for (int p = 1; p <= m_periods && p <= Week::MaxPeriods; ++p)
         for (int d = 1; d <= days && d <= 7; ++d)
             setText(ordinal, p, d, week[p][d]);
 }
@@ -70,14 +71,13 @@ void StoredTimetable::setClassWeek(int ordinal, const WeekCells& week, int days)
 StoredTimetable StoredTimetable::Load(CDatabase& db, int classCount, int periods)
 {
     StoredTimetable t(classCount, periods);
-    const QList<DbRow> rows = db.Query(QStringLiteral(
-        "SELECT Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday, Memo FROM Wendrix ORDER BY id"));
+    const QList<TimetableRow> rows = TimetableRows::ReadAll(db);
     const int n = std::min<int>(int(rows.size()), classCount * periods);
     for (int i = 0; i < n; ++i) {
         Row& r = t.m_rows[size_t(i)];
         for (int d = 1; d <= 7; ++d)
-            fillCell(r.days[size_t(d)], rows[i].value(d - 1).toString());
-        r.memo = rows[i].value(7).toString();
+            fillCell(r.days[size_t(d)], rows[i].day[size_t(d - 1)]);
+        r.memo = rows[i].memo;
     }
     return t;
 }
@@ -86,24 +86,16 @@ void StoredTimetable::SaveClass(CDatabase& db, int ordinal, const WeekCells& wee
 {
     if (ordinal < 1 || ordinal > m_classes)
         return;
-    const QList<DbRow> ids = db.Query(QStringLiteral("SELECT id FROM Wendrix ORDER BY id LIMIT ? OFFSET ?"),
-                                      {m_periods, (ordinal - 1) * m_periods});
-    if (ids.size() < m_periods)
-        throw DbError(QStringLiteral("Wendrix: rows of class %1 are missing").arg(plainName));
-    {
-        DbTransaction tx(db);
-        for (int p = 1; p <= m_periods; ++p) {
-            QVariantList values;
-            for (int d = 1; d <= 7; ++d)
-                values << week[p][d];
-            values << (p == 1 ? plainName : memo(ordinal, p));
-            values << ids[p - 1].value(0);
-            db.Execute(QStringLiteral("UPDATE Wendrix SET Monday = ?, Tuesday = ?, Wednesday = ?, Thursday = ?,"
-                                      " Friday = ?, Saturday = ?, Sunday = ?, Memo = ? WHERE id = ?"),
-                       values);
-        }
-        tx.commit();
+    QList<TimetableRow> rows;
+    for (int p = 1; p <= m_periods; ++p) {
+        TimetableRow row;
+        for (int d = 1; d <= 7; ++d)
+            row.day[size_t(d - 1)] = week[p][d];
+        row.memo = p == 1 ? plainName : memo(ordinal, p);
+        rows.append(row);
     }
+    if (!TimetableRows::WriteRows(db, (ordinal - 1) * m_periods, rows))
+        throw DbError(QStringLiteral("Wendrix: rows of class %1 are missing").arg(plainName));
     for (int p = 1; p <= m_periods; ++p) {
         for (int d = 1; d <= 7; ++d)
             setText(ordinal, p, d, week[p][d]);
@@ -111,5 +103,3 @@ void StoredTimetable::SaveClass(CDatabase& db, int ordinal, const WeekCells& wee
             setMemo(ordinal, p, plainName);
     }
 }
-
-} // namespace sched

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "scheduling/core/SchoolData.h"
+#include "school/store/Week.h"
 
+#include <QString>
+
+#include <array>
 #include <vector>
 
 class CDatabase;
-
-namespace sched {
 
 // The stored lesson of one class at one period and day, taken apart once.
 struct StoredCell {
@@ -17,9 +18,10 @@ struct StoredCell {
     QString room;
 };
 
-// An in-memory copy of the timetable rows (P rows per class, classes in ordinal order), which
-// the rules read in place of the record set. A run keeps it for its whole length: a discarded
-// trial restores the class from here, and a saved class is written here and to the store.
+// An in-memory copy of the timetable rows (P rows per class, classes in ordinal order), read
+// and written through TimetableRows, which the rules, the scheduler and the report read in
+// place of the table. A run keeps it for its whole length: a discarded trial restores the class
+// from here, and a saved class is written to the table and then here.
 class StoredTimetable {
 public:
     StoredTimetable() = default;
@@ -40,7 +42,8 @@ public:
     // Rows in table order; the table holds classCount * periods rows (missing rows read empty).
     static StoredTimetable Load(CDatabase& db, int classCount, int periods);
     // Writes the seven day fields of the class's rows and its plain name in the first row's memo,
-    // in one transaction. Throws DbError; the copy is changed only after the commit.
+    // in one transaction (TimetableRows::WriteRows). Throws DbError; the copy is changed only
+    // after the commit.
     void SaveClass(CDatabase& db, int ordinal, const WeekCells& week, const QString& plainName);
 
 private:
@@ -54,5 +57,3 @@ private:
     int m_periods = 0;
     std::vector<Row> m_rows;
 };
-
-} // namespace sched
