@@ -34,7 +34,7 @@ int main(int argc, char** argv)
         CDatabase db;
         db.Open(QString::fromLocal8Bit(argv[1]));
         CCourseModel model;
-        model.db = &db;
+        model.SetDatabase(&db);
         if (!model.LoadFramework()) {
             std::fprintf(stderr, "no grades\n");
             return 1;

@@ -13,6 +13,7 @@
 #include "view/core/CourseModel.h"
 #include "school/store/TimetableRows.h"
 #include "view/core/trees/TreeLoading.h"
+#include "tests/support/ModelTestAccess.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -214,18 +215,17 @@ RunResult RunOnCopy(const QString& source, const QString& copyPath, const QStrin
             return r;
         }
         CCourseModel model;
-        model.db = &db;
-        model.prompts = &prompts;
+        model.Attach({&db, &prompts, nullptr, nullptr, nullptr});
         if (!model.LoadFramework()) {
             r.messages = ShownMessages(prompts);
             r.error = QStringLiteral("the framework or the grades of the file cannot be read");
             return r;
         }
-        const int rowsWanted = model.totalClassCount * model.periodsPerDay;
+        const int rowsWanted = model.State().totalClassCount * model.State().periodsPerDay;
         const int rowsHeld = TimetableRows::Count(db);
         if (rowsHeld < rowsWanted) {
             r.error = QStringLiteral("the timetable table holds %1 rows; %2 classes of %3 periods need %4")
-                          .arg(rowsHeld).arg(model.totalClassCount).arg(model.periodsPerDay).arg(rowsWanted);
+                          .arg(rowsHeld).arg(model.State().totalClassCount).arg(model.State().periodsPerDay).arg(rowsWanted);
             return r;
         }
         NoTreeSink sink;
@@ -233,19 +233,20 @@ RunResult RunOnCopy(const QString& source, const QString& copyPath, const QStrin
             model.FillDepartmentCombo();
             model.FillGradeComboForDepartment();
             model.ListClassesOfGrade();
-            model.SplitGradeAssignment(model.gradeIndex);
+            model.SplitGradeAssignment(model.State().gradeIndex);
         });
         r.loadMs = Ms(Clock::now() - t0);
 
-        ClearUnmarkedRows(db, model.weekendMode);
+        ClearUnmarkedRows(db, model.State().weekendMode);
 
         // The scheduling command at school scope in the class view, as the toolbar starts it.
         const auto t1 = Clock::now();
-        model.maxAuto = maxAuto;
-        model.SetViewMode(1);
-        model.scopeLevel = 0;
-        model.checkMode = AutoRun;
-        model.contextCell = {0, 0};
+        model.SetMaxAuto(maxAuto);
+        model.SetViewMode(::ViewMode::Class);
+        // School scope without loading a class: the run reads the stored rows itself.
+        Writable(model).scopeLevel = ScopeLevel::School;
+        model.SetCheckMode(AutoRun);
+        model.ResetContextCell();
         ModelSession session(model);
         r.loadMs += Ms(Clock::now() - t1);
 
@@ -256,7 +257,7 @@ RunResult RunOnCopy(const QString& source, const QString& copyPath, const QStrin
         r.error = UnreadableAssignment(counter, school);
         if (!r.error.isEmpty())
             return r;
-        for (const QString& t : model.teacherChooser.entries)
+        for (const QString& t : model.State().teacherChooser.entries)
             r.teachers += t.isEmpty() ? 0 : 1;
         for (int u = 1; u <= r.classes; ++u)
             r.weeklyLessons += CountLessons(counter, u, session.stored.classWeek(u)).wanted;
@@ -281,7 +282,7 @@ RunResult RunOnCopy(const QString& source, const QString& copyPath, const QStrin
         const auto t2 = Clock::now();
         r.complete = scheduler.AutoScheduleAllGrades();
         r.scheduleMs = std::max(0.0, Ms(Clock::now() - t2) - r.saveMs);
-        model.checkMode = Interactive;
+        model.SetCheckMode(Interactive);
         for (const ScriptedPrompts::Shown& s : prompts.shown)
             if (s.kind == QLatin1String("yesno") && s.text == SchedulingTexts::AllGradesRunQuestion)
                 r.questionAnswered = true;

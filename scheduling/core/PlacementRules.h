@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ProfileValues.h"
 #include "scheduling/core/SchoolData.h"
 #include "school/store/StoredTimetable.h"
 
@@ -35,7 +36,7 @@ public:
     int viewMode = ClassView;
     int checkMode = Interactive;
     int trial = 0;
-    int maxAuto = 30;
+    int maxAuto = ProfileTable::MaxAutoDefault;
     int shownOrdinal = 0;     // the class on show (class view)
     QStringList morningLimits;
     QStringList afternoonLimits;

@@ -19,7 +19,7 @@ Scheduler::Scheduler(PlacementRules& rules, StoredTimetable& stored, CRandom& ra
 
 int Scheduler::ClampMaxAuto(int maxAuto)
 {
-    return std::clamp(maxAuto, 1, MaxAutoCap);
+    return std::clamp(maxAuto, ProfileTable::MaxAutoLow, MaxAutoCap);
 }
 
 QStringList Scheduler::ClassPlanOf(int ordinal) const

@@ -33,7 +33,7 @@ struct SchedulerStats {
 // the class from the stored rows in memory, which is what a reload from the table gives.
 class Scheduler {
 public:
-    static constexpr int MaxAutoCap = 1000;
+    static constexpr int MaxAutoCap = ProfileTable::MaxAutoHigh;
     static constexpr int StepLimit = 6000;
     static constexpr int RandomDrawLimit = 40;
     static constexpr int RandomKickOutLimit = 50;

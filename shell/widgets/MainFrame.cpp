@@ -5,6 +5,7 @@
 #include "shell/core/CourseApp.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/CloseSequence.h"
+#include "platform/core/ProfileValues.h"
 #include "platform/core/ProfileKeys.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/core/frame/FrameRules.h"
@@ -261,7 +262,7 @@ UiState CMainFrame::CurrentUiState() const
     UiState state = m_uiState ? m_uiState() : UiState{};
     if (m_shellView) {
         state.editMode = m_shellView->EditMode();
-        state.dirtyFlag = m_shellView->DirtyFlag();
+        state.dirtyFlag = m_shellView->GetDirtyState();
         state.mouseMode = m_shellView->MouseMode();
     }
     state.preTermMode = m_preTermMode;
@@ -306,7 +307,7 @@ struct NoView : IShellView {
     void SetChangedInRun(bool) override {}
     bool EditMode() const override { return false; }
     void SetEditMode(bool) override {}
-    int DirtyFlag() const override { return 0; }
+    DirtyState GetDirtyState() const override { return DirtyState::Clean; }
     int MouseMode() const override { return 1; }
     void CancelSourceCell() override {}
     void CloseDataSources() override {}
@@ -322,7 +323,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         in.folder = m_app.ProgramDir();
         in.autoBackup = m_autoBackup;
         in.preTermMode = m_preTermMode;
-        in.values = m_viewValues ? m_viewValues() : CloseSequence::ReadViewProfileValues(m_profile);
+        in.values = m_viewValues ? m_viewValues() : ProfileTable::Read(m_profile);
         in.today = QDate::currentDate();
         const auto outcome = CloseSequence::Run(m_app.Database(),
                                                 m_shellView ? *m_shellView : static_cast<IShellView&>(noView),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ProfileValues.h"
+#include "view/core/IShellView.h"
 #include "shell/core/frame/CommandStates.h"
 #include "shell/widgets/commands/CommandRegistry.h"
 #include "view/core/IShellView.h"
@@ -58,7 +60,7 @@ public:
     // view's display values at close, and the password question (tests replace it).
     std::function<void(const QString&)> m_showHint;
     std::function<void()> m_saveTreeNames;
-    std::function<ViewProfileValues()> m_viewValues;
+    std::function<ProfileValues()> m_viewValues;
     std::function<bool()> m_askPassword;
     // The state the command states are computed from; the view fills what it knows.
     std::function<UiState()> m_uiState;

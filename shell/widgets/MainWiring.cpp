@@ -68,7 +68,7 @@ void CMainWiring::Start()
     m_binding.showInfoTip = [this](const QString& text, int position) { ShowInfoTip(text, position); };
     pane->SetView(&m_binding);
 
-    m_frame.m_viewValues = [view] { return view->ProfileValues(); };
+    m_frame.m_viewValues = [view] { return view->GetProfileValues(); };
     m_frame.m_saveTreeNames = [this, pane] { pane->SaveTreeNames(m_prompts); };
     m_frame.m_showHint = [view](const QString& text) {
         CTiShiWnd* hint = view->HintWindow();
@@ -82,15 +82,15 @@ void CMainWiring::Start()
     m_frame.m_uiState = [view, right] {
         const CCourseModel& m = view->Model();
         UiState s;
-        s.viewMode = m.viewMode;
-        s.displayOption = m.displayOption;
-        s.customNamesShown = m.customNamesShown;
-        s.roomsFollowDrag = m.roomsFollowDrag != 0;
+        s.viewMode = m.State().viewMode;
+        s.displayOption = m.State().settings.classShow;
+        s.customNamesShown = m.State().customNamesShown;
+        s.roomsFollowDrag = m.State().roomsFollowDrag != 0;
         s.smallGridSync = right->Synchronising();
         return s;
     };
 
-    connect(&m_frame, &CMainFrame::mouseModeForced, this, [view](int mode) { view->Model().mouseMode = mode; });
+    connect(&m_frame, &CMainFrame::mouseModeForced, this, [view](int mode) { view->Model().SetMouseMode(mode); });
     connect(&m_frame, &CMainFrame::tabSwitchingAllowed, pane, &CPppView::EnableTabSwitching);
     // A week shown anew may change what the commands allow (class or teacher view, unsaved).
     connect(view, &CCourseView::WeekShown, &m_frame, &CMainFrame::RefreshCommandStates);

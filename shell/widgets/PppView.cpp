@@ -248,8 +248,8 @@ void CPppView::showClassSelection()
 {
     if (!m_view)
         return;
-    if (m_view->ViewMode() != 1)
-        m_view->SetViewMode(1);
+    if (m_view->GetViewMode() != ViewMode::Class)
+        m_view->SetViewMode(ViewMode::Class);
     QTreeWidgetItem* item = m_trees[ClassTab]->currentItem();
     if (!item)
         return;
@@ -265,7 +265,7 @@ void CPppView::showClassSelection()
 
 void CPppView::onTeacherSelectionChanged()
 {
-    if (!m_view || m_view->ViewMode() != 0)
+    if (!m_view || m_view->GetViewMode() != ViewMode::Teacher)
         return;
     m_teacher = Choice{};
     QTreeWidgetItem* item = m_trees[TeacherTab]->currentItem();
@@ -285,9 +285,9 @@ void CPppView::onTeacherSelectionChanged()
 
 void CPppView::showTeacherTab()
 {
-    if (!m_view || m_view->ViewMode() == 0)
+    if (!m_view || m_view->GetViewMode() == ViewMode::Teacher)
         return;
-    m_view->SetViewMode(0);
+    m_view->SetViewMode(ViewMode::Teacher);
     m_view->SelectTeacherByName(m_teacher.leaf);
 }
 
@@ -295,8 +295,8 @@ void CPppView::showRoomSelection()
 {
     if (!m_view)
         return;
-    if (m_view->ViewMode() != 2) {
-        m_view->SetViewMode(2);
+    if (m_view->GetViewMode() != ViewMode::Room) {
+        m_view->SetViewMode(ViewMode::Room);
         m_view->FillRoomList(m_room.group);
     }
     m_room.groupItem = QPersistentModelIndex();
@@ -317,8 +317,8 @@ void CPppView::showSubjectSelection()
 {
     if (!m_view)
         return;
-    if (m_view->ViewMode() != 3)
-        m_view->SetViewMode(3);
+    if (m_view->GetViewMode() != ViewMode::Subject)
+        m_view->SetViewMode(ViewMode::Subject);
     m_subject.groupItem = QPersistentModelIndex();
     if (QTreeWidgetItem* item = m_trees[SubjectTab]->currentItem()) {
         if (item->childCount() > 0) {
@@ -362,14 +362,15 @@ int CPppView::GetClassIndex(const QString& text) const
     return pos < 0 ? 1 : pos + 1;
 }
 
-QString CPppView::GetCurrentGroupText(int viewMode) const
+QString CPppView::GetCurrentGroupText(ViewMode viewMode) const
 {
     switch (viewMode) {
-    case 0: return m_teacher.group;
-    case 2: return m_room.group;
-    case 3: return m_subject.group;
-    default: return {};
+    case ViewMode::Teacher: return m_teacher.group;
+    case ViewMode::Room: return m_room.group;
+    case ViewMode::Subject: return m_subject.group;
+    case ViewMode::Class: break;
     }
+    return {};
 }
 
 QString CPppView::GetCurrentRoom(QString* category) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/core/LeftPanePort.h"
+#include "view/core/ModelModes.h"
 #include "view/core/trees/ClassTree.h"
 #include "view/core/trees/TreeLoading.h"
 
@@ -52,7 +53,7 @@ public:
     // there is no ".", no such grade or no such class.
     int GetClassIndex(const QString& text) const;
     // Group text of the teacher (mode 0), room (2) or subject (3) tree; empty for mode 1.
-    QString GetCurrentGroupText(int viewMode) const;
+    QString GetCurrentGroupText(ViewMode viewMode) const;
     QString GetCurrentSubject() const { return m_subject.leaf; }
     QString GetCurrentRoom(QString* category = nullptr) const;
     // The members of the group chosen last; nothing when a leaf was chosen last or the tree was

@@ -78,7 +78,7 @@ SmallGridLayout CPropertyView::CurrentLayout() const
     if (!m_view)
         return MakeSmallGridLayout(0, 0, 0, 5);
     const CCourseModel& m = m_view->Model();
-    return MakeSmallGridLayout(m.morningPeriods, m.afternoonPeriods, m.eveningPeriods, m.days);
+    return MakeSmallGridLayout(m.State().morningPeriods, m.State().afternoonPeriods, m.State().eveningPeriods, m.State().days);
 }
 
 // ---------------------------------------------------------------- properties
@@ -90,14 +90,14 @@ void CPropertyView::BuildProperties()
     if (!m_view)
         return;
     const CCourseModel& m = m_view->Model();
-    AddOption(T::Background, T::BackgroundOptions, std::clamp(m.backScheme, 0, 3));
-    AddColour(T::HeaderColour, MakeColorRef(m.titleR, m.titleG, m.titleB));
-    QFont font(m.fontName);
-    font.setPointSize(std::max(1, m.fontSize));
-    font.setBold(m.fontBold != 0);
-    font.setItalic(m.fontItalic != 0);
+    AddOption(T::Background, T::BackgroundOptions, std::clamp(m.State().settings.whiteBack, 0, 3));
+    AddColour(T::HeaderColour, MakeColorRef(m.State().settings.titleR, m.State().settings.titleG, m.State().settings.titleB));
+    QFont font(m.State().settings.fondName);
+    font.setPointSize(std::max(1, m.State().settings.fondSize));
+    font.setBold(m.State().settings.fondBord != 0);
+    font.setItalic(m.State().fontItalic != 0);
     AddFont(T::CellFont, font);
-    AddOption(T::ColourMode, T::ColourModeOptions, m.monochrome ? 1 : 0);
+    AddOption(T::ColourMode, T::ColourModeOptions, m.State().settings.tColor ? 1 : 0);
     AddOption(T::Merge, T::MergeOptions, 0);
     AddOption(T::Sync, T::SyncOptions, 1);
     AddColour(T::StarColour, m_starColour);
@@ -270,7 +270,7 @@ void CPropertyView::RebuildFrame(XTable* grid, const SmallGridLayout& l, const Q
         grid->SetCellText(1, col, l.headings.value(col));
         grid->SetCellBackColor(1, col, SmallFrameBack);
     }
-    const int scheme = m_view ? m_view->Model().backScheme : 0;
+    const int scheme = m_view ? m_view->Model().State().settings.whiteBack : 0;
     for (int row = 2; row < l.rows; ++row) {
         grid->SetCellText(row, 0, l.labels.value(row));
         grid->SetCellBackColor(row, 0, SmallFrameBack);
@@ -321,10 +321,10 @@ QList<QStringList> CPropertyView::TimetableRows() const
     if (readTimetableRows)
         return readTimetableRows();
     QList<QStringList> out;
-    if (!m_view || !m_view->Model().db)
+    if (!m_view || !m_view->Model().State().db)
         return out;
     try {
-        for (const TimetableRow& row : TimetableRows::ReadAll(*m_view->Model().db))
+        for (const TimetableRow& row : TimetableRows::ReadAll(*m_view->Model().State().db))
             out.append(QStringList(row.day.begin(), row.day.end()));
     } catch (const DbError&) {
         // The grids stay empty; the view reports database failures where it reads.
@@ -334,14 +334,14 @@ QList<QStringList> CPropertyView::TimetableRows() const
 
 void CPropertyView::RefillSmallGrids()
 {
-    if (!m_view || !m_teacherGrid || m_view->Model().totalClassCount == 0)
+    if (!m_view || !m_teacherGrid || m_view->Model().State().totalClassCount == 0)
         return;
     const CCourseModel& m = m_view->Model();
     const SmallGridLayout l = CurrentLayout();
     m_teacherGrid->setUpdatesEnabled(false);
     m_roomGrid->setUpdatesEnabled(false);
     for (int period = 1; period <= l.shownPeriods; ++period)
-        for (int day = 1; day <= m.days; ++day) {
+        for (int day = 1; day <= m.State().days; ++day) {
             if (m_ownerKind != SmallGridOwner::Room) {
                 m_stars.teacher[period][day] = 0;
                 m_teacherGrid->SetCellText(period + 1, day + 1, QString());
@@ -355,13 +355,13 @@ void CPropertyView::RefillSmallGrids()
     m_shownRoom = m_wanted.room;
     if (m_ownerKind != SmallGridOwner::None && !(m_wanted.teacher.isEmpty() && m_wanted.room.isEmpty())) {
         QList<QStringList> rows = TimetableRows();
-        rows = rows.mid(0, m.totalClassCount * m.periodsPerDay);
-        const SmallGridStars found = CollectSmallGridStars(rows, m.periodsPerDay, m.days, m_wanted, m_ownerKind);
+        rows = rows.mid(0, m.State().totalClassCount * m.State().periodsPerDay);
+        const SmallGridStars found = CollectSmallGridStars(rows, m.State().periodsPerDay, m.State().days, m_wanted, m_ownerKind);
         const auto star = [this](int period, int day) {
             return (period + 1 == m_markedRow && day == m_markedDay) ? LayoutTexts::MarkedStar : LayoutTexts::Star;
         };
         for (int period = 1; period <= l.shownPeriods; ++period)
-            for (int day = 1; day <= m.days; ++day) {
+            for (int day = 1; day <= m.State().days; ++day) {
                 if (found.room[period][day]) {
                     m_roomGrid->SetCellTextColor(period + 1, day + 1, m_starColour);
                     m_roomGrid->SetCellText(period + 1, day + 1, star(period, day));

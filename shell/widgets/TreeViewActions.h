@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/core/ModelModes.h"
+
 #include <QString>
 
 class CDatabase;
@@ -10,8 +12,8 @@ class ITreeViewActions {
 public:
     virtual ~ITreeViewActions() = default;
 
-    virtual int ViewMode() const = 0;            // 0 teacher, 1 class, 2 room, 3 subject
-    virtual void SetViewMode(int mode) = 0;
+    virtual ViewMode GetViewMode() const = 0;
+    virtual void SetViewMode(ViewMode mode) = 0;
     // gradeText a grade key or "全校班级"; classPosition from 0, -1 for the whole grade.
     virtual void SelectClassFromTree(const QString& gradeText, int classPosition) = 0;
     virtual void SelectTeacherByName(const QString& teacher) = 0;

@@ -4,12 +4,12 @@
 #include "view/core/ModelObserver.h"
 #include "view/core/trees/TreeRenameModel.h"
 
-int CTreeViewBinding::ViewMode() const
+ViewMode CTreeViewBinding::GetViewMode() const
 {
-    return m_model.viewMode;
+    return m_model.GetViewMode();
 }
 
-void CTreeViewBinding::SetViewMode(int mode)
+void CTreeViewBinding::SetViewMode(ViewMode mode)
 {
     m_model.SetViewMode(mode);
 }
@@ -22,13 +22,13 @@ void CTreeViewBinding::SelectClassFromTree(const QString& gradeText, int classPo
 void CTreeViewBinding::SelectTeacherByName(const QString& teacher)
 {
     // The model itself is selecting the teacher in the tree: no echo back.
-    if (m_model.treeSyncGuard)
+    if (m_model.State().treeSyncGuard)
         return;
     if (selectTeacherByName) {
         selectTeacherByName(teacher);
         return;
     }
-    const int index = int(m_model.teacherChooser.entries.indexOf(teacher));
+    const int index = int(m_model.State().teacherChooser.entries.indexOf(teacher));
     if (index >= 0)
         m_model.OnSelChangeTeacherCombo(index);
 }
@@ -59,23 +59,19 @@ void CTreeViewBinding::ShowInfoTip(const QString& text, int position)
 void CTreeViewBinding::ClassRenamed(const QString& gradeKey, int classPosition, const QString& name)
 {
     ApplyClassRename(m_model, gradeKey, classPosition, name);
-    if (m_model.observer)
-        m_model.observer->ChoosersChanged();
 }
 
 void CTreeViewBinding::GradeRenamed(int gradePosition, const QString& oldKey, const QString& newKey)
 {
     ApplyGradeRename(m_model, gradePosition, oldKey, newKey);
-    if (m_model.observer)
-        m_model.observer->ChoosersChanged();
 }
 
 void CTreeViewBinding::SetChangedInRun()
 {
-    m_model.changedInRun = 1;
+    m_model.SetChangedInRun(true);
 }
 
 CDatabase* CTreeViewBinding::Database()
 {
-    return m_model.db;
+    return m_model.State().db;
 }

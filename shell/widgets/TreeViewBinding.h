@@ -12,8 +12,8 @@ class CTreeViewBinding : public ITreeViewActions {
 public:
     explicit CTreeViewBinding(CCourseModel& model) : m_model(model) {}
 
-    int ViewMode() const override;
-    void SetViewMode(int mode) override;
+    ViewMode GetViewMode() const override;
+    void SetViewMode(ViewMode mode) override;
     void SelectClassFromTree(const QString& gradeText, int classPosition) override;
     void SelectTeacherByName(const QString& teacher) override;
     void ShowRoomTimetable(const QString& room, int repaint) override;

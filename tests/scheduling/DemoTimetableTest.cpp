@@ -16,7 +16,7 @@ TEST(DemoTimetable, ShippedWeekIsCompleteAndPassesTheComplianceCheck)
     ASSERT_TRUE(f.start());
 
     const SchoolData school = SchoolFromModel(f.model);
-    const StoredTimetable stored = StoredTimetable::Load(f.db(), f.model.totalClassCount, f.model.periodsPerDay);
+    const StoredTimetable stored = StoredTimetable::Load(f.db(), f.model.State().totalClassCount, f.model.State().periodsPerDay);
     const QList<int> all = ReportOrdinals(school, 0, 0, 0);
     ASSERT_EQ(all.size(), 11);
     for (int ordinal : all) {

@@ -6,6 +6,7 @@
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/CloseSequence.h"
 #include "platform/core/ProfileKeys.h"
+#include "platform/core/ProfileValues.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,7 @@ TEST(CloseSequence, ProfileValuesAreWrittenInTheirOrder)
         void WriteInt(const QString& s, const QString& k, int v) override { keys << s + QLatin1Char('/') + k; MemoryProfile::WriteInt(s, k, v); }
         void WriteString(const QString& s, const QString& k, const QString& v) override { keys << s + QLatin1Char('/') + k; MemoryProfile::WriteString(s, k, v); }
     } profile;
-    CloseSequence::WriteProfileValues(profile, true, 0, ViewProfileValues{});
+    CloseSequence::WriteProfileValues(profile, true, 0, ProfileValues{});
     const QStringList expected = {
         "vdset/AutoBackup", "vdset/ClassShow", "vdset/MouseMode", "vdset/TColor", "vdset/WhiteBack",
         "vdset/TitleR", "vdset/TitleG", "vdset/TitleB", "vdset/FondName", "vdset/FondSize",
@@ -157,7 +158,7 @@ TEST(CloseSequence, ProfileValuesAreWrittenInTheirOrder)
 TEST(CloseSequence, ProfileValuesReadBackWithDefaultsAndRange)
 {
     MemoryProfile profile;
-    ViewProfileValues v = CloseSequence::ReadViewProfileValues(profile);
+    ProfileValues v = ProfileTable::Read(profile);
     EXPECT_EQ(v.mouseMode, 1);
     EXPECT_EQ(v.maxAuto, 30);
     EXPECT_EQ(v.fondName, QStringLiteral("幼圆"));
@@ -165,12 +166,12 @@ TEST(CloseSequence, ProfileValuesReadBackWithDefaultsAndRange)
     profile.WriteInt(ProfileSection::vdset, ProfileKeys::ClassShow, 7);
     profile.WriteInt(ProfileSection::vdset, ProfileKeys::MouseMode, 9);
     profile.WriteString(ProfileSection::vdset, ProfileKeys::MaxAuto, QStringLiteral("many"));
-    v = CloseSequence::ReadViewProfileValues(profile);
+    v = ProfileTable::Read(profile);
     EXPECT_EQ(v.classShow, 3);
     EXPECT_EQ(v.mouseMode, 1);
     EXPECT_EQ(v.maxAuto, 30);
     // What is read is written back unchanged by a close.
     MemoryProfile copy;
     CloseSequence::WriteProfileValues(copy, false, 0, v);
-    EXPECT_EQ(CloseSequence::ReadViewProfileValues(copy).classShow, 3);
+    EXPECT_EQ(ProfileTable::Read(copy).classShow, 3);
 }

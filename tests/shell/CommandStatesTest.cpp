@@ -23,9 +23,9 @@ TEST(CommandStates, EnabledStatesFollowTheModes)
     for (const Case& c : cases) {
         UiState s;
         s.editMode = c.edit;
-        s.dirtyFlag = c.dirty;
+        s.dirtyFlag = DirtyState(c.dirty);
         s.preTermMode = c.preTerm;
-        s.viewMode = c.viewMode;
+        s.viewMode = ViewMode(c.viewMode);
         const CommandStates st = ComputeCommandStates(s);
         EXPECT_EQ(on(st, CommandId::AutoSchedule), c.schedule) << c.edit << c.dirty << c.preTerm << c.viewMode;
         EXPECT_EQ(on(st, CommandId::Save), c.save);

@@ -1,6 +1,7 @@
 #pragma once
 
 // A small school in a temporary database, and a model attached to it with scripted prompts.
+#include "tests/support/ModelTestAccess.h"
 #include "tests/support/TempDatabase.h"
 
 #include "platform/core/Prompts.h"
@@ -53,11 +54,7 @@ struct ModelFixture {
     {
         // The fixture writes row by row; waiting for the disk each time only slows the tests.
         temp.db.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
-        model.db = &temp.db;
-        model.prompts = &prompts;
-        model.host = &host;
-        model.leftPane = &pane;
-        model.random = &random;
+        model.Attach({&temp.db, &prompts, &host, &pane, &random});
     }
     CDatabase& db() { return temp.db; }
 
@@ -106,7 +103,7 @@ struct ModelFixture {
     {
         const bool ok = model.LoadFramework();
         model.FillDepartmentCombo();
-        if (model.departmentChooser.text().isEmpty() || model.departmentChooser.text() == QLatin1String("-"))
+        if (model.State().departmentChooser.text().isEmpty() || model.State().departmentChooser.text() == QLatin1String("-"))
             model.FillGradesWithoutDepartment();
         else
             model.FillGradeComboForDepartment();

@@ -47,7 +47,7 @@ struct FakeView : IShellView {
     void SetChangedInRun(bool c) override { changed = c; calls << QStringLiteral("changed"); }
     bool EditMode() const override { return edit; }
     void SetEditMode(bool on) override { edit = on; calls << (on ? QStringLiteral("edit on") : QStringLiteral("edit off")); }
-    int DirtyFlag() const override { return dirty; }
+    DirtyState GetDirtyState() const override { return DirtyState(dirty); }
     int MouseMode() const override { return mouse; }
     void CancelSourceCell() override { calls << QStringLiteral("cancel source"); }
     void CloseDataSources() override { calls << QStringLiteral("close sources"); }

@@ -1,4 +1,5 @@
 #include "tests/support/ModelFixture.h"
+#include "tests/support/ModelTestAccess.h"
 
 #include "view/core/ClassAddressing.h"
 
@@ -9,10 +10,10 @@ namespace {
 CCourseModel workedExample()
 {
     CCourseModel m;
-    m.gradeKeys = {QStringLiteral("初^一"), QStringLiteral("初^二"), QStringLiteral("高^一"), QStringLiteral("-1")};
-    m.classCounts = {3, 6, 5, 4};
-    m.totalClassCount = 15;
-    m.periodsPerDay = 5;
+    Writable(m).gradeKeys = {QStringLiteral("初^一"), QStringLiteral("初^二"), QStringLiteral("高^一"), QStringLiteral("-1")};
+    Writable(m).classCounts = {3, 6, 5, 4};
+    Writable(m).totalClassCount = 15;
+    Writable(m).periodsPerDay = 5;
     return m;
 }
 } // namespace
@@ -30,34 +31,34 @@ TEST(ClassAddressing, WorkedExampleOffsetsOrdinalsAndRows)
         const int offset = m.GetRecordOffsetOf(QString::fromUtf8(c.name));
         EXPECT_EQ(offset, c.offset);
         if (offset >= 0) {
-            m.recordOffset = offset;
+            Writable(m).recordOffset = offset;
             EXPECT_EQ(m.GetShownClassOrdinal(), c.ordinal);
             EXPECT_EQ(m.GetClassPlainName(c.ordinal), QString::fromUtf8(c.name));
         }
     }
     CCourseModel m = workedExample();
     m.GetRecordOffsetOf(QStringLiteral("高^一.2"));
-    EXPECT_EQ(m.gradeIndex, 2);
+    EXPECT_EQ(m.State().gradeIndex, 2);
     m.GetRecordOffsetOf(QStringLiteral("初^三.1"));   // unknown: the grade index stays
-    EXPECT_EQ(m.gradeIndex, 2);
-    m.viewMode = 3;
+    EXPECT_EQ(m.State().gradeIndex, 2);
+    Writable(m).viewMode = ViewMode::Subject;
     EXPECT_EQ(m.GetRecordOffsetOf(QStringLiteral("初^二.4")), 30);   // subject view: the grade's first class
 }
 
 TEST(ClassAddressing, ChooserOffsetNeedsAChosenClass)
 {
     CCourseModel m = workedExample();
-    m.gradeIndex = 1;
-    m.classChooser.entries = {QStringLiteral("1"), QStringLiteral("2")};
-    m.classChooser.current = 1;
+    Writable(m).gradeIndex = 1;
+    Writable(m).classChooser.entries = {QStringLiteral("1"), QStringLiteral("2")};
+    Writable(m).classChooser.current = 1;
     EXPECT_EQ(m.GetClassRecordOffset(), 35);
-    m.classChooser.current = -1;     // following a tree selection: no class chosen yet
+    Writable(m).classChooser.current = -1;     // following a tree selection: no class chosen yet
     EXPECT_EQ(m.GetClassRecordOffset(), -1);
-    m.viewMode = 2;
+    Writable(m).viewMode = ViewMode::Room;
     EXPECT_EQ(m.GetClassRecordOffset(), 30);
-    m.gradeIndex = 3;
+    Writable(m).gradeIndex = 3;
     EXPECT_EQ(m.GetClassRecordOffset(), -1);
-    m.periodsPerDay = 0;
+    Writable(m).periodsPerDay = 0;
     EXPECT_EQ(ClassAddressing::Ordinal(35, 0), 0);
 }
 
@@ -66,20 +67,20 @@ TEST(ClassAddressing, Names)
     CCourseModel m = workedExample();
     FakeLeftPane pane;
     pane.names[QStringLiteral("初^二")] = {QStringLiteral("甲班"), QStringLiteral("乙班")};
-    m.leftPane = &pane;
+    Writable(m).leftPane = &pane;
     EXPECT_EQ(m.GetClassDisplayName(8, false), QStringLiteral("初^二.2 班 "));
     EXPECT_EQ(m.GetClassDisplayName(8, true), QStringLiteral("初^二.2"));
     EXPECT_EQ(m.GetClassDisplayName(16, false), QString());
-    m.customNamesShown = true;
+    Writable(m).customNamesShown = true;
     EXPECT_EQ(m.GetClassDisplayName(8, false), QStringLiteral("初^二.乙班 班 "));
     EXPECT_EQ(m.GetClassPlainName(8), QStringLiteral("初^二.2"));   // the plain name never takes the custom one
     EXPECT_EQ(m.GetRecordOffsetOf(QStringLiteral("初^二.乙班")), 35);
     EXPECT_EQ(m.GetRecordOffsetOf(QStringLiteral("初^二.丙班")), -1);
 
-    m.departmentCount = 2;
+    Writable(m).departmentCount = 2;
     EXPECT_EQ(m.ShortClassName(QStringLiteral("初^二.2"), false), QStringLiteral("初二.2"));
     EXPECT_EQ(m.ShortClassName(QStringLiteral("初^二.2"), true), QStringLiteral("初二2"));
-    m.departmentCount = 1;
+    Writable(m).departmentCount = 1;
     EXPECT_EQ(m.ShortClassName(QStringLiteral("小^二.2"), false), QStringLiteral("二.2"));
 }
 
@@ -108,19 +109,19 @@ TEST(ClassAddressing, ChooserEntries)
 TEST(ClassAddressing, EmptyGradeListLeavesTheDepartmentChooser)
 {
     CCourseModel m;
-    m.departmentChooser.entries = {QStringLiteral("初")};
-    m.departmentChooser.current = 0;
+    Writable(m).departmentChooser.entries = {QStringLiteral("初")};
+    Writable(m).departmentChooser.current = 0;
     m.FillDepartmentCombo();
-    EXPECT_EQ(m.departmentChooser.entries, QStringList{QStringLiteral("初")});
+    EXPECT_EQ(m.State().departmentChooser.entries, QStringList{QStringLiteral("初")});
 }
 
 TEST(ClassAddressing, ClassParts)
 {
     CCourseModel m = workedExample();
-    m.gradeMembers = {QString(), QStringLiteral("(0)x(1)a,(2)b,(3)c,(5)e")};
+    Writable(m).gradeMembers = {QString(), QStringLiteral("(0)x(1)a,(2)b,(3)c,(5)e")};
     m.SplitGradeAssignment(1);
     // Class 4 has no marker and takes the part of class 3.
-    EXPECT_EQ(m.classParts, (QStringList{"", "a,", "b,", "c,", "c,", "e"}));
+    EXPECT_EQ(m.State().classParts, (QStringList{"", "a,", "b,", "c,", "c,", "e"}));
 }
 
 TEST(ClassAddressing, ReplaceClassNumberWithName)
@@ -129,7 +130,7 @@ TEST(ClassAddressing, ReplaceClassNumberWithName)
     FakeLeftPane pane;
     pane.names[QStringLiteral("初^一")] = {QStringLiteral("一班"), QStringLiteral("二班"), QStringLiteral("三班")};
     pane.names[QStringLiteral("一")] = {QStringLiteral("甲")};
-    m.leftPane = &pane;
+    Writable(m).leftPane = &pane;
     struct Case { QString in, out; };
     const QList<Case> cases = {
         {"(1) 初^一.3>语文_5", "(1) 初^一.三班>语文_5"},
@@ -148,15 +149,15 @@ TEST(ClassAddressing, ReplaceClassNumberWithName)
 TEST(ClassAddressing, ScopeKeys)
 {
     CCourseModel m;
-    m.departmentChooser.entries = {QStringLiteral("-")};
-    m.departmentChooser.current = 0;
-    m.gradeChooser.entries = {QStringLiteral("一")};
-    m.gradeChooser.current = 0;
-    m.classChooser.entries = {QStringLiteral("1"), QStringLiteral("2")};
-    m.classChooser.current = 1;
+    Writable(m).departmentChooser.entries = {QStringLiteral("-")};
+    Writable(m).departmentChooser.current = 0;
+    Writable(m).gradeChooser.entries = {QStringLiteral("一")};
+    Writable(m).gradeChooser.current = 0;
+    Writable(m).classChooser.entries = {QStringLiteral("1"), QStringLiteral("2")};
+    Writable(m).classChooser.current = 1;
     const QString expected[] = {"全校", "-", "-^一", "-^一.2"};
     for (int scope = 0; scope <= 3; ++scope) {
-        m.scopeLevel = scope;
+        Writable(m).scopeLevel = ScopeLevel(scope);
         EXPECT_EQ(m.GetScopeKey(), expected[scope]);
     }
     EXPECT_EQ(m.CurrentGradeKey(), QStringLiteral("一"));

@@ -1,4 +1,5 @@
 #include "tests/support/ModelFixture.h"
+#include "tests/support/ModelTestAccess.h"
 
 #include "view/core/ClassLoading.h"
 #include "view/core/PlanList.h"
@@ -62,24 +63,24 @@ TEST(ClassLoading, LoadsTheWeekAndNotesTheClassesSharingATeacherOrRoom)
     ThreeClasses f;
     CCourseModel& m = f.model;
     ASSERT_TRUE(m.LoadClassTimetable(-1));
-    EXPECT_EQ(m.recordOffset, 0);
+    EXPECT_EQ(m.State().recordOffset, 0);
     EXPECT_EQ(m.Cell(1, 1), QStringLiteral("语文_张三-101^)备注"));
     EXPECT_EQ(m.Cell(2, 6), QStringLiteral("周六课_孙七"));   // all seven days are read
     EXPECT_EQ(m.Note(1, 1), QStringLiteral("  【一.2 班 数学_张三】  【二.1 班 英语_李四-101】"));
     EXPECT_EQ(m.Note(2, 2), QString());
-    EXPECT_EQ(m.headTeacher, QStringLiteral("张三"));
-    EXPECT_EQ(m.headTeacherText, QStringLiteral("班主任： 张三"));
+    EXPECT_EQ(m.State().headTeacher, QStringLiteral("张三"));
+    EXPECT_EQ(m.State().headTeacherText, QStringLiteral("班主任： 张三"));
 
     // The other way round, and the shown class's own rows are skipped.
-    m.classChooser.current = 1;
+    Writable(m).classChooser.current = 1;
     ASSERT_TRUE(m.LoadClassTimetable(-1));
-    EXPECT_EQ(m.recordOffset, 2);
+    EXPECT_EQ(m.State().recordOffset, 2);
     EXPECT_EQ(m.Note(1, 1), QStringLiteral("  【一.1 班 语文_张三-101】"));
-    EXPECT_EQ(m.headTeacherText, QStringLiteral("班主任： 王五"));
+    EXPECT_EQ(m.State().headTeacherText, QStringLiteral("班主任： 王五"));
 
     ASSERT_TRUE(m.LoadClassTimetable(4));
     EXPECT_EQ(m.GetShownClassOrdinal(), 3);
-    EXPECT_EQ(m.headTeacherText, QStringLiteral("班主任：　未知"));
+    EXPECT_EQ(m.State().headTeacherText, QStringLiteral("班主任：　未知"));
 }
 
 TEST(ClassLoading, RefusesOffsetsOutsideTheTableAndLoadsNothing)
@@ -90,14 +91,14 @@ TEST(ClassLoading, RefusesOffsetsOutsideTheTableAndLoadsNothing)
     const QString before = m.Cell(1, 1);
     EXPECT_FALSE(m.LoadClassTimetable(-5));
     EXPECT_FALSE(m.LoadClassTimetable(5));   // the class would need rows 5 and 6
-    EXPECT_EQ(m.recordOffset, 2);
+    EXPECT_EQ(m.State().recordOffset, 2);
     EXPECT_EQ(m.Cell(1, 1), before);
     ASSERT_EQ(f.prompts.shown.size(), 1);
     EXPECT_EQ(f.prompts.shown[0].text, ViewTexts::RowsMissing);
 
-    m.classChooser.current = -1;   // no class chosen
+    Writable(m).classChooser.current = -1;   // no class chosen
     EXPECT_FALSE(m.LoadClassTimetable(-1));
-    EXPECT_EQ(m.recordOffset, 2);
+    EXPECT_EQ(m.State().recordOffset, 2);
 }
 
 TEST(ClassLoading, ScopeLoadKeepsOnlyUnifiedCells)
@@ -107,14 +108,14 @@ TEST(ClassLoading, ScopeLoadKeepsOnlyUnifiedCells)
     f.setDay(0, 3, QStringLiteral("升旗(校)"));
     f.setDay(1, 4, QStringLiteral("大扫除(系)"));
     CCourseModel& m = f.model;
-    m.scopeLevel = 2;
+    Writable(m).scopeLevel = ScopeLevel::Grade;
     ASSERT_TRUE(m.LoadClassTimetable(0));
     EXPECT_EQ(m.Cell(1, 1), QString());
     EXPECT_EQ(m.Cell(1, 2), QStringLiteral("班会(年)"));
     EXPECT_EQ(m.Cell(1, 3), QStringLiteral("升旗(校)"));
     EXPECT_EQ(m.Cell(2, 4), QStringLiteral("大扫除(系)"));
-    EXPECT_EQ(m.planList.count(), 0);
-    m.scopeLevel = 0;
+    EXPECT_EQ(m.State().planList.count(), 0);
+    Writable(m).scopeLevel = ScopeLevel::School;
     ASSERT_TRUE(m.LoadClassTimetable(0));
     EXPECT_EQ(m.Cell(1, 2), QString());
     EXPECT_EQ(m.Cell(2, 4), QString());
@@ -127,24 +128,24 @@ TEST(ClassLoading, BuildClassPlan)
     CCourseModel& m = f.model;
     m.SplitGradeAssignment(0);
     EXPECT_TRUE(m.BuildClassPlan());
-    EXPECT_EQ(m.planList.lines, (QStringList{"", "-", "语文_5=张三", "数学_4=李四"}));
-    EXPECT_EQ(m.classPlan, (QStringList{"", "语文_5=张三", "数学_4=李四", "-1"}));
-    EXPECT_EQ(m.planList.selection, 0);
-    EXPECT_EQ(m.planList.columnWidth, 130);
+    EXPECT_EQ(m.State().planList.lines, (QStringList{"", "-", "语文_5=张三", "数学_4=李四"}));
+    EXPECT_EQ(m.State().classPlan, (QStringList{"", "语文_5=张三", "数学_4=李四", "-1"}));
+    EXPECT_EQ(m.State().planList.selection, 0);
+    EXPECT_EQ(m.State().planList.columnWidth, 130);
 
-    m.editMode = 1;   // nothing is stored in edit mode
+    Writable(m).editMode = 1;   // nothing is stored in edit mode
     EXPECT_TRUE(m.BuildClassPlan());
-    EXPECT_EQ(m.classPlan, (QStringList{"", "-1"}));
-    EXPECT_EQ(m.planList.count(), 2);
-    m.editMode = 0;
+    EXPECT_EQ(m.State().classPlan, (QStringList{"", "-1"}));
+    EXPECT_EQ(m.State().planList.count(), 2);
+    Writable(m).editMode = 0;
 
-    m.gradeIndex = 1;
+    Writable(m).gradeIndex = 1;
     m.SplitGradeAssignment(1);
-    m.classChooser.current = 0;
+    Writable(m).classChooser.current = 0;
     EXPECT_TRUE(m.BuildClassPlan());
-    EXPECT_EQ(m.planList.columnWidth, 160);   // an item wider than 20
+    EXPECT_EQ(m.State().planList.columnWidth, 160);   // an item wider than 20
 
-    m.classParts = {QString(), QString()};
+    Writable(m).classParts = {QString(), QString()};
     EXPECT_FALSE(m.BuildClassPlan());
-    EXPECT_EQ(m.classPlan, (QStringList{"", "-1"}));
+    EXPECT_EQ(m.State().classPlan, (QStringList{"", "-1"}));
 }

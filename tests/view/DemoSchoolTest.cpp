@@ -1,4 +1,5 @@
 #include "tests/support/ModelFixture.h"
+#include "tests/support/ModelTestAccess.h"
 
 #include "platform/core/TextFile.h"
 
@@ -18,22 +19,22 @@ TEST(DemoSchool, AddressesAndLoadsTheClasses)
 {
     DemoSchool f;
     CCourseModel& m = f.model;
-    ASSERT_EQ(m.periodsPerDay, 7);
-    EXPECT_EQ(m.totalClassCount, TimetableRows::Count(f.db()) / 7);
+    ASSERT_EQ(m.State().periodsPerDay, 7);
+    EXPECT_EQ(m.State().totalClassCount, TimetableRows::Count(f.db()) / 7);
     // 初^一 has four classes: 初^二.2 starts at row (4 + 1) * 7.
     EXPECT_EQ(m.GetRecordOffsetOf(QStringLiteral("初^二.2")), 35);
     m.SelectClassFromTree(QStringLiteral("初^二"), 1);
-    EXPECT_EQ(m.recordOffset, 35);
+    EXPECT_EQ(m.State().recordOffset, 35);
     EXPECT_EQ(m.GetShownClassOrdinal(), 6);
     EXPECT_EQ(m.GetClassPlainName(6), QStringLiteral("初^二.2"));
-    EXPECT_GT(m.planList.count(), 2);
-    EXPECT_EQ(m.planList.lines[2], QStringLiteral("数学_5=吴磊"));
+    EXPECT_GT(m.State().planList.count(), 2);
+    EXPECT_EQ(m.State().planList.lines[2], QStringLiteral("数学_5=吴磊"));
 
     m.SelectClassFromTree(QStringLiteral("初^二"), 0);
-    EXPECT_EQ(m.headTeacherText, QStringLiteral("班主任： 李秀英"));
+    EXPECT_EQ(m.State().headTeacherText, QStringLiteral("班主任： 李秀英"));
 
     // Every class of the school loads from its own rows.
-    for (int k = 1; k <= m.totalClassCount; ++k) {
+    for (int k = 1; k <= m.State().totalClassCount; ++k) {
         ASSERT_TRUE(m.LoadClassTimetable((k - 1) * 7));
         EXPECT_EQ(m.GetShownClassOrdinal(), k);
     }
@@ -44,10 +45,10 @@ TEST(DemoSchool, GradeArrangementReachesEveryClassOfTheGrade)
     DemoSchool f;
     CCourseModel& m = f.model;
     m.SelectClassFromTree(QStringLiteral("初^二"), -1);
-    ASSERT_EQ(m.scopeLevel, 2);
-    m.editMode = 1;
+    ASSERT_EQ(m.GetScopeLevel(), ScopeLevel::Grade);
+    Writable(m).editMode = 1;
     m.MarkUnifiedCells(7, 5, QStringLiteral("班会"));
-    m.SetDirty(1);
+    m.SetDirty(DirtyState::Placed);
     ASSERT_TRUE(m.SaveOrDiscardChanges(true));
     for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(f.day(28 + c * 7 + 6, 5), QStringLiteral("班会(年)")) << c;

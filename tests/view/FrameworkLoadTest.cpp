@@ -1,4 +1,5 @@
 #include "tests/support/ModelFixture.h"
+#include "tests/support/ModelTestAccess.h"
 
 #include "view/core/FrameworkRules.h"
 #include "view/core/Palette.h"
@@ -18,9 +19,9 @@ TEST(FrameworkRules, DerivedNumbers)
         ASSERT_TRUE(FrameworkRules::IsValid(c.m, c.a, c.e, c.w));
         const auto d = FrameworkRules::Derive(c.m, c.a, c.e, c.w);
         EXPECT_EQ(d.days, c.days);
-        EXPECT_EQ(d.noonRow, c.noon);
-        EXPECT_EQ(d.eveningRow, c.evening);
-        EXPECT_EQ(d.periodsPerDay, c.periods);
+        EXPECT_EQ(d.noonRow(), c.noon);
+        EXPECT_EQ(d.eveningRow(), c.evening);
+        EXPECT_EQ(d.periods(), c.periods);
     }
 }
 
@@ -64,40 +65,40 @@ TEST(LoadFramework, FillsNumbersAndListsFromTheTables)
     f.addBlankRows(70);
     ASSERT_TRUE(f.model.LoadFramework());
     CCourseModel& m = f.model;
-    EXPECT_EQ(m.morningPeriods, 4);
-    EXPECT_EQ(m.afternoonPeriods, 3);
-    EXPECT_EQ(m.weekendMode, 1);
-    EXPECT_EQ(m.days, 6);
-    EXPECT_EQ(m.periodsPerDay, 7);
-    EXPECT_EQ(m.noonRow, 5);
-    EXPECT_EQ(m.schoolType, 3);
-    EXPECT_EQ(m.adjacentDaySwitch, 1);
-    EXPECT_EQ(m.totalClassCount, 10);   // the stored 99 of row 6 is not used
-    EXPECT_EQ(m.passwordText, QStringLiteral("hash"));
-    EXPECT_EQ(m.demoMarker, QStringLiteral("demo"));
+    EXPECT_EQ(m.State().morningPeriods, 4);
+    EXPECT_EQ(m.State().afternoonPeriods, 3);
+    EXPECT_EQ(m.State().weekendMode, 1);
+    EXPECT_EQ(m.State().days, 6);
+    EXPECT_EQ(m.State().periodsPerDay, 7);
+    EXPECT_EQ(m.State().noonRow, 5);
+    EXPECT_EQ(m.State().schoolType, 3);
+    EXPECT_EQ(m.State().adjacentDaySwitch, 1);
+    EXPECT_EQ(m.State().totalClassCount, 10);   // the stored 99 of row 6 is not used
+    EXPECT_EQ(m.State().passwordText, QStringLiteral("hash"));
+    EXPECT_EQ(m.State().demoMarker, QStringLiteral("demo"));
 
-    EXPECT_EQ(m.gradeKeys, (QStringList{QStringLiteral("初^一"), QStringLiteral("高^一"), QStringLiteral("-1")}));
-    EXPECT_EQ(m.classCounts, (QList<int>{2, 6, 4}));
-    EXPECT_EQ(m.gradeRules, (QStringList{QString(), QStringLiteral("语文_5-0")}));
-    EXPECT_EQ(m.gradeMembers, (QStringList{QStringLiteral("(0)(1)语文_5=张三"), QStringLiteral("-")}));
+    EXPECT_EQ(m.State().gradeKeys, (QStringList{QStringLiteral("初^一"), QStringLiteral("高^一"), QStringLiteral("-1")}));
+    EXPECT_EQ(m.State().classCounts, (QList<int>{2, 6, 4}));
+    EXPECT_EQ(m.State().gradeRules, (QStringList{QString(), QStringLiteral("语文_5-0")}));
+    EXPECT_EQ(m.State().gradeMembers, (QStringList{QStringLiteral("(0)(1)语文_5=张三"), QStringLiteral("-")}));
 
-    ASSERT_EQ(m.subjects.size(), 23);
-    EXPECT_EQ(m.subjects[3], QStringLiteral("^教研组"));
-    EXPECT_EQ(m.subjects.last(), QStringLiteral("-1"));
-    EXPECT_EQ(m.forbiddenCells[0], QString());
-    EXPECT_EQ(m.forbiddenCells[1], QStringLiteral("全校=1_1,]"));
-    EXPECT_EQ(m.simultaneousLimits[1], 2);
-    EXPECT_EQ(m.memberLists[0], QStringLiteral("-"));   // only the two rule texts read "-" as empty
+    ASSERT_EQ(m.State().subjects.size(), 23);
+    EXPECT_EQ(m.State().subjects[3], QStringLiteral("^教研组"));
+    EXPECT_EQ(m.State().subjects.last(), QStringLiteral("-1"));
+    EXPECT_EQ(m.State().forbiddenCells[0], QString());
+    EXPECT_EQ(m.State().forbiddenCells[1], QStringLiteral("全校=1_1,]"));
+    EXPECT_EQ(m.State().simultaneousLimits[1], 2);
+    EXPECT_EQ(m.State().memberLists[0], QStringLiteral("-"));   // only the two rule texts read "-" as empty
 
-    ASSERT_EQ(m.subjectColours.size(), 22);
-    const auto first = m.subjectColours;
+    ASSERT_EQ(m.State().subjectColours.size(), 22);
+    const auto first = m.State().subjectColours;
     for (int i = 20; i < 22; ++i) {
         EXPECT_LE(RedOf(first[i]), 200);
         EXPECT_LE(GreenOf(first[i]), 200);
         EXPECT_LE(BlueOf(first[i]), 200);
     }
     ASSERT_TRUE(m.LoadFramework());
-    EXPECT_EQ(m.subjectColours, first);   // a reload keeps the random colours
+    EXPECT_EQ(m.State().subjectColours, first);   // a reload keeps the random colours
     EXPECT_TRUE(f.prompts.shown.isEmpty());
 }
 
@@ -110,8 +111,8 @@ TEST(LoadFramework, SeededGeneratorGivesTheRandomColours)
     CRandom expect(7);
     const ColorRef c20 = Palette::RandomSubjectColour(expect);
     const ColorRef c21 = Palette::RandomSubjectColour(expect);
-    EXPECT_EQ(f.model.subjectColours[20], c20);
-    EXPECT_EQ(f.model.subjectColours[21], c21);
+    EXPECT_EQ(f.model.State().subjectColours[20], c20);
+    EXPECT_EQ(f.model.State().subjectColours[21], c21);
 }
 
 TEST(LoadFramework, DamagedPeriodLayoutIsReportedAndLoadsNothing)
@@ -121,8 +122,8 @@ TEST(LoadFramework, DamagedPeriodLayoutIsReportedAndLoadsNothing)
         fillSchool(f);
         f.setPeriods(layout[0], layout[1], layout[2], layout[3]);
         EXPECT_FALSE(f.model.LoadFramework());
-        EXPECT_EQ(f.model.periodsPerDay, 0);
-        EXPECT_EQ(f.model.gradeKeys, QStringList{QStringLiteral("-1")});
+        EXPECT_EQ(f.model.State().periodsPerDay, 0);
+        EXPECT_EQ(f.model.State().gradeKeys, QStringList{QStringLiteral("-1")});
         ASSERT_EQ(f.prompts.shown.size(), 1);
         EXPECT_EQ(f.prompts.shown[0].text, ViewTexts::FrameworkDamaged);
     }
@@ -144,46 +145,46 @@ TEST(LoadFramework, NoUsableGradeGivesFalse)
     f.setPeriods(4, 3, 0);
     f.addGrades({{QStringLiteral("初^一"), 0, QString(), QString()}});
     EXPECT_FALSE(f.model.LoadFramework());
-    EXPECT_EQ(f.model.classCounts, QList<int>{0});
-    EXPECT_EQ(f.model.totalClassCount, 0);
+    EXPECT_EQ(f.model.State().classCounts, QList<int>{0});
+    EXPECT_EQ(f.model.State().totalClassCount, 0);
 }
 
 TEST(LoadFramework, GradeIndexFollowsAShrinkingGradeList)
 {
     ModelFixture f;
     fillSchool(f);
-    f.model.gradeIndex = 5;
+    Writable(f.model).gradeIndex = 5;
     f.model.LoadFramework();
-    EXPECT_EQ(f.model.gradeIndex, 0);
+    EXPECT_EQ(f.model.State().gradeIndex, 0);
 }
 
 TEST(ModelColours, SubjectLookupsAndPalettes)
 {
     CCourseModel m;
-    m.subjects = {QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("-1"), QStringLiteral("英语")};
+    Writable(m).subjects = {QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("-1"), QStringLiteral("英语")};
     EXPECT_EQ(m.FindSubjectIndex(QStringLiteral("数学")), 1);
     EXPECT_EQ(m.FindSubjectIndex(QStringLiteral("英语")), 0);   // beyond the end entry
-    m.monochrome = 1;
+    Writable(m).settings.tColor = 1;
     EXPECT_EQ(m.FindSubjectIndex(QStringLiteral("数学")), 19);
     EXPECT_EQ(m.FindSubjectColour(MakeColorRef(128, 0, 0)), 1);
     EXPECT_EQ(m.FindSubjectColour(MakeColorRef(3, 3, 3)), -1);
 
-    m.subjectColours.append(MakeColorRef(7, 8, 9));
-    EXPECT_EQ(m.subjectColours[0], MakeColorRef(1, 1, 1));
-    EXPECT_EQ(m.hintColours[12], MakeColorRef(255, 128, 128));
+    Writable(m).subjectColours.append(MakeColorRef(7, 8, 9));
+    EXPECT_EQ(m.State().subjectColours[0], MakeColorRef(1, 1, 1));
+    EXPECT_EQ(m.State().hintColours[12], MakeColorRef(255, 128, 128));
     for (int scheme : {1, 3}) {
-        m.backScheme = scheme;
+        Writable(m).settings.whiteBack = scheme;
         m.SetDefaultPalette();
-        EXPECT_EQ(m.subjectColours[0], MakeColorRef(255, 255, 255));
-        EXPECT_EQ(m.subjectColours[19], MakeColorRef(192, 192, 192));
-        EXPECT_EQ(m.hintColours[0], MakeColorRef(1, 1, 1));
-        EXPECT_EQ(m.hintColours[12], MakeColorRef(192, 64, 64));
-        EXPECT_EQ(m.subjectColours[20], MakeColorRef(7, 8, 9));
+        EXPECT_EQ(m.State().subjectColours[0], MakeColorRef(255, 255, 255));
+        EXPECT_EQ(m.State().subjectColours[19], MakeColorRef(192, 192, 192));
+        EXPECT_EQ(m.State().hintColours[0], MakeColorRef(1, 1, 1));
+        EXPECT_EQ(m.State().hintColours[12], MakeColorRef(192, 64, 64));
+        EXPECT_EQ(m.State().subjectColours[20], MakeColorRef(7, 8, 9));
     }
-    m.backScheme = 2;
+    Writable(m).settings.whiteBack = 2;
     m.SetDefaultPalette();
-    EXPECT_EQ(m.subjectColours[19], MakeColorRef(64, 64, 64));
-    EXPECT_EQ(m.hintColours[0], MakeColorRef(255, 255, 255));
+    EXPECT_EQ(m.State().subjectColours[19], MakeColorRef(64, 64, 64));
+    EXPECT_EQ(m.State().hintColours[0], MakeColorRef(255, 255, 255));
 }
 
 TEST(ModelColours, NoDuplicatesWithinASet)
@@ -217,37 +218,37 @@ TEST(ModelViewMode, VisibleControlsByModeAndScope)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << "/" << c.scope);
         CCourseModel m;
-        m.scopeLevel = c.scope;
-        m.SetViewMode(c.mode);
-        EXPECT_EQ(m.departmentChooser.visible, c.dept);
-        EXPECT_EQ(m.gradeChooser.visible, c.grade);
-        EXPECT_EQ(m.classChooser.visible, c.cls);
-        EXPECT_EQ(m.teacherChooser.visible, c.teacher);
-        EXPECT_EQ(m.headTeacherVisible, c.button);
+        Writable(m).scopeLevel = ScopeLevel(c.scope);
+        m.SetViewMode(ViewMode(c.mode));
+        EXPECT_EQ(m.State().departmentChooser.visible, c.dept);
+        EXPECT_EQ(m.State().gradeChooser.visible, c.grade);
+        EXPECT_EQ(m.State().classChooser.visible, c.cls);
+        EXPECT_EQ(m.State().teacherChooser.visible, c.teacher);
+        EXPECT_EQ(m.State().headTeacherVisible, c.button);
         if (c.button) {
-            EXPECT_EQ(m.headTeacherEnabled, c.enabled);
+            EXPECT_EQ(m.State().headTeacherEnabled, c.enabled);
         }
     }
     CCourseModel m;
-    m.departmentChooser.entries = {QStringLiteral("初"), QStringLiteral("高"), QStringLiteral("全校班级")};
-    m.departmentChooser.current = 0;
-    m.departmentCount = 2;
-    m.scopeLevel = 0;
-    m.SetViewMode(1);
-    EXPECT_EQ(m.departmentChooser.text(), QStringLiteral("全校班级"));
+    Writable(m).departmentChooser.entries = {QStringLiteral("初"), QStringLiteral("高"), QStringLiteral("全校班级")};
+    Writable(m).departmentChooser.current = 0;
+    Writable(m).departmentCount = 2;
+    Writable(m).scopeLevel = ScopeLevel::School;
+    m.SetViewMode(ViewMode::Class);
+    EXPECT_EQ(m.State().departmentChooser.text(), QStringLiteral("全校班级"));
 }
 
 TEST(ModelInitialState, FlagsAsAtStart)
 {
     CCourseModel m;
-    EXPECT_EQ(m.viewMode, 1);
-    EXPECT_EQ(m.scopeLevel, 3);
-    EXPECT_EQ(m.mouseMode, 1);
-    EXPECT_EQ(m.markersOn, 1);
-    EXPECT_EQ(m.maxAuto, 30);
-    EXPECT_EQ(m.sourceCell.row, -1);
-    EXPECT_EQ(m.sameDayTeachers, QStringLiteral("+"));
-    EXPECT_EQ(m.headTeacherText, QStringLiteral("班主任　未知"));
-    EXPECT_EQ(m.morningLimits.size(), 30);
-    EXPECT_EQ(m.adjacentDaySubjects.size(), 10);
+    EXPECT_EQ(m.GetViewMode(), ViewMode::Class);
+    EXPECT_EQ(m.GetScopeLevel(), ScopeLevel::Class);
+    EXPECT_EQ(m.State().settings.mouseMode, 1);
+    EXPECT_EQ(m.State().markersOn, 1);
+    EXPECT_EQ(m.State().settings.maxAuto, 30);
+    EXPECT_EQ(m.State().sourceCell.row, -1);
+    EXPECT_EQ(m.State().sameDayTeachers, QStringLiteral("+"));
+    EXPECT_EQ(m.State().headTeacherText, QStringLiteral("班主任　未知"));
+    EXPECT_EQ(m.State().morningLimits.size(), 30);
+    EXPECT_EQ(m.State().adjacentDaySubjects.size(), 10);
 }

@@ -128,8 +128,8 @@ TEST(LayoutGeometry, Titles)
         {3, 3, QStringLiteral("学科【 语文 】周课时统计")},
     };
     for (const auto& c : cases) {
-        s.viewMode = c.mode;
-        s.scopeLevel = c.scope;
+        s.viewMode = ViewMode(c.mode);
+        s.scopeLevel = ScopeLevel(c.scope);
         EXPECT_EQ(TimetableTitle(s), c.title);
     }
 }

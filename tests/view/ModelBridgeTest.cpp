@@ -1,4 +1,5 @@
 #include "tests/support/ModelFixture.h"
+#include "tests/support/ModelTestAccess.h"
 #include "tests/support/PlantedSchool.h"
 
 #include "view/core/ModelBridge.h"
@@ -47,19 +48,19 @@ TEST(ModelBridge, GradeRunSavesEveryClassAndTheReportIsClean)
     ModelFixture f;
     Install(f);
     ASSERT_TRUE(f.start());
-    f.model.scopeLevel = 2;
+    Writable(f.model).scopeLevel = ScopeLevel::Grade;
     f.prompts.defaultAnswer = true;
     CRandom rng(9);
     ASSERT_TRUE(RunAutoScheduling(f.model, rng));
     EXPECT_FALSE(RowsEmpty(f, 0, 21));
     EXPECT_EQ(f.memo(0), QStringLiteral("高^1.1"));
     EXPECT_EQ(f.memo(14), QStringLiteral("高^1.3"));
-    EXPECT_EQ(f.model.changedInRun, 1);
-    EXPECT_EQ(f.model.checkMode, 0);
-    EXPECT_EQ(f.model.dirtyFlag, 0);
-    EXPECT_EQ(f.model.scopeLevel, 3);
+    EXPECT_EQ(f.model.State().changedInRun, 1);
+    EXPECT_EQ(f.model.State().checkMode, 0);
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Clean);
+    EXPECT_EQ(f.model.GetScopeLevel(), ScopeLevel::Class);
 
-    f.model.scopeLevel = 0;
+    Writable(f.model).scopeLevel = ScopeLevel::School;
     const QString path = WriteModelComplianceReport(f.model, f.temp.dir.path());
     ASSERT_FALSE(path.isEmpty());
     QFile file(path);
@@ -77,7 +78,7 @@ TEST(ModelBridge, ClassRunLeavesItsResultUnsaved)
     f.model.EnterClassScope();
     CRandom rng(3);
     ASSERT_TRUE(RunAutoScheduling(f.model, rng));
-    EXPECT_EQ(f.model.dirtyFlag, 1);
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Placed);
     EXPECT_TRUE(RowsEmpty(f, 0, 21));
     int placed = 0;
     for (int p = 1; p <= 7; ++p)
@@ -92,12 +93,12 @@ TEST(ModelBridge, ReportLeavesTheUnsavedWeekOnShow)
     Install(f);
     ASSERT_TRUE(f.start());
     f.model.EnterClassScope();
-    f.model.Cell(1, 1) = QStringLiteral("语文_师甲000");
-    f.model.SetDirty(1);
+    WritableCell(f.model, 1, 1) = QStringLiteral("语文_师甲000");
+    f.model.SetDirty(DirtyState::Placed);
     const QString path = WriteModelComplianceReport(f.model, f.temp.dir.path());
     ASSERT_FALSE(path.isEmpty());
     EXPECT_TRUE(f.prompts.shown.isEmpty());
-    EXPECT_EQ(f.model.dirtyFlag, 1);
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Placed);
     EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("语文_师甲000"));
     EXPECT_TRUE(f.day(0, 1).isEmpty());
     EXPECT_TRUE(WriteModelComplianceReport(f.model, f.temp.dir.filePath(QStringLiteral("missing"))).isEmpty());
@@ -111,19 +112,21 @@ TEST(ModelBridge, TeacherRunFillsTheTeacherWeekFromTheViewsOwnWeek)
     Install(f);
     f.addTeacher(QStringLiteral("师甲000"), QStringLiteral("(1) 高^1.1>语文_6  (2) 高^1.2>语文_6"));
     ASSERT_TRUE(f.start());
-    f.model.viewMode = 0;
-    f.model.currentTeacher = QStringLiteral("师甲000");
+    Writable(f.model).viewMode = ::ViewMode::Teacher;
+    Writable(f.model).currentTeacher = QStringLiteral("师甲000");
     int refreshed = 0;
-    f.model.refreshTeacherView = [&] {
+    ScriptedTeacherWeek week;
+    week.refresh = [&] {
         ++refreshed;
-        FillWeek(f.model.cellGrid, QString());
-        f.model.Cell(7, 5) = QStringLiteral("高^1.1>语文");
+        FillWeek(Writable(f.model).cellGrid, QString());
+        WritableCell(f.model, 7, 5) = QStringLiteral("高^1.1>语文");
     };
+    f.model.SetTeacherWeek(&week);
     CRandom rng(5);
     ASSERT_TRUE(RunAutoScheduling(f.model, rng));
     EXPECT_EQ(refreshed, 1);
-    EXPECT_EQ(f.model.dirtyFlag, 1);
-    EXPECT_EQ(f.model.checkMode, 0);
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Placed);
+    EXPECT_EQ(f.model.State().checkMode, 0);
     int first = 0, second = 0;
     for (int p = 1; p <= 7; ++p)
         for (int d = 1; d <= 5; ++d) {

@@ -1,4 +1,5 @@
 #include "tests/support/ModelFixture.h"
+#include "tests/support/ModelTestAccess.h"
 
 #include "view/core/PlanList.h"
 
@@ -99,32 +100,32 @@ TEST(PlanList, RefillByState)
     PlanFixture f;
     CCourseModel& m = f.model;
     m.RefillPlanList();
-    EXPECT_EQ(m.planList.lines, (QStringList{"", "-", "语文_3=张三", "数学_1=李四"}));
+    EXPECT_EQ(m.State().planList.lines, (QStringList{"", "-", "语文_3=张三", "数学_1=李四"}));
 
-    m.editMode = 1;
-    m.Cell(1, 1) = QStringLiteral("语文_张三");
-    m.Cell(2, 2) = QStringLiteral("语文_张三^)x");
-    m.Cell(3, 1) = QStringLiteral("数学_李四");
-    m.planList.selection = 3;
+    Writable(m).editMode = 1;
+    WritableCell(m, 1, 1) = QStringLiteral("语文_张三");
+    WritableCell(m, 2, 2) = QStringLiteral("语文_张三^)x");
+    WritableCell(m, 3, 1) = QStringLiteral("数学_李四");
+    Writable(m).planList.selection = 3;
     m.RefillPlanList();
-    EXPECT_EQ(m.planList.lines, (QStringList{"", "-", "语文_1=张三"}));
-    EXPECT_EQ(m.planList.selection, 2);      // a single item left is selected
-    EXPECT_EQ(m.classPlan, (QStringList{"", "语文_3=张三", "数学_1=李四", "-1"}));
-    EXPECT_EQ(m.editMode, 1);
+    EXPECT_EQ(m.State().planList.lines, (QStringList{"", "-", "语文_1=张三"}));
+    EXPECT_EQ(m.State().planList.selection, 2);      // a single item left is selected
+    EXPECT_EQ(m.State().classPlan, (QStringList{"", "语文_3=张三", "数学_1=李四", "-1"}));
+    EXPECT_EQ(m.State().editMode, 1);
 
     // The placement write refills the recount.
     m.PutCellText(3, 2, QStringLiteral("语文_张三"));
-    EXPECT_EQ(m.planList.lines, (QStringList{"", "-"}));
-    EXPECT_EQ(m.planList.selection, 0);
+    EXPECT_EQ(m.State().planList.lines, (QStringList{"", "-"}));
+    EXPECT_EQ(m.State().planList.selection, 0);
 
-    m.displayOption = 3;
+    Writable(m).settings.classShow = 3;
     f.pane.rooms[QStringLiteral("初")] = {QStringLiteral("101"), QStringLiteral("102")};
     m.RefillPlanList();
-    EXPECT_EQ(m.planList.lines, (QStringList{"全校教室", "公共教室", "初", "高", " ", "101", "102"}));
+    EXPECT_EQ(m.State().planList.lines, (QStringList{"全校教室", "公共教室", "初", "高", " ", "101", "102"}));
 
-    m.scopeLevel = 2;
+    Writable(m).scopeLevel = ScopeLevel::Grade;
     m.RefillPlanList();
-    EXPECT_EQ(m.planList.lines, (QStringList{"", "-", "语文", "数学", "^教研组"}));
+    EXPECT_EQ(m.State().planList.lines, (QStringList{"", "-", "语文", "数学", "^教研组"}));
 }
 
 TEST(PlanList, TeacherListIsLookedUpByName)
@@ -132,26 +133,26 @@ TEST(PlanList, TeacherListIsLookedUpByName)
     PlanFixture f;
     CCourseModel& m = f.model;
     m.FillTeacherPlanList(QStringLiteral("张三"), false);
-    EXPECT_EQ(m.planList.lines, (QStringList{"", "(1) 初^一.1>语文_3"}));
+    EXPECT_EQ(m.State().planList.lines, (QStringList{"", "(1) 初^一.1>语文_3"}));
     f.pane.names[QStringLiteral("初^一")] = {QStringLiteral("甲班")};
-    m.customNamesShown = true;
+    Writable(m).customNamesShown = true;
     m.FillTeacherPlanList(QStringLiteral("张三"), false);
-    EXPECT_EQ(m.planList.lines, (QStringList{"", "(1) 初^一.甲班>语文_3"}));
+    EXPECT_EQ(m.State().planList.lines, (QStringList{"", "(1) 初^一.甲班>语文_3"}));
     m.FillTeacherPlanList(QStringLiteral("无名"), false);
-    EXPECT_EQ(m.planList.count(), 0);
+    EXPECT_EQ(m.State().planList.count(), 0);
 }
 
 TEST(PlanList, Tips)
 {
     CCourseModel m;
     FakeHost host;
-    m.host = &host;
+    Writable(m).host = &host;
     EXPECT_EQ(m.PlanListFocusTip(), ViewTexts::FocusTipPlain);
-    m.editMode = 1;
+    Writable(m).editMode = 1;
     EXPECT_EQ(m.PlanListFocusTip(), ViewTexts::FocusTipDoubleClick);
-    m.mouseMode = 0;
+    Writable(m).settings.mouseMode = 0;
     EXPECT_EQ(m.PlanListFocusTip(), ViewTexts::FocusTipClick);
-    m.mouseMode = 2;
+    Writable(m).settings.mouseMode = 2;
     EXPECT_EQ(m.PlanListFocusTip(), ViewTexts::FocusTipPlain);
 
     struct Case { int view, scope, edit, preTerm, option, mouse, lines; QString tip; };
@@ -171,17 +172,17 @@ TEST(PlanList, Tips)
         {1, 0, 1, 0, 0, 1, 3, ViewTexts::TipScopeBrowse},
     };
     for (const Case& c : cases) {
-        m.viewMode = c.view;
-        m.scopeLevel = c.scope;
-        m.editMode = c.edit;
+        Writable(m).viewMode = ViewMode(c.view);
+        Writable(m).scopeLevel = ScopeLevel(c.scope);
+        Writable(m).editMode = c.edit;
         host.preTerm = c.preTerm;
-        m.displayOption = c.option;
-        m.mouseMode = c.mouse;
-        m.planList.lines = QStringList();
+        Writable(m).settings.classShow = c.option;
+        Writable(m).settings.mouseMode = c.mouse;
+        Writable(m).planList.lines = QStringList();
         for (int i = 0; i < c.lines; ++i)
-            m.planList.add(QString());
+            Writable(m).planList.add(QString());
         EXPECT_EQ(m.PlanListHoverTip(), ViewTexts::HoverTipPrefix + c.tip) << c.tip.toStdString();
     }
-    m.viewMode = 2;
+    Writable(m).viewMode = ViewMode::Room;
     EXPECT_EQ(m.PlanListHoverTip(), QString());
 }

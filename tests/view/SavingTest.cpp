@@ -1,4 +1,5 @@
 #include "tests/support/ModelFixture.h"
+#include "tests/support/ModelTestAccess.h"
 
 #include "view/core/SaveRules.h"
 
@@ -45,7 +46,7 @@ TEST(SaveRules, UnifiedCellText)
         {0, "", "-", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SaveRules::UnifiedCellText(c.current, c.text, c.scope), c.result)
+        EXPECT_EQ(SaveRules::UnifiedCellText(c.current, c.text, ScopeLevel(c.scope)), c.result)
             << c.scope << " " << c.current.toStdString() << " " << c.text.toStdString();
 }
 
@@ -65,7 +66,7 @@ struct SaveFixture : ModelFixture {
         setDay(0, 2, QStringLiteral("班会(年)"));
         setDay(0, 3, QStringLiteral("升旗(校)"));
         EXPECT_TRUE(start());
-        model.editMode = 1;
+        Writable(model).editMode = 1;
     }
     QList<TimetableRow> rows() { return TimetableRows::ReadAll(db()); }
 };
@@ -75,15 +76,15 @@ TEST(Saving, ClassScopeRewritesAllSevenFieldsAndTheMemo)
 {
     SaveFixture f;
     CCourseModel& m = f.model;
-    m.classChooser.current = 1;
+    Writable(m).classChooser.current = 1;
     ASSERT_TRUE(m.LoadClassTimetable(-1));
     f.setDay(3, 6, QStringLiteral("stale"));   // Saturday of a five-day week
-    m.Cell(1, 1) = QStringLiteral("语文_张三-101");
-    m.Cell(2, 1).clear();
-    m.SetDirty(1);
+    WritableCell(m, 1, 1) = QStringLiteral("语文_张三-101");
+    WritableCell(m, 2, 1).clear();
+    m.SetDirty(DirtyState::Placed);
     ASSERT_TRUE(m.SaveOrDiscardChanges(true));
-    EXPECT_EQ(m.dirtyFlag, 0);
-    EXPECT_EQ(m.changedInRun, 1);
+    EXPECT_EQ(m.GetDirtyState(), DirtyState::Clean);
+    EXPECT_EQ(m.State().changedInRun, 1);
     const auto rows = f.rows();
     EXPECT_EQ(rows[2].day[0], QStringLiteral("语文_张三-101"));
     EXPECT_EQ(rows[2].memo, QStringLiteral("电子^一.2"));
@@ -98,14 +99,14 @@ TEST(Saving, GradeScopeWritesEveryClassWithTheMarker)
     SaveFixture f;
     CCourseModel& m = f.model;
     m.EnterGradeScope();
-    ASSERT_EQ(m.scopeLevel, 2);
+    ASSERT_EQ(m.GetScopeLevel(), ScopeLevel::Grade);
     EXPECT_EQ(m.Cell(1, 2), QStringLiteral("班会(年)"));
     EXPECT_EQ(m.Cell(1, 1), QString());
     m.MarkUnifiedCells(2, 4, QStringLiteral("班会"));
     m.MarkUnifiedCells(1, 2, QStringLiteral("班会"));   // again: empties the arrangement
     m.MarkUnifiedCells(1, 3, QStringLiteral("班会"));   // the school's cell stays
     m.MarkUnifiedCells(2, 1, QStringLiteral("-"));      // the "-" line is no lesson
-    m.SetDirty(1);
+    m.SetDirty(DirtyState::Placed);
     ASSERT_TRUE(m.SaveOrDiscardChanges(true));
     const auto rows = f.rows();
     for (int c = 0; c < 2; ++c) {
@@ -124,10 +125,10 @@ TEST(Saving, DepartmentMatchesItsOwnGradesOnly)
 {
     SaveFixture f;
     CCourseModel& m = f.model;
-    m.scopeLevel = 1;
-    ASSERT_EQ(m.departmentChooser.text(), QStringLiteral("电子"));
-    m.Cell(1, 5) = QStringLiteral("实训(系)");
-    m.SetDirty(1);
+    Writable(m).scopeLevel = ScopeLevel::Department;
+    ASSERT_EQ(m.State().departmentChooser.text(), QStringLiteral("电子"));
+    WritableCell(m, 1, 5) = QStringLiteral("实训(系)");
+    m.SetDirty(DirtyState::Placed);
     ASSERT_TRUE(m.SaveOrDiscardChanges(true));
     const auto rows = f.rows();
     EXPECT_EQ(rows[0].day[4], QStringLiteral("实训(系)"));
@@ -143,10 +144,10 @@ TEST(Saving, SchoolScopeWritesTheWeekendByWeekendMode)
         SaveFixture f(weekend);
         CCourseModel& m = f.model;
         m.EnterSchoolScope();
-        ASSERT_EQ(m.scopeLevel, 0);
-        m.Cell(1, 7) = QStringLiteral("值日(校)");
-        m.Cell(1, 6) = QStringLiteral("值日(校)");
-        m.SetDirty(1);
+        ASSERT_EQ(m.GetScopeLevel(), ScopeLevel::School);
+        WritableCell(m, 1, 7) = QStringLiteral("值日(校)");
+        WritableCell(m, 1, 6) = QStringLiteral("值日(校)");
+        m.SetDirty(DirtyState::Placed);
         ASSERT_TRUE(m.SaveOrDiscardChanges(true));
         const auto rows = f.rows();
         for (int k = 0; k < 4; ++k) {
@@ -161,8 +162,8 @@ TEST(Saving, FailureInTheMiddleLeavesTheRowsAndTheUnsavedWeek)
     SaveFixture f;
     CCourseModel& m = f.model;
     m.EnterSchoolScope();
-    m.Cell(2, 2) = QStringLiteral("升旗(校)");
-    m.SetDirty(1);
+    WritableCell(m, 2, 2) = QStringLiteral("升旗(校)");
+    m.SetDirty(DirtyState::Placed);
     const auto before = f.rows();
     int writes = 0;
     f.db().setWriteHook([&](const QString& sql) {
@@ -171,8 +172,8 @@ TEST(Saving, FailureInTheMiddleLeavesTheRowsAndTheUnsavedWeek)
     });
     EXPECT_FALSE(m.SaveOrDiscardChanges(true));
     f.db().setWriteHook({});
-    EXPECT_EQ(m.dirtyFlag, 1);
-    EXPECT_EQ(m.changedInRun, 0);
+    EXPECT_EQ(m.GetDirtyState(), DirtyState::Placed);
+    EXPECT_EQ(m.State().changedInRun, 0);
     EXPECT_EQ(m.Cell(2, 2), QStringLiteral("升旗(校)"));
     const auto after = f.rows();
     for (int r = 0; r < before.size(); ++r) {
@@ -188,9 +189,9 @@ TEST(Saving, FailureInTheMiddleLeavesTheRowsAndTheUnsavedWeek)
     f.prompts.answers = {true};
     m.OnSelChangeGradeCombo(0);
     f.db().setWriteHook({});
-    EXPECT_EQ(m.scopeLevel, 0);
+    EXPECT_EQ(m.GetScopeLevel(), ScopeLevel::School);
     EXPECT_EQ(m.Cell(2, 2), QStringLiteral("升旗(校)"));
-    EXPECT_EQ(m.dirtyFlag, 1);
+    EXPECT_EQ(m.GetDirtyState(), DirtyState::Placed);
 }
 
 TEST(Saving, ClassWithoutItsRowsIsRefusedWithoutWriting)
@@ -198,12 +199,12 @@ TEST(Saving, ClassWithoutItsRowsIsRefusedWithoutWriting)
     SaveFixture f;
     f.db().Execute(QStringLiteral("DELETE FROM Wendrix WHERE id > 6"));
     CCourseModel& m = f.model;
-    m.scopeLevel = 0;
-    m.Cell(1, 1) = QStringLiteral("升旗(校)");
-    m.SetDirty(1);
+    Writable(m).scopeLevel = ScopeLevel::School;
+    WritableCell(m, 1, 1) = QStringLiteral("升旗(校)");
+    m.SetDirty(DirtyState::Placed);
     EXPECT_FALSE(m.SaveOrDiscardChanges(true));
     EXPECT_EQ(f.rows()[0].day[0], QStringLiteral("自习_*"));
-    EXPECT_EQ(m.dirtyFlag, 1);
+    EXPECT_EQ(m.GetDirtyState(), DirtyState::Placed);
 }
 
 TEST(Saving, AskSaveChangesAndDiscard)
@@ -214,23 +215,23 @@ TEST(Saving, AskSaveChangesAndDiscard)
     EXPECT_TRUE(m.AskSaveChanges());
     EXPECT_TRUE(f.prompts.shown.isEmpty());   // nothing unsaved, nothing asked
 
-    m.Cell(1, 1) = QStringLiteral("语文_张三");
-    m.SetDirty(2);
+    WritableCell(m, 1, 1) = QStringLiteral("语文_张三");
+    m.SetDirty(DirtyState::CellEdited);
     f.prompts.answers = {false};
     EXPECT_TRUE(m.AskSaveChanges());
     ASSERT_EQ(f.prompts.shown.size(), 1);
     EXPECT_EQ(f.prompts.shown[0].kind, QStringLiteral("yesno"));
     EXPECT_EQ(f.prompts.shown[0].text, QStringLiteral("当前表格已作了更改，是否保存 ?"));
     EXPECT_EQ(f.prompts.shown[0].caption, QStringLiteral("提示！"));
-    EXPECT_EQ(m.dirtyFlag, 0);
+    EXPECT_EQ(m.GetDirtyState(), DirtyState::Clean);
     EXPECT_EQ(m.Cell(1, 1), QStringLiteral("自习_*"));   // discarding restores the stored week
     EXPECT_EQ(f.rows()[0].day[0], QStringLiteral("自习_*"));
 
-    m.Cell(1, 1) = QStringLiteral("语文_张三");
-    m.SetDirty(1);
+    WritableCell(m, 1, 1) = QStringLiteral("语文_张三");
+    m.SetDirty(DirtyState::Placed);
     f.prompts.answers = {true};
     EXPECT_TRUE(m.AskSaveChanges());
-    EXPECT_EQ(m.dirtyFlag, 0);
+    EXPECT_EQ(m.GetDirtyState(), DirtyState::Clean);
     EXPECT_EQ(f.rows()[0].day[0], QStringLiteral("语文_张三"));
 }
 
@@ -240,13 +241,15 @@ TEST(Saving, TeacherWeekIsNeverWrittenAsClassRows)
     CCourseModel& m = f.model;
     ASSERT_TRUE(m.LoadClassTimetable(-1));
     int teacherSaves = 0;
-    m.saveTeacherChanges = [&] { ++teacherSaves; return true; };
+    ScriptedTeacherWeek week;
+    week.save = [&] { ++teacherSaves; return true; };
+    m.SetTeacherWeek(&week);
     // The teacher view shows its week, then a room command switches the view mode first.
-    m.viewMode = 0;
-    m.shownWeek = WeekKind::Teacher;
-    m.Cell(1, 1) = QStringLiteral("电子^一.1>语文 101");
-    m.SetDirty(1);
-    m.viewMode = 2;
+    Writable(m).viewMode = ViewMode::Teacher;
+    Writable(m).shownWeek = WeekKind::Teacher;
+    WritableCell(m, 1, 1) = QStringLiteral("电子^一.1>语文 101");
+    m.SetDirty(DirtyState::Placed);
+    Writable(m).viewMode = ViewMode::Room;
     f.prompts.answers = {true};
     EXPECT_TRUE(m.AskSaveChanges());
     EXPECT_EQ(teacherSaves, 1);

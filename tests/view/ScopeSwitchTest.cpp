@@ -1,4 +1,5 @@
 #include "tests/support/ModelFixture.h"
+#include "tests/support/ModelTestAccess.h"
 
 #include "view/core/ModelObserver.h"
 
@@ -8,7 +9,7 @@ namespace {
 // Records the offset of every week the model loads.
 struct LoadRecorder : IModelObserver {
     explicit LoadRecorder(CCourseModel& m) : model(m) {}
-    void WeekChanged() override { loads.append(model.recordOffset); }
+    void WeekChanged() override { loads.append(model.State().recordOffset); }
     CCourseModel& model;
     QList<int> loads;
 };
@@ -28,7 +29,7 @@ struct SchoolA : ModelFixture {
         setDay(0, 2, QStringLiteral("升旗(校)"));
         setDay(0, 3, QStringLiteral("语文_王五"));
         EXPECT_TRUE(start());
-        model.observer = &recorder;
+        Writable(model).observer = &recorder;
     }
 };
 } // namespace
@@ -38,14 +39,14 @@ TEST(ScopeSwitch, TreeSelectsAClassOfAnotherGrade)
     SchoolA f;
     CCourseModel& m = f.model;
     m.SelectClassFromTree(QStringLiteral("初^二"), 1);
-    EXPECT_EQ(m.departmentChooser.text(), QStringLiteral("初"));
-    EXPECT_EQ(m.gradeChooser.text(), QStringLiteral("二"));
-    EXPECT_EQ(m.classChooser.text(), QStringLiteral("2"));
-    EXPECT_EQ(m.scopeLevel, 3);
+    EXPECT_EQ(m.State().departmentChooser.text(), QStringLiteral("初"));
+    EXPECT_EQ(m.State().gradeChooser.text(), QStringLiteral("二"));
+    EXPECT_EQ(m.State().classChooser.text(), QStringLiteral("2"));
+    EXPECT_EQ(m.GetScopeLevel(), ScopeLevel::Class);
     EXPECT_EQ(f.recorder.loads, QList<int>{35});   // no load of a wrong class on the way
     EXPECT_EQ(m.GetShownClassOrdinal(), 8);
     EXPECT_EQ(m.Cell(1, 1), QStringLiteral("数学_李四"));
-    EXPECT_EQ(m.planList.lines, (QStringList{"", "-", "数学_5=李四"}));
+    EXPECT_EQ(m.State().planList.lines, (QStringList{"", "-", "数学_5=李四"}));
     EXPECT_TRUE(f.pane.selected.isEmpty());        // the tree is the source: no sync back
 }
 
@@ -54,16 +55,16 @@ TEST(ScopeSwitch, TreeSelectsTheSchoolAndAGrade)
     SchoolA f;
     CCourseModel& m = f.model;
     m.SelectClassFromTree(QStringLiteral("全校班级"), -1);
-    EXPECT_EQ(m.scopeLevel, 0);
-    EXPECT_EQ(m.departmentChooser.text(), QStringLiteral("全校班级"));
+    EXPECT_EQ(m.GetScopeLevel(), ScopeLevel::School);
+    EXPECT_EQ(m.State().departmentChooser.text(), QStringLiteral("全校班级"));
     EXPECT_EQ(m.Cell(1, 2), QStringLiteral("升旗(校)"));
     EXPECT_EQ(m.Cell(1, 3), QString());
-    EXPECT_EQ(m.planList.lines, (QStringList{"", "-", "语文"}));
+    EXPECT_EQ(m.State().planList.lines, (QStringList{"", "-", "语文"}));
 
     m.SelectClassFromTree(QStringLiteral("高^一"), -1);
-    EXPECT_EQ(m.scopeLevel, 2);
-    EXPECT_EQ(m.gradeIndex, 2);
-    EXPECT_EQ(m.recordOffset, 55);
+    EXPECT_EQ(m.GetScopeLevel(), ScopeLevel::Grade);
+    EXPECT_EQ(m.State().gradeIndex, 2);
+    EXPECT_EQ(m.State().recordOffset, 55);
 }
 
 TEST(ScopeSwitch, GradeWithoutDepartmentSelectsTheDashEntry)
@@ -76,16 +77,16 @@ TEST(ScopeSwitch, GradeWithoutDepartmentSelectsTheDashEntry)
     f.addBlankRows(8);
     ASSERT_TRUE(f.start());
     CCourseModel& m = f.model;
-    EXPECT_EQ(m.departmentChooser.entries, (QStringList{"初", "-", "全校班级"}));
+    EXPECT_EQ(m.State().departmentChooser.entries, (QStringList{"初", "-", "全校班级"}));
     m.SelectClassFromTree(QStringLiteral("二"), 0);
-    EXPECT_EQ(m.departmentChooser.text(), QStringLiteral("-"));
-    EXPECT_EQ(m.gradeChooser.entries, (QStringList{"一", "二"}));
-    EXPECT_EQ(m.gradeChooser.text(), QStringLiteral("二"));
-    EXPECT_EQ(m.recordOffset, 4);
+    EXPECT_EQ(m.State().departmentChooser.text(), QStringLiteral("-"));
+    EXPECT_EQ(m.State().gradeChooser.entries, (QStringList{"一", "二"}));
+    EXPECT_EQ(m.State().gradeChooser.text(), QStringLiteral("二"));
+    EXPECT_EQ(m.State().recordOffset, 4);
 
     m.OnSelChangeDepartmentCombo(0);
-    EXPECT_EQ(m.gradeChooser.entries, QStringList{"一"});
-    EXPECT_EQ(m.recordOffset, 6);
+    EXPECT_EQ(m.State().gradeChooser.entries, QStringList{"一"});
+    EXPECT_EQ(m.State().recordOffset, 6);
 }
 
 TEST(ScopeSwitch, ClassChooserSyncsTheTreeExceptInAutomaticRuns)
@@ -93,9 +94,9 @@ TEST(ScopeSwitch, ClassChooserSyncsTheTreeExceptInAutomaticRuns)
     SchoolA f;
     CCourseModel& m = f.model;
     m.OnSelChangeClassCombo(3);
-    EXPECT_EQ(m.recordOffset, 15);
+    EXPECT_EQ(m.State().recordOffset, 15);
     EXPECT_EQ(f.pane.selected, QStringList{QStringLiteral("初^一|4")});
-    m.checkMode = 1;
+    Writable(m).checkMode = 1;
     m.OnSelChangeClassCombo(4);
     EXPECT_EQ(f.pane.selected.size(), 1);
 }
@@ -105,15 +106,15 @@ TEST(ScopeSwitch, UnsavedChangesAreAskedOnce)
     SchoolA f;
     CCourseModel& m = f.model;
     m.SelectClassFromTree(QStringLiteral("初^二"), 1);
-    m.Cell(1, 1) = QStringLiteral("语文_张三");
-    m.SetDirty(1);
+    WritableCell(m, 1, 1) = QStringLiteral("语文_张三");
+    m.SetDirty(DirtyState::Placed);
     f.prompts.answers = {false};
     m.SelectClassFromTree(QStringLiteral("高^一"), 0);
     int asked = 0;
     for (const auto& s : f.prompts.shown)
         asked += s.kind == QLatin1String("yesno");
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(m.recordOffset, 55);
+    EXPECT_EQ(m.State().recordOffset, 55);
     EXPECT_EQ(f.day(35, 1), QStringLiteral("数学_李四"));   // No discarded the change
 }
 
@@ -122,22 +123,22 @@ TEST(ScopeSwitch, SelectClassByNameWithCustomNames)
     SchoolA f;
     CCourseModel& m = f.model;
     f.pane.names[QStringLiteral("初^二")] = {"甲", "乙", "丙", "丁", "戊"};
-    m.customNamesShown = true;
+    Writable(m).customNamesShown = true;
     m.SelectClassByName(QStringLiteral("初^二"), QStringLiteral("丙"));
-    EXPECT_EQ(m.classChooser.text(), QStringLiteral("丙"));
-    EXPECT_EQ(m.recordOffset, 40);
+    EXPECT_EQ(m.State().classChooser.text(), QStringLiteral("丙"));
+    EXPECT_EQ(m.State().recordOffset, 40);
     EXPECT_EQ(f.pane.selected.last(), QStringLiteral("初^二|丙"));
     m.SelectClassByName(QStringLiteral("初^二"), QStringLiteral("无"));
-    EXPECT_EQ(m.recordOffset, 40);   // not found: nothing else is loaded
+    EXPECT_EQ(m.State().recordOffset, 40);   // not found: nothing else is loaded
 }
 
 TEST(ScopeSwitch, TreeSyncGuardBlocksSelections)
 {
     SchoolA f;
     CCourseModel& m = f.model;
-    m.treeSyncGuard = 1;
+    Writable(m).treeSyncGuard = 1;
     m.SelectClassFromTree(QStringLiteral("初^二"), 1);
-    EXPECT_EQ(m.recordOffset, 0);
+    EXPECT_EQ(m.State().recordOffset, 0);
     EXPECT_TRUE(f.recorder.loads.isEmpty());
 }
 
@@ -147,17 +148,19 @@ TEST(ScopeSwitch, TeacherChooserShowsAKnownTeacher)
     CCourseModel& m = f.model;
     f.addTeacher(QStringLiteral("张三"), QStringLiteral("-"));
     int refreshed = 0;
-    m.refreshTeacherView = [&] { ++refreshed; EXPECT_EQ(m.treeSyncGuard, 1); };
+    ScriptedTeacherWeek week;
+    week.refresh = [&] { ++refreshed; EXPECT_EQ(m.State().treeSyncGuard, 1); };
+    m.SetTeacherWeek(&week);
     m.OnSelChangeTeacherCombo(0);   // an empty chooser: nothing
     EXPECT_EQ(refreshed, 0);
-    m.teacherChooser.entries = {QStringLiteral("张三"), QStringLiteral("无名")};
+    Writable(m).teacherChooser.entries = {QStringLiteral("张三"), QStringLiteral("无名")};
     m.OnSelChangeTeacherCombo(-1);
-    EXPECT_EQ(m.currentTeacher, QStringLiteral("张三"));
+    EXPECT_EQ(m.State().currentTeacher, QStringLiteral("张三"));
     EXPECT_EQ(refreshed, 1);
-    EXPECT_EQ(m.treeSyncGuard, 0);
+    EXPECT_EQ(m.State().treeSyncGuard, 0);
     EXPECT_EQ(f.pane.selected.last(), QStringLiteral("teacher|张三"));
     m.OnSelChangeTeacherCombo(1);
-    EXPECT_EQ(m.currentTeacher, QString());
+    EXPECT_EQ(m.State().currentTeacher, QString());
     EXPECT_EQ(refreshed, 1);
 }
 
@@ -167,7 +170,7 @@ TEST(ScopeSwitch, ClassCellPartReadsTheStoredField)
     CCourseModel& m = f.model;
     f.setDay(37, 4, QStringLiteral("语文_张三-101^)补课"));
     EXPECT_EQ(m.GetClassCellPart(QStringLiteral("初^二.2"), 3, 4, 3), QStringLiteral("张三"));
-    EXPECT_EQ(m.gradeIndex, 1);
+    EXPECT_EQ(m.State().gradeIndex, 1);
     EXPECT_EQ(m.GetClassCellPart(QStringLiteral("初^二.6"), 3, 4, 0), QString());
     EXPECT_EQ(m.GetClassCellPart(QStringLiteral("初^二.2"), 6, 4, 0), QString());
 }

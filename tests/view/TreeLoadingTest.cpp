@@ -1,4 +1,5 @@
 #include "view/core/trees/TreeLoading.h"
+#include "tests/support/ModelTestAccess.h"
 #include "view/core/trees/TreeSources.h"
 #include "view/core/CourseModel.h"
 
@@ -26,24 +27,24 @@ public:
 // The model's grade list as its framework load fills it: named rows with classes.
 void FillGrades(CCourseModel& m, CDatabase& db)
 {
-    m.gradeKeys.clear();
-    m.gradeMembers.clear();
-    m.gradeRules.clear();
-    m.classCounts = {0};
+    Writable(m).gradeKeys.clear();
+    Writable(m).gradeMembers.clear();
+    Writable(m).gradeRules.clear();
+    Writable(m).classCounts = {0};
     for (const GradeRow& r : LoadedGradeRows(TreeSources::ReadGradeRows(db))) {
-        m.gradeKeys.append(r.gradeName);
-        m.classCounts.append(r.classNum);
+        Writable(m).gradeKeys.append(r.gradeName);
+        Writable(m).classCounts.append(r.classNum);
         const auto more = db.Query(QStringLiteral("SELECT GradeMember, GradeObject FROM GradeSet WHERE id = ?"), {r.id});
-        m.gradeMembers.append(more[0][0].toString());
+        Writable(m).gradeMembers.append(more[0][0].toString());
         const QString rule = more[0][1].toString();
-        m.gradeRules.append(rule == QStringLiteral("-") ? QString() : rule);
+        Writable(m).gradeRules.append(rule == QStringLiteral("-") ? QString() : rule);
     }
-    m.classCounts[0] = int(m.gradeKeys.size());
-    m.gradeKeys.append(M1);
-    m.subjects.clear();
+    Writable(m).classCounts[0] = int(m.State().gradeKeys.size());
+    Writable(m).gradeKeys.append(M1);
+    Writable(m).subjects.clear();
     for (const DbRow& r : db.Query(QStringLiteral("SELECT CourseName FROM CourseSet WHERE CourseName <> '' ORDER BY id")))
-        m.subjects.append(r[0].toString());
-    m.subjects.append(M1);
+        Writable(m).subjects.append(r[0].toString());
+    Writable(m).subjects.append(M1);
 }
 
 TEST(TreeLoading, SmallSchoolTwiceAndFileSwitch)
@@ -58,7 +59,7 @@ TEST(TreeLoading, SmallSchoolTwiceAndFileSwitch)
         "INSERT INTO CourseSet (CourseName, ObjectMember) VALUES ('语文', '张三');"
         "INSERT INTO ClassRoom (ClassRoomNo, RoomMaster) VALUES ('101', ''), ('物理室', '高');"));
     CCourseModel m;
-    m.db = &t.db;
+    Writable(m).db = &t.db;
     FillGrades(m, t.db);
     ASSERT_TRUE(TextFile::Write(t.file(QStringLiteral("exclass.TXT")), QStringLiteral("甲,乙,\n")));
 
@@ -66,8 +67,8 @@ TEST(TreeLoading, SmallSchoolTwiceAndFileSwitch)
     int refills = 0;
     auto refill = [&] {
         ++refills;
-        m.departmentChooser.entries = {"初", "高", "全校班级"};
-        m.departmentCount = 2;
+        Writable(m).departmentChooser.entries = {"初", "高", "全校班级"};
+        Writable(m).departmentCount = 2;
         EXPECT_EQ(sink.order, QStringLiteral("TC"));   // the class chooser reads the class tree
     };
     for (int load = 0; load < 2; ++load) {
@@ -76,15 +77,15 @@ TEST(TreeLoading, SmallSchoolTwiceAndFileSwitch)
         EXPECT_EQ(sink.order, QStringLiteral("TCSR"));
     }
     EXPECT_EQ(refills, 2);
-    EXPECT_EQ(m.sameDayTeachers, QStringLiteral("+张三+"));
-    EXPECT_EQ(m.teacherForbiddenCells, QStringLiteral("(张三,11,"));
-    EXPECT_EQ(m.teacherChooser.entries, (QStringList{"张三", "李四"}));
-    EXPECT_EQ(m.teacherChooser.current, 0);
+    EXPECT_EQ(m.State().sameDayTeachers, QStringLiteral("+张三+"));
+    EXPECT_EQ(m.State().teacherForbiddenCells, QStringLiteral("(张三,11,"));
+    EXPECT_EQ(m.State().teacherChooser.entries, (QStringList{"张三", "李四"}));
+    EXPECT_EQ(m.State().teacherChooser.current, 0);
     EXPECT_EQ(sink.classes.grades[0].classNames, (QStringList{"甲", "乙"}));
     EXPECT_EQ(sink.classes.grades[1].key, QStringLiteral("高^一"));
     EXPECT_EQ(sink.classes.grades[1].rowId, 3);
-    EXPECT_EQ(m.customNamesPresent, 1);
-    EXPECT_TRUE(m.customNamesShown);
+    EXPECT_EQ(m.State().customNamesPresent, 1);
+    EXPECT_TRUE(m.State().customNamesShown);
     EXPECT_EQ(sink.rooms.size(), 4);
     EXPECT_EQ(sink.rooms[3].childTexts(), (QStringList{"物理室"}));
     EXPECT_EQ(sink.subjects[1].childTexts(), (QStringList{"语文"}));
@@ -95,9 +96,9 @@ TEST(TreeLoading, DemonstrationSchool)
     TempDatabase t;
     ASSERT_TRUE(LoadDemoSchool(t.db));
     CCourseModel m;
-    m.db = &t.db;
+    Writable(m).db = &t.db;
     FillGrades(m, t.db);
-    if (m.classCounts[0] == 0)
+    if (m.State().classCounts[0] == 0)
         GTEST_SKIP() << "the demonstration script holds no grades yet";
 
     RecordingSink sink;
@@ -110,13 +111,13 @@ TEST(TreeLoading, DemonstrationSchool)
     EXPECT_EQ(sink.teachers.roots[0].childTexts(), named);
     // One grade node per loaded grade, each with its class count of classes, no text wider
     // than four and none with a reserved character.
-    ASSERT_EQ(sink.classes.grades.size(), m.classCounts[0]);
+    ASSERT_EQ(sink.classes.grades.size(), m.State().classCounts[0]);
     for (int g = 0; g < sink.classes.grades.size(); ++g) {
-        EXPECT_EQ(sink.classes.grades[g].key, m.gradeKeys[g]);
-        EXPECT_EQ(sink.classes.grades[g].classNames.size(), m.classCounts[g + 1]);
+        EXPECT_EQ(sink.classes.grades[g].key, m.State().gradeKeys[g]);
+        EXPECT_EQ(sink.classes.grades[g].classNames.size(), m.State().classCounts[g + 1]);
     }
-    EXPECT_EQ(sink.teachers.roots[1].childTexts(), m.gradeKeys.mid(0, m.classCounts[0]));
-    EXPECT_EQ(sink.subjects[0].childTexts(), m.subjects.mid(0, m.subjects.size() - 1));
+    EXPECT_EQ(sink.teachers.roots[1].childTexts(), m.State().gradeKeys.mid(0, m.State().classCounts[0]));
+    EXPECT_EQ(sink.subjects[0].childTexts(), m.State().subjects.mid(0, m.State().subjects.size() - 1));
     int rooms = 0;
     for (const RoomRow& r : TreeSources::ReadRoomRows(t.db))
         rooms += r.roomNo.isEmpty() ? 0 : 1;
@@ -132,29 +133,29 @@ namespace {
 TEST(TreeRenameModel, ChoosersFollowTheRenames)
 {
     CCourseModel m;
-    m.gradeKeys = {"初^一", "初^二", "一", "-1"};
-    m.departmentChooser.entries = {"初", "-", "全校班级"};
-    m.departmentChooser.current = 0;
-    m.gradeChooser.entries = {"一", "二"};
-    m.gradeChooser.current = 1;
-    m.classChooser.entries = {"1", "2", "3"};
-    m.classChooser.current = 0;
+    Writable(m).gradeKeys = {"初^一", "初^二", "一", "-1"};
+    Writable(m).departmentChooser.entries = {"初", "-", "全校班级"};
+    Writable(m).departmentChooser.current = 0;
+    Writable(m).gradeChooser.entries = {"一", "二"};
+    Writable(m).gradeChooser.current = 1;
+    Writable(m).classChooser.entries = {"1", "2", "3"};
+    Writable(m).classChooser.current = 0;
 
     ApplyGradeRename(m, 1, "初^二", "初^八");
-    EXPECT_EQ(m.gradeKeys, (QStringList{"初^一", "初^八", "一", "-1"}));
-    EXPECT_EQ(m.gradeChooser.entries, (QStringList{"一", "八"}));
+    EXPECT_EQ(m.State().gradeKeys, (QStringList{"初^一", "初^八", "一", "-1"}));
+    EXPECT_EQ(m.State().gradeChooser.entries, (QStringList{"一", "八"}));
     EXPECT_EQ(m.CurrentGradeKey(), QStringLiteral("初^八"));
 
     // A grade without a department is not listed under 初; only its key changes.
     ApplyGradeRename(m, 2, "一", "九");
-    EXPECT_EQ(m.gradeKeys[2], QStringLiteral("九"));
-    EXPECT_EQ(m.gradeChooser.entries, (QStringList{"一", "八"}));
+    EXPECT_EQ(m.State().gradeKeys[2], QStringLiteral("九"));
+    EXPECT_EQ(m.State().gradeChooser.entries, (QStringList{"一", "八"}));
 
     ApplyClassRename(m, "初^八", 2, "丙班");
-    EXPECT_EQ(m.classChooser.entries, (QStringList{"1", "2", "丙班"}));
-    EXPECT_EQ(m.classChooser.current, 2);
+    EXPECT_EQ(m.State().classChooser.entries, (QStringList{"1", "2", "丙班"}));
+    EXPECT_EQ(m.State().classChooser.current, 2);
     ApplyClassRename(m, "初^一", 0, "甲");   // another grade: its chooser is not shown
-    EXPECT_EQ(m.classChooser.entries[0], QStringLiteral("1"));
+    EXPECT_EQ(m.State().classChooser.entries[0], QStringLiteral("1"));
 }
 
 } // namespace

@@ -24,17 +24,17 @@ CCourseModel::CCourseModel()
 
 void CCourseModel::SetDefaultPalette()
 {
-    const auto& colours = Palette::SubjectColours(backScheme);
+    const auto& colours = Palette::SubjectColours(settings.whiteBack);
     while (subjectColours.size() < Palette::SubjectColourCount)
         subjectColours.append(0);
     for (int i = 0; i < Palette::SubjectColourCount; ++i)
         subjectColours[i] = colours[i];
-    hintColours = Palette::HintColours(backScheme);
+    hintColours = Palette::HintColours(settings.whiteBack);
 }
 
 int CCourseModel::FindSubjectIndex(const QString& subject) const
 {
-    if (monochrome)
+    if (settings.tColor)
         return Palette::MonochromeIndex;
     for (int i = 0; i < subjects.size() && subjects[i] != ViewTexts::ListEndEntry; ++i)
         if (subjects[i] == subject)
@@ -47,49 +47,48 @@ int CCourseModel::FindSubjectColour(ColorRef colour) const
     return int(subjectColours.indexOf(colour));
 }
 
-void CCourseModel::SetViewMode(int mode)
+void CCourseModel::SetViewMode(ViewMode mode)
 {
     viewMode = mode;
     departmentChooser.visible = gradeChooser.visible = classChooser.visible = teacherChooser.visible = false;
     headTeacherVisible = false;
     switch (mode) {
-    case 0:
+    case ViewMode::Teacher:
         teacherChooser.visible = true;
         break;
-    case 2:
-    case 3:
+    case ViewMode::Room:
+    case ViewMode::Subject:
         headTeacherEnabled = false;
         headTeacherVisible = true;
         clearStatus();
         break;
-    case 1:
+    case ViewMode::Class:
         departmentChooser.visible = true;
-        if (scopeLevel == 0) {
+        if (scopeLevel == ScopeLevel::School) {
             if (departmentCount < departmentChooser.count())
                 departmentChooser.current = departmentCount;
-        } else if (scopeLevel >= 2) {
+        } else if (scopeLevel >= ScopeLevel::Grade) {
             gradeChooser.visible = true;
         }
-        if (scopeLevel == 3) {
+        if (scopeLevel == ScopeLevel::Class) {
             classChooser.visible = true;
             headTeacherEnabled = true;
             headTeacherVisible = true;
         }
         break;
-    default:
-        break;
     }
     notifyControls();
 }
 
-QString CCourseModel::ScopeMarker(int scope)
+QString CCourseModel::ScopeMarker(ScopeLevel scope)
 {
     switch (scope) {
-    case 0: return SchoolMarker;
-    case 1: return DepartmentMarker;
-    case 2: return GradeMarker;
-    default: return QString();
+    case ScopeLevel::School: return SchoolMarker;
+    case ScopeLevel::Department: return DepartmentMarker;
+    case ScopeLevel::Grade: return GradeMarker;
+    case ScopeLevel::Class: break;
     }
+    return QString();
 }
 
 void CCourseModel::notifyWeek()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ProfileValues.h"
+#include "view/core/ModelModes.h"
 #include "view/core/Palette.h"
 #include "view/core/PlanList.h"
 #include "school/store/TimetableRows.h"
@@ -10,7 +12,6 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 
 class CDatabase;
 class CRandom;
@@ -18,6 +19,7 @@ class IPrompts;
 class IViewHost;
 class ILeftPane;
 class IModelObserver;
+class ITeacherWeek;
 
 // The numbers of one chooser (department, grade, class, teacher): its entries and selection.
 struct Chooser {
@@ -35,13 +37,9 @@ struct Chooser {
 // writes the unsaved week as the kind it was shown: a teacher week never goes into class rows.
 enum class WeekKind { Class, Teacher };
 
-// The in-memory timetable model of the view: the shown week, the framework numbers, the lists
-// loaded from the tables, the state flags and display settings. The view widget holds one; the
-// scheduler and the placement tests work on it without a window.
-class CCourseModel {
-public:
-    CCourseModel();
-
+// What the timetable model holds. Only the model writes it; everyone else reads it through
+// CCourseModel::State().
+struct CourseModelState {
     // ---- services (any may be null; then the model asks nothing and shows nothing) ----
     CDatabase* db = nullptr;
     IPrompts* prompts = nullptr;
@@ -49,10 +47,7 @@ public:
     ILeftPane* leftPane = nullptr;
     IModelObserver* observer = nullptr;
     CRandom* random = nullptr;
-    // The teacher week (its own Part of the view) plugs in here.
-    std::function<bool()> saveTeacherChanges;     // writes the shown teacher week; TRUE on success
-    std::function<void()> refreshTeacherView;     // rebuilds the teacher week from the stored rows
-    std::function<void()> recountTeacherPlanList; // edit-mode recount of the teacher lines
+    ITeacherWeek* teacherWeek = nullptr;
 
     // ---- weeks, indexed [period][day]; the scheduler works on these in place ----
     WeekCells cellGrid;
@@ -60,11 +55,10 @@ public:
     WeekInts hintGrid{};
     WeekInts colourIndexGrid{};
     WeekCells conflictNoteGrid;
-    QString& Cell(int period, int day) { return cellGrid[period][day]; }
     const QString& Cell(int period, int day) const { return cellGrid[period][day]; }
-    QString& Note(int period, int day) { return noteGrid[period][day]; }
-    int& Hint(int period, int day) { return hintGrid[period][day]; }
-    QString& ConflictNote(int period, int day) { return conflictNoteGrid[period][day]; }
+    const QString& Note(int period, int day) const { return noteGrid[period][day]; }
+    int Hint(int period, int day) const { return hintGrid[period][day]; }
+    const QString& ConflictNote(int period, int day) const { return conflictNoteGrid[period][day]; }
 
     // ---- framework numbers (settings rows 1..7) and derived numbers ----
     int morningPeriods = 0;
@@ -104,15 +98,13 @@ public:
     QString currentTeacher;
 
     // ---- state flags ----
-    int viewMode = 1;      // 0 teacher, 1 class, 2 room, 3 subject
-    int scopeLevel = 3;    // 0 school, 1 department, 2 grade, 3 class
+    ViewMode viewMode = ViewMode::Class;
+    ScopeLevel scopeLevel = ScopeLevel::Class;
     int editMode = 0;
     int checkMode = 0;     // 0 interactive, 1 automatic run, 2 hint painting
-    int dirtyFlag = 0;     // 0 none, 1 placements or scheduler, 2 direct cell edits
+    DirtyState dirtyFlag = DirtyState::Clean;
     WeekKind shownWeek = WeekKind::Class; // the teacher-week loader sets Teacher
     int changedInRun = 0;
-    int displayOption = 0; // ClassShow 0..3
-    int mouseMode = 1;     // 0 click, 1 double-click, 2 double-click then drag
     int markersOn = 1;
     int roomsFollowDrag = 1;
     int customNamesPresent = 0;
@@ -120,7 +112,6 @@ public:
     int departmentCount = 0;
     int gradeIndex = 0;
     int recordOffset = 0;
-    int maxAuto = 30;
     int trialCounter = 0;
     int treeSyncGuard = 0;
     int treeFollow = 0;
@@ -131,17 +122,11 @@ public:
     QStringList surveyLines;
     QString surveyTitle;
 
-    // ---- display and print settings held by the model ----
-    int titleR = 164, titleG = 160, titleB = 160;
-    QString fontName = QStringLiteral("幼圆");
-    int fontSize = 12;
-    int fontBold = 0;
+    // ---- display, print and scheduling settings: the profile's values, and the italic flag
+    // that is not stored ----
+    ProfileValues settings;
     int fontItalic = 0;
-    int monochrome = 0;    // TColor
-    int backScheme = 0;    // WhiteBack 0..3
     std::array<ColorRef, 13> hintColours{};
-    QString printTitleFont, printHeaderFont, printBodyFont;
-    int printTitleSize = 0, printHeaderSize = 0, printBodySize = 0;
     QString subtitle;
     QString mainTitle;
 
@@ -153,12 +138,93 @@ public:
     bool headTeacherVisible = true;
     QString headTeacher;           // name of the shown class's head teacher; empty when unknown
 
+};
+
+// The in-memory timetable model of the view: the shown week, the framework numbers, the lists
+// loaded from the tables, the state flags and display settings. The view widget holds one; the
+// scheduler and the placement tests work on it without a window.
+class CCourseModel : private CourseModelState {
+public:
+    CCourseModel();
+
+    // Everything the model holds, to read.
+    const CourseModelState& State() const { return *this; }
+    using CourseModelState::Cell;
+    using CourseModelState::Note;
+    using CourseModelState::Hint;
+    using CourseModelState::ConflictNote;
+    ViewMode GetViewMode() const { return viewMode; }
+    ScopeLevel GetScopeLevel() const { return scopeLevel; }
+    DirtyState GetDirtyState() const { return dirtyFlag; }
+    bool IsDirty() const { return dirtyFlag != DirtyState::Clean; }
+    bool IsEditMode() const { return editMode != 0; }
+    bool ChangedInRun() const { return changedInRun != 0; }
+
+    // ================= services and settings =================
+    struct Services {
+        CDatabase* db = nullptr;
+        IPrompts* prompts = nullptr;
+        IViewHost* host = nullptr;
+        ILeftPane* leftPane = nullptr;
+        CRandom* random = nullptr;
+    };
+    void Attach(const Services& services);
+    // Null while the connection is closed (a restore): the model then reads and writes nothing.
+    void SetDatabase(CDatabase* db);
+    void SetObserver(IModelObserver* observer);
+    // The teacher week saves, rebuilds and recounts the teacher view; without it the teacher
+    // view holds nothing to save.
+    void SetTeacherWeek(ITeacherWeek* teacherWeek);
+    bool HasTeacherWeek() const { return teacherWeek != nullptr; }
+    // Rebuilds the shown teacher week from the stored rows; FALSE without a teacher week.
+    bool RefreshTeacherView();
+    // The profile's values at start-up; the print subtitle starts empty.
+    void ApplyProfileValues(const ProfileValues& values);
+    void SetDisplayOption(int option);
+    void SetMouseMode(int mode);
+    void SetMarkersOn(bool on);
+    void SetBackScheme(int scheme);
+    void SetMonochrome(bool mono);
+    void SetTitleColour(int red, int green, int blue);
+    // A blank face or a size below 1 keeps the current one.
+    void SetCellFont(const QString& face, int points, bool bold, bool italic);
+    void SetMaxAuto(int maxAuto);
+    void SetMainTitle(const QString& title);
+    void SetEditMode(bool on);
+    void SetCheckMode(int mode);
+    void SetChangedInRun(bool changed);
+    // Empties the hint grid and the conflict notes of the last tests.
+    void ClearHints();
+    // Drops the cell picked up for a drag or a placement.
+    void CancelSourceCell();
+    // Keeps the picked cell but forgets the text it held.
+    void ClearSourceText();
+    void ResetContextCell();
+    // What a placement or scheduling session leaves: the week on show, its conflict notes, the
+    // half-day limits and adjacent-day subjects of the class run and the trial counter.
+    // The scheduler works on the shown week in place during a run; ApplySessionResult then
+    // notifies the observers.
+    struct RunWeeks {
+        WeekCells& cells;
+        WeekCells& notes;
+        WeekCells& conflictNotes;
+    };
+    RunWeeks WeeksForRun() { return {cellGrid, noteGrid, conflictNoteGrid}; }
+    struct SessionResult {
+        const WeekCells* cells = nullptr;   // replaces the shown week when given
+        QStringList morningLimits;
+        QStringList afternoonLimits;
+        QStringList adjacentDaySubjects;
+        int trialCounter = 0;
+    };
+    void ApplySessionResult(const SessionResult& result);
+
     // ================= framework =================
     // Reads settings rows, subjects and grades from db. A damaged period layout is reported
     // and loads nothing. TRUE when at least one grade was loaded.
     bool LoadFramework();
     void SetDefaultPalette();
-    void SetViewMode(int mode);
+    void SetViewMode(ViewMode mode);
     int FindSubjectIndex(const QString& subject) const;
     int FindSubjectColour(ColorRef colour) const;
     int GradeCount() const { return classCounts.value(0); }
@@ -195,6 +261,9 @@ public:
     void EnterGradeScope();
     void EnterSchoolScope();
     void SwitchToClassView();
+    // Class scope in the class view on class position classPosition (0-based) of grade position
+    // grade, loaded from the stored rows (the class a scheduling run ended with).
+    void ShowClassOfGrade(int grade, int classPosition);
     void OnSelChangeDepartmentCombo(int index);
     void OnSelChangeGradeCombo(int index);
     void OnSelChangeClassCombo(int index);
@@ -202,6 +271,15 @@ public:
     void SelectClassFromTree(const QString& gradeText, int classPosition);
     void SelectClassByName(const QString& gradeText, const QString& classText);
     void SyncClassTreeSelection();
+    // The teacher chooser (first entry chosen) and the teacher rule lists from the teacher tree.
+    void SetTeacherLists(const QStringList& teachers, const QString& sameDay, const QString& forbidden);
+    // Custom class names were loaded or switched on; a FALSE changes nothing.
+    void NoteCustomNames(bool present, bool switchOn);
+    // Grade position g was renamed from oldKey to newKey (already stored); the grade chooser's
+    // entry position chooserEntry (-1 none) becomes entryText.
+    void RenameGrade(int g, const QString& oldKey, const QString& newKey, int chooserEntry, const QString& entryText);
+    // Class chooser entry position becomes name and is selected; outside the chooser nothing.
+    void RenameClassEntry(int position, const QString& name);
 
     // ================= class loading =================
     // offset -1: the class of the choosers. FALSE (nothing loaded) for an offset outside the
@@ -222,6 +300,7 @@ public:
     QString GetPlanLinePart(const QString& line, int code) const;
     int GetPlanListCount() const { return planList.count(); }
     int GetPlanListSelection() const { return planList.selection; }
+    void SelectPlanLine(int row);
     // Cells of the shown week whose text up to its first "_" (included) equals head.
     int CountPlacedLessons(const QString& head) const;
     QString PlanListFocusTip() const;
@@ -232,7 +311,7 @@ public:
     void PutCellText(int period, int day, const QString& descriptor);
     // One day field of one row (0-based); FALSE with a message when the row does not exist.
     bool WriteDayField(int record, int day, const QString& text);
-    void SetDirty(int value);
+    void SetDirty(DirtyState value);
     // The row writers of one save; each throws DbError, and SaveOrDiscardChanges runs them in one
     // transaction. A class whose rows the table lacks is an error, not a partial save.
     void SaveClassRows();
@@ -247,16 +326,22 @@ public:
     bool AskSaveChanges();
     void MarkUnifiedCells(int period, int day, const QString& text);
     // Marker of the scope level (empty at class scope).
-    static QString ScopeMarker(int scope);
+    static QString ScopeMarker(ScopeLevel scope);
 
 private:
+    friend struct ModelTestAccess; // tests/support: builds a model's state by hand
     void notifyWeek();
     void notifyPlanList();
     void notifyChoosers();
     void notifyControls();
+    void notifyFlags();
+    void notifyDisplay();
     void clearStatus();
     void report(const QString& text);
     void saveGrade(int grade);
+    void refillGrades();
+    struct ClassTarget;
+    void selectClass(const QString& gradeText, const ClassTarget& target);
     // The rows and their ids while a save runs.
     QList<qint64> m_saveIds;
     QList<TimetableRow> m_saveRows;

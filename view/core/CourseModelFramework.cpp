@@ -38,11 +38,11 @@ bool CCourseModel::LoadFramework()
         adjacentDaySwitch = rows.num[6];
         passwordText = rows.col2[0];
         demoMarker = rows.col2[5];
-        const FrameworkRules::Derived derived = FrameworkRules::Derive(m, a, e, w);
-        days = derived.days;
-        noonRow = derived.noonRow;
-        eveningRow = derived.eveningRow;
-        periodsPerDay = derived.periodsPerDay;
+        const sched::Frame frame = FrameworkRules::Derive(m, a, e, w);
+        days = frame.days;
+        noonRow = frame.noonRow();
+        eveningRow = frame.eveningRow();
+        periodsPerDay = frame.periods();
 
         QStringList newSubjects, newMembers, newForbidden;
         QList<int> newLimits;

@@ -44,8 +44,8 @@ bool CCourseModel::LoadClassTimetable(int offset)
     FillWeek(cellGrid, QString());
     for (int p = 1; p <= P; ++p)
         for (int d = 1; d <= Week::MaxDays; ++d)
-            Cell(p, d) = rows[offset + p - 1].day[d - 1];
-    if (scopeLevel != 3)
+            cellGrid[p][d] = rows[offset + p - 1].day[d - 1];
+    if (scopeLevel != ScopeLevel::Class)
         ClearNonUnifiedCells();
 
     const int own = GetShownClassOrdinal();
@@ -64,12 +64,12 @@ bool CCourseModel::LoadClassTimetable(int offset)
             for (int d = 1; d <= days; ++d) {
                 const QString other = ExtractDescriptorPart(row.day[d - 1], PartLesson);
                 if (LessonsShareTeacherOrRoom(lessonOf(Cell(p, d)), other))
-                    Note(p, d) += ViewTexts::NoteOpen + name + other + ViewTexts::NoteClose;
+                    noteGrid[p][d] += ViewTexts::NoteOpen + name + other + ViewTexts::NoteClose;
             }
         }
     }
 
-    if (viewMode == 1 && scopeLevel == 3) {
+    if (viewMode == ViewMode::Class && scopeLevel == ScopeLevel::Class) {
         headTeacher = FindHeadTeacher(GetClassPlainName(own));
         headTeacherText = headTeacher.isEmpty() ? HeadTeacherUnknownText : ViewTexts::HeadTeacherPrefix + headTeacher;
         notifyControls();
@@ -122,7 +122,7 @@ bool CCourseModel::BuildClassPlan()
 
 void CCourseModel::FillSubjectPlanList()
 {
-    if (viewMode == 3)
+    if (viewMode == ViewMode::Subject)
         return;
     clearStatus();
     planList.clear();
@@ -142,15 +142,15 @@ void CCourseModel::ClearNonUnifiedCells()
 {
     planList.clear();
     notifyPlanList();
-    if (scopeLevel == 3)
+    if (scopeLevel == ScopeLevel::Class)
         return;
     for (int p = 1; p <= periodsPerDay; ++p) {
         for (int d = 1; d <= days; ++d) {
-            QString& cell = Cell(p, d);
+            QString& cell = cellGrid[p][d];
             bool keep = cell.contains(SchoolMarker);
-            if (scopeLevel >= 1)
+            if (scopeLevel >= ScopeLevel::Department)
                 keep = keep || cell.contains(DepartmentMarker);
-            if (scopeLevel >= 2)
+            if (scopeLevel >= ScopeLevel::Grade)
                 keep = keep || cell.contains(GradeMarker);
             if (!keep)
                 cell.clear();

@@ -1,5 +1,7 @@
 #include "view/core/CourseModel.h"
 
+#include "view/core/TeacherWeekPort.h"
+
 #include "platform/core/Database.h"
 #include "view/core/LeftPanePort.h"
 #include "view/core/ModelObserver.h"
@@ -9,11 +11,11 @@
 void CCourseModel::RefillPlanList()
 {
     clearStatus();
-    if (scopeLevel != 3) {
+    if (scopeLevel != ScopeLevel::Class) {
         FillSubjectPlanList();
     } else if (!editMode) {
         BuildClassPlan();
-    } else if (displayOption != 3) {
+    } else if (settings.classShow != 3) {
         // The class plan keeps the full weekly numbers; it is built with edit mode off.
         editMode = 0;
         BuildClassPlan();
@@ -29,7 +31,7 @@ int CCourseModel::CountPlacedLessons(const QString& head) const
     int placed = 0;
     for (int p = 1; p <= periodsPerDay; ++p) {
         for (int d = 1; d <= days; ++d) {
-            const QString& cell = Cell(p, d);
+            const QString& cell = cellGrid[p][d];
             const int bar = cell.indexOf(QLatin1Char('_'));
             if (bar >= 0 && cell.left(bar + 1) == head)
                 ++placed;
@@ -40,7 +42,7 @@ int CCourseModel::CountPlacedLessons(const QString& head) const
 
 void CCourseModel::FillClassPlanList()
 {
-    if (displayOption == 3)
+    if (settings.classShow == 3)
         return;
     const int s = planList.selection;
     QStringList items;
@@ -65,8 +67,8 @@ void CCourseModel::FillTeacherPlanList(const QString& teacher, bool recount)
         if (customNamesShown)
             mapper = [this](QString& line) { ReplaceClassNumberWithName(line); };
         planList.lines = PlanLines::TeacherPlanLines(weekPlan, mapper);
-        if (recount && recountTeacherPlanList)
-            recountTeacherPlanList();
+        if (recount && teacherWeek)
+            teacherWeek->RecountPlanList();
     }
     notifyPlanList();
 }
@@ -107,8 +109,8 @@ QString CCourseModel::GetPlanLinePart(const QString& line, int code) const
 
 QString CCourseModel::PlanListFocusTip() const
 {
-    if (editMode && (viewMode == 0 || viewMode == 1) && mouseMode != 2)
-        return mouseMode == 1 ? ViewTexts::FocusTipDoubleClick : ViewTexts::FocusTipClick;
+    if (editMode && (viewMode == ViewMode::Teacher || viewMode == ViewMode::Class) && settings.mouseMode != 2)
+        return settings.mouseMode == 1 ? ViewTexts::FocusTipDoubleClick : ViewTexts::FocusTipClick;
     return ViewTexts::FocusTipPlain;
 }
 
@@ -117,23 +119,23 @@ QString CCourseModel::PlanListHoverTip() const
     const bool preTerm = host ? host->PreTermMode() != 0 : true;
     const int n = planList.count();
     QString tip;
-    if (viewMode == 0) {
+    if (viewMode == ViewMode::Teacher) {
         if (!editMode)
             tip = ViewTexts::TipTeacherBrowse;
         else if (!preTerm)
             tip = ViewTexts::TipTeacherDaily;
         else
             tip = n < 2 ? ViewTexts::TipTeacherDone : ViewTexts::TipTeacherEdit;
-    } else if (viewMode == 1 && scopeLevel == 3) {
+    } else if (viewMode == ViewMode::Class && scopeLevel == ScopeLevel::Class) {
         if (!editMode)
             tip = ViewTexts::TipClassBrowse;
-        else if (preTerm && displayOption == 3)
-            tip = mouseMode == 2 ? ViewTexts::TipClassRoomsDragMode : ViewTexts::TipClassRooms;
+        else if (preTerm && settings.classShow == 3)
+            tip = settings.mouseMode == 2 ? ViewTexts::TipClassRoomsDragMode : ViewTexts::TipClassRooms;
         else if (preTerm)
             tip = n < 3 ? ViewTexts::TipClassDone : ViewTexts::TipClassEdit;
         else
-            tip = displayOption == 3 ? ViewTexts::TipClassRoomsDaily : ViewTexts::TipClassDaily;
-    } else if (viewMode == 1) {
+            tip = settings.classShow == 3 ? ViewTexts::TipClassRoomsDaily : ViewTexts::TipClassDaily;
+    } else if (viewMode == ViewMode::Class) {
         tip = editMode && preTerm ? ViewTexts::TipScopeEdit : ViewTexts::TipScopeBrowse;
     } else {
         return QString();

@@ -1,6 +1,8 @@
 #include "view/core/CourseModel.h"
 
 #include "school/formats/GradeKey.h"
+#include "view/core/TeacherWeekPort.h"
+
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
 #include "view/core/ClassAddressing.h"
@@ -13,7 +15,7 @@ void CCourseModel::PutCellText(int period, int day, const QString& descriptor)
 {
     if (!Week::Valid(period, day))
         return;
-    Cell(period, day) = descriptor;
+    cellGrid[period][day] = descriptor;
     if (observer)
         observer->CellChanged(period, day);
     RefillPlanList();
@@ -38,9 +40,12 @@ bool CCourseModel::WriteDayField(int record, int day, const QString& text)
     }
 }
 
-void CCourseModel::SetDirty(int value)
+void CCourseModel::SetDirty(DirtyState value)
 {
+    if (dirtyFlag == value)
+        return;
     dirtyFlag = value;
+    notifyFlags();
 }
 
 void CCourseModel::SaveClassRows()
@@ -115,7 +120,7 @@ bool CCourseModel::SaveOrDiscardChanges(bool save)
 {
     if (save) {
         if (shownWeek == WeekKind::Teacher) {
-            if (!saveTeacherChanges || !saveTeacherChanges())
+            if (!teacherWeek || !teacherWeek->SaveChanges())
                 return false;
         } else {
             if (!db)
@@ -125,10 +130,10 @@ bool CCourseModel::SaveOrDiscardChanges(bool save)
                 m_saveRows = TimetableRows::ReadAll(*db);
                 m_saveIds = TimetableRows::Ids(*db);
                 switch (scopeLevel) {
-                case 3: SaveClassRows(); break;
-                case 2: SaveGradeRows(); break;
-                case 1: SaveDepartmentRows(); break;
-                default: SaveSchoolRows(); break;
+                case ScopeLevel::Class: SaveClassRows(); break;
+                case ScopeLevel::Grade: SaveGradeRows(); break;
+                case ScopeLevel::Department: SaveDepartmentRows(); break;
+                case ScopeLevel::School: SaveSchoolRows(); break;
                 }
                 tx.commit();
             } catch (const DbError& e) {
@@ -140,17 +145,18 @@ bool CCourseModel::SaveOrDiscardChanges(bool save)
             m_saveRows.clear();
             m_saveIds.clear();
         }
-        dirtyFlag = 0;
+        dirtyFlag = DirtyState::Clean;
         changedInRun = 1;
+        notifyFlags();
         return true;
     }
-    dirtyFlag = 0;
+    SetDirty(DirtyState::Clean);
     if (shownWeek == WeekKind::Teacher) {
-        if (refreshTeacherView)
-            refreshTeacherView();
+        if (teacherWeek)
+            teacherWeek->Refresh();
     } else {
         LoadClassTimetable(-1);
-        if (scopeLevel == 3)
+        if (scopeLevel == ScopeLevel::Class)
             RefillPlanList();
         else
             FillSubjectPlanList();
@@ -161,7 +167,7 @@ bool CCourseModel::SaveOrDiscardChanges(bool save)
 
 bool CCourseModel::AskSaveChanges()
 {
-    if (dirtyFlag == 0)
+    if (dirtyFlag == DirtyState::Clean)
         return true;
     const bool yes = prompts && prompts->YesNo(ViewTexts::SaveChangesQuestion, ViewTexts::PromptCaption, IPrompts::Icon::Question);
     return SaveOrDiscardChanges(yes);
@@ -171,7 +177,7 @@ void CCourseModel::MarkUnifiedCells(int period, int day, const QString& text)
 {
     if (!Week::Valid(period, day))
         return;
-    Cell(period, day) = SaveRules::UnifiedCellText(Cell(period, day), text, scopeLevel);
+    cellGrid[period][day] = SaveRules::UnifiedCellText(Cell(period, day), text, scopeLevel);
     if (observer)
         observer->CellChanged(period, day);
 }

@@ -2,6 +2,8 @@
 
 #include "school/formats/GradeAssignmentText.h"
 #include "school/formats/GradeKey.h"
+#include "view/core/TeacherWeekPort.h"
+
 #include "platform/core/Database.h"
 #include "view/core/ClassAddressing.h"
 #include "view/core/LeftPanePort.h"
@@ -16,7 +18,7 @@ using namespace ClassAddressing;
 int CCourseModel::GetClassRecordOffset() const
 {
     int classNo = 1;
-    if (viewMode == 1) {
+    if (viewMode == ViewMode::Class) {
         if (classChooser.current < 0)
             return -1;
         classNo = classChooser.current + 1;
@@ -45,7 +47,7 @@ int CCourseModel::GetRecordOffsetOf(const QString& plainName)
                 classNo = at + 1;
         }
     }
-    if (viewMode == 3)
+    if (viewMode == ViewMode::Subject)
         classNo = 1;
     const int offset = RecordOffset(classCounts, grade, classNo, periodsPerDay);
     if (offset >= 0)
@@ -114,13 +116,12 @@ int CCourseModel::GetCurrentGradeIndex() const
 QString CCourseModel::GetScopeKey() const
 {
     switch (scopeLevel) {
-    case 0: return ViewTexts::WholeSchoolScopeKey;
-    case 1: return departmentChooser.text();
-    case 2: return GradeKey(departmentChooser.text(), gradeChooser.text()).ToString();
-    default:
-        return GradeKey(departmentChooser.text(), gradeChooser.text()).ToString() + QLatin1Char('.')
-               + classChooser.text();
+    case ScopeLevel::School: return ViewTexts::WholeSchoolScopeKey;
+    case ScopeLevel::Department: return departmentChooser.text();
+    case ScopeLevel::Grade: return GradeKey(departmentChooser.text(), gradeChooser.text()).ToString();
+    case ScopeLevel::Class: break;
     }
+    return departmentChooser.text() + QLatin1Char('^') + gradeChooser.text() + QLatin1Char('.') + classChooser.text();
 }
 
 void CCourseModel::SplitGradeAssignment(int grade)
@@ -210,30 +211,28 @@ void CCourseModel::ListClassesOfGrade()
     notifyChoosers();
 }
 
-namespace {
-void refillGrades(CCourseModel& m)
+void CCourseModel::refillGrades()
 {
-    const QString dept = m.departmentChooser.text();
+    const QString dept = departmentChooser.text();
     if (dept.isEmpty() || dept == ViewTexts::NoDepartmentEntry)
-        m.FillGradesWithoutDepartment();
+        FillGradesWithoutDepartment();
     else
-        m.FillGradeComboForDepartment();
+        FillGradeComboForDepartment();
 }
-} // namespace
 
 // ---------------- scopes ----------------
 
 void CCourseModel::EnterClassScope()
 {
-    if (scopeLevel == 3)
+    if (scopeLevel == ScopeLevel::Class)
         return;
     if (!AskSaveChanges())
         return;
     if (classChooser.count() > 0)
         classChooser.current = 0;
-    viewMode = 1;
-    scopeLevel = 3;
-    SetViewMode(1);
+    viewMode = ViewMode::Class;
+    scopeLevel = ScopeLevel::Class;
+    SetViewMode(ViewMode::Class);
     LoadClassTimetable(-1);
     SplitGradeAssignment(gradeIndex);
     RefillPlanList();
@@ -245,10 +244,10 @@ void CCourseModel::EnterGradeScope()
         return;
     if (classChooser.count() > 0)
         classChooser.current = 0;
-    scopeLevel = 2;
+    scopeLevel = ScopeLevel::Grade;
     SetViewMode(viewMode);
     LoadClassTimetable(RecordOffset(classCounts, gradeIndex, 1, periodsPerDay));
-    if (viewMode == 0 || viewMode == 1) {
+    if (viewMode == ViewMode::Teacher || viewMode == ViewMode::Class) {
         FillSubjectPlanList();
     } else {
         clearStatus();
@@ -265,7 +264,7 @@ void CCourseModel::EnterSchoolScope()
         return;
     if (departmentCount > 1)
         departmentChooser.select(ViewTexts::WholeSchoolEntry);
-    scopeLevel = 0;
+    scopeLevel = ScopeLevel::School;
     SetViewMode(viewMode);
     // Loading at scope 0 keeps only the school's unified cells and empties the plan list.
     LoadClassTimetable(RecordOffset(classCounts, gradeIndex, 1, periodsPerDay));
@@ -276,12 +275,12 @@ void CCourseModel::SwitchToClassView()
 {
     if (!AskSaveChanges())
         return;
-    const bool wasClassView = viewMode == 1;
-    viewMode = 1;
+    const bool wasClassView = viewMode == ViewMode::Class;
+    viewMode = ViewMode::Class;
     if (wasClassView) {
         notifyWeek();
     } else {
-        SetViewMode(1);
+        SetViewMode(ViewMode::Class);
         EnterClassScope();
     }
     contextCell.col = 0;
@@ -295,10 +294,10 @@ void CCourseModel::OnSelChangeDepartmentCombo(int index)
     if (departmentCount > 1 && departmentChooser.text() == ViewTexts::WholeSchoolEntry) {
         EnterSchoolScope();
     } else {
-        if (scopeLevel == 0)
-            scopeLevel = 1;
+        if (scopeLevel == ScopeLevel::School)
+            scopeLevel = ScopeLevel::Department;
         SetViewMode(viewMode);
-        refillGrades(*this);
+        refillGrades();
         OnSelChangeGradeCombo(gradeChooser.current);
     }
     SyncClassTreeSelection();
@@ -343,8 +342,8 @@ void CCourseModel::OnSelChangeTeacherCombo(int index)
     currentTeacher = teacherChooser.text();
     if (FindTeacherRecord(currentTeacher)) {
         treeSyncGuard = 1;
-        if (refreshTeacherView)
-            refreshTeacherView();
+        if (teacherWeek)
+            teacherWeek->Refresh();
         if (leftPane)
             leftPane->SelectTeacherItem(currentTeacher);
         treeSyncGuard = 0;
@@ -353,64 +352,62 @@ void CCourseModel::OnSelChangeTeacherCombo(int index)
     }
 }
 
-namespace {
-struct ClassTarget {
+struct CCourseModel::ClassTarget {
     int position = -1;     // SelectClassFromTree
     QString text;          // SelectClassByName
     bool byName = false;
 };
-} // namespace
 
-static void selectClass(CCourseModel& m, const QString& gradeText, const ClassTarget& target)
+void CCourseModel::selectClass(const QString& gradeText, const ClassTarget& target)
 {
-    if (m.treeSyncGuard)
+    if (treeSyncGuard)
         return;
-    if (!m.AskSaveChanges())
+    if (!AskSaveChanges())
         return;
     if (gradeText == ViewTexts::WholeSchoolEntry) {
-        m.EnterSchoolScope();
+        EnterSchoolScope();
         return;
     }
     const QString dept = DepartmentOf(gradeText);
     const QString grade = GradePartOf(gradeText);
-    const int oldDept = m.departmentChooser.current;
+    const int oldDept = departmentChooser.current;
     // A grade without a department sits under the "-" entry.
-    m.departmentChooser.select(dept.isEmpty() ? ViewTexts::NoDepartmentEntry : dept);
-    bool changed = m.departmentChooser.current != oldDept;
+    departmentChooser.select(dept.isEmpty() ? ViewTexts::NoDepartmentEntry : dept);
+    bool changed = departmentChooser.current != oldDept;
     if (changed)
-        refillGrades(m);
-    const int oldGrade = m.gradeChooser.current;
-    m.gradeChooser.select(grade);
-    changed = changed || m.gradeChooser.current != oldGrade;
+        refillGrades();
+    const int oldGrade = gradeChooser.current;
+    gradeChooser.select(grade);
+    changed = changed || gradeChooser.current != oldGrade;
 
     const bool wholeGrade = target.byName ? target.text.isEmpty() : target.position < 0;
     if (wholeGrade) {
-        const int g = m.GetCurrentGradeIndex();
+        const int g = GetCurrentGradeIndex();
         if (g < 0)
             return;
-        m.gradeIndex = g;
-        m.ListClassesOfGrade();
-        m.EnterGradeScope();
+        gradeIndex = g;
+        ListClassesOfGrade();
+        EnterGradeScope();
         return;
     }
     if (changed) {
-        m.treeFollow = 1;
-        m.OnSelChangeGradeCombo(m.gradeChooser.current);
-        m.treeFollow = 0;
+        treeFollow = 1;
+        OnSelChangeGradeCombo(gradeChooser.current);
+        treeFollow = 0;
     }
-    m.EnterClassScope();
+    EnterClassScope();
     if (target.byName) {
-        if (m.classChooser.select(target.text) < 0)
+        if (classChooser.select(target.text) < 0)
             return;
     } else {
-        m.classChooser.current = target.position < m.classChooser.count() ? target.position : -1;
-        if (m.classChooser.current < 0)
+        classChooser.current = target.position < classChooser.count() ? target.position : -1;
+        if (classChooser.current < 0)
             return;
     }
-    const int offset = m.GetRecordOffsetOf(gradeText + QLatin1Char('.') + QString::number(m.classChooser.current + 1));
+    const int offset = GetRecordOffsetOf(gradeText + QLatin1Char('.') + QString::number(classChooser.current + 1));
     if (offset != -1) {
-        m.LoadClassTimetable(offset);
-        m.RefillPlanList();
+        LoadClassTimetable(offset);
+        RefillPlanList();
     }
 }
 
@@ -418,7 +415,7 @@ void CCourseModel::SelectClassFromTree(const QString& gradeText, int classPositi
 {
     ClassTarget t;
     t.position = classPosition;
-    selectClass(*this, gradeText, t);
+    selectClass(gradeText, t);
     notifyChoosers();
 }
 
@@ -429,7 +426,7 @@ void CCourseModel::SelectClassByName(const QString& gradeText, const QString& cl
     ClassTarget t;
     t.text = classText;
     t.byName = true;
-    selectClass(*this, gradeText, t);
+    selectClass(gradeText, t);
     notifyChoosers();
     SyncClassTreeSelection();
 }
@@ -438,7 +435,7 @@ void CCourseModel::SyncClassTreeSelection()
 {
     if (treeFollow || !leftPane)
         return;
-    const QString classText = scopeLevel == 3 ? classChooser.text() : QString();
+    const QString classText = scopeLevel == ScopeLevel::Class ? classChooser.text() : QString();
     treeSyncGuard = 1;
     leftPane->SelectClassItem(CurrentGradeKey(), classText);
     treeSyncGuard = 0;

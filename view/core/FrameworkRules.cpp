@@ -1,7 +1,6 @@
 #include "view/core/FrameworkRules.h"
 
 #include "school/store/Week.h"
-#include "scheduling/core/Frame.h"
 
 namespace FrameworkRules {
 
@@ -15,10 +14,9 @@ bool IsValid(int morning, int afternoon, int evening, int weekendMode)
     return periods >= 1 && periods <= Week::MaxPeriods;
 }
 
-Derived Derive(int morning, int afternoon, int evening, int weekendMode)
+sched::Frame Derive(int morning, int afternoon, int evening, int weekendMode)
 {
-    const sched::Frame frame{morning, afternoon, evening, weekendMode + 5};
-    return {frame.days, frame.noonRow(), frame.eveningRow(), frame.periods()};
+    return sched::Frame{morning, afternoon, evening, weekendMode + 5};
 }
 
 } // namespace FrameworkRules

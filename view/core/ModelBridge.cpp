@@ -17,22 +17,22 @@ using namespace SchedulingTexts;
 SchoolData SchoolFromModel(const CCourseModel& m)
 {
     SchoolData s;
-    s.frame = {m.morningPeriods, m.afternoonPeriods, m.eveningPeriods, m.days};
-    for (int i = 0; i < m.subjects.size() && m.subjects[i] != QLatin1String("-1"); ++i)
-        s.subjects.append({m.subjects[i], m.memberLists.value(i), m.forbiddenCells.value(i),
-                           m.simultaneousLimits.value(i)});
-    for (int g = 0; g < m.gradeKeys.size() && m.gradeKeys[g] != QLatin1String("-1"); ++g) {
-        s.gradeKeys << m.gradeKeys[g];
-        s.classCounts << m.classCounts.value(g + 1);
-        s.gradeRules << m.gradeRules.value(g);
-        s.gradeAssignments << m.gradeMembers.value(g);
+    s.frame = {m.State().morningPeriods, m.State().afternoonPeriods, m.State().eveningPeriods, m.State().days};
+    for (int i = 0; i < m.State().subjects.size() && m.State().subjects[i] != QLatin1String("-1"); ++i)
+        s.subjects.append({m.State().subjects[i], m.State().memberLists.value(i), m.State().forbiddenCells.value(i),
+                           m.State().simultaneousLimits.value(i)});
+    for (int g = 0; g < m.State().gradeKeys.size() && m.State().gradeKeys[g] != QLatin1String("-1"); ++g) {
+        s.gradeKeys << m.State().gradeKeys[g];
+        s.classCounts << m.State().classCounts.value(g + 1);
+        s.gradeRules << m.State().gradeRules.value(g);
+        s.gradeAssignments << m.State().gradeMembers.value(g);
     }
-    s.sameDayTeachers = m.sameDayTeachers;
-    s.teacherForbidden = m.teacherForbiddenCells;
-    s.schoolType = m.schoolType;
-    s.adjacentSwitch = m.adjacentDaySwitch != 0;
-    if (m.customNamesShown && m.leftPane) {
-        const ILeftPane* pane = m.leftPane;
+    s.sameDayTeachers = m.State().sameDayTeachers;
+    s.teacherForbidden = m.State().teacherForbiddenCells;
+    s.schoolType = m.State().schoolType;
+    s.adjacentSwitch = m.State().adjacentDaySwitch != 0;
+    if (m.State().customNamesShown && m.State().leftPane) {
+        const ILeftPane* pane = m.State().leftPane;
         const QStringList keys = s.gradeKeys;
         s.customClassName = [pane, keys](int g, int n) { return pane->GetClassNameAt(keys.value(g), n); };
     }
@@ -41,32 +41,33 @@ SchoolData SchoolFromModel(const CCourseModel& m)
 
 static StoredTimetable loadStored(const CCourseModel& m, const SchoolData& s)
 {
-    if (!m.db)
+    if (!m.State().db)
         return StoredTimetable(s.classCount(), s.frame.periods());
-    return StoredTimetable::Load(*m.db, s.classCount(), s.frame.periods());
+    return StoredTimetable::Load(*m.State().db, s.classCount(), s.frame.periods());
 }
 
 ModelSession::ModelSession(CCourseModel& m)
     : model(m), school(SchoolFromModel(m)), stored(loadStored(m, school)),
-      rules(school, stored, m.prompts, m.cellGrid, m.noteGrid, m.conflictNoteGrid)
+      rules(school, stored, m.State().prompts, m.WeeksForRun().cells, m.WeeksForRun().notes,
+            m.WeeksForRun().conflictNotes)
 {
-    rules.viewMode = m.viewMode == 0 ? TeacherView : ClassView;
-    rules.checkMode = m.checkMode;
-    rules.trial = m.trialCounter;
-    rules.maxAuto = Scheduler::ClampMaxAuto(m.maxAuto);
+    rules.viewMode = m.GetViewMode() == ::ViewMode::Teacher ? TeacherView : ClassView;
+    rules.checkMode = m.State().checkMode;
+    rules.trial = m.State().trialCounter;
+    rules.maxAuto = Scheduler::ClampMaxAuto(m.State().settings.maxAuto);
     rules.shownOrdinal = m.GetShownClassOrdinal();
-    rules.morningLimits = m.morningLimits;
-    rules.afternoonLimits = m.afternoonLimits;
-    rules.adjacentSubjects = m.adjacentDaySubjects;
-    rules.currentTeacher = m.currentTeacher;
-    rules.sourceRow = m.sourceCell.row;
-    rules.sourceText = m.sourceCell.text;
-    rules.mouseMode = m.mouseMode;
-    if (m.db && !m.currentTeacher.isEmpty()) {
+    rules.morningLimits = m.State().morningLimits;
+    rules.afternoonLimits = m.State().afternoonLimits;
+    rules.adjacentSubjects = m.State().adjacentDaySubjects;
+    rules.currentTeacher = m.State().currentTeacher;
+    rules.sourceRow = m.State().sourceCell.row;
+    rules.sourceText = m.State().sourceCell.text;
+    rules.mouseMode = m.State().settings.mouseMode;
+    if (m.State().db && !m.State().currentTeacher.isEmpty()) {
         // The teacher on show, found by name: never whatever record a cursor was left on.
-        const QList<DbRow> rows = m.db->Query(
+        const QList<DbRow> rows = m.State().db->Query(
             QStringLiteral("SELECT WantTogether FROM TeacherPlan WHERE TeacherName = ? ORDER BY id LIMIT 1"),
-            {m.currentTeacher});
+            {m.State().currentTeacher});
         rules.wantTogether = !rows.isEmpty() && rows.first().value(0).toInt() != 0;
     }
 }
@@ -86,12 +87,10 @@ QString ModelSession::DescribeHintCode(int code, bool thisCell)
     return rules.DescribeHintCode(code, thisCell);
 }
 
-void ModelSession::Apply()
+void ModelSession::Apply(const WeekCells* keepWeek)
 {
-    model.morningLimits = rules.morningLimits;
-    model.afternoonLimits = rules.afternoonLimits;
-    model.adjacentDaySubjects = rules.adjacentSubjects;
-    model.trialCounter = rules.trial;
+    model.ApplySessionResult({keepWeek, rules.morningLimits, rules.afternoonLimits, rules.adjacentSubjects,
+                              rules.trial});
 }
 
 // A class week cleared for a new run: cells with a unified arrangement or a memo stay.
@@ -102,28 +101,28 @@ static void clearUnmarkedCells(ModelSession& s, int ordinal)
         for (int d = 1; d <= 7; ++d)
             if (!week[p][d].contains(QLatin1Char('(')) && !week[p][d].contains(QLatin1Char('^')))
                 week[p][d].clear();
-    s.stored.SaveClass(*s.model.db, ordinal, week, s.school.plainName(ordinal));
+    s.stored.SaveClass(*s.model.State().db, ordinal, week, s.school.plainName(ordinal));
 }
 
 bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHooks& given)
 {
-    if (model.viewMode != 0 && model.viewMode != 1)
+    if (model.GetViewMode() != ::ViewMode::Teacher && model.GetViewMode() != ::ViewMode::Class)
         return false;
-    if (model.viewMode == 1 && !model.AskSaveChanges())
+    if (model.GetViewMode() == ::ViewMode::Class && !model.AskSaveChanges())
         return false;
-    model.checkMode = AutoRun;
-    model.contextCell = {0, 0};
+    model.SetCheckMode(AutoRun);
+    model.ResetContextCell();
     ModelSession session(model);
     SchedulerHooks hooks = given;
     bool savedAny = false;
     hooks.saveClass = [&](int ordinal, const WeekCells& week) {
-        if (!model.db)
+        if (!model.State().db)
             return false;
         try {
-            session.stored.SaveClass(*model.db, ordinal, week, session.school.plainName(ordinal));
+            session.stored.SaveClass(*model.State().db, ordinal, week, session.school.plainName(ordinal));
         } catch (const DbError& e) {
-            if (model.prompts)
-                model.prompts->Message(e.message(), HintCaption, IPrompts::Icon::Warning);
+            if (model.State().prompts)
+                model.State().prompts->Message(e.message(), HintCaption, IPrompts::Icon::Warning);
             return false;
         }
         savedAny = true;
@@ -132,33 +131,32 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
     Scheduler scheduler(session.rules, session.stored, random, hooks);
     bool ok = false;
     try {
-        if (model.viewMode == 0) {
+        if (model.GetViewMode() == ::ViewMode::Teacher) {
             QString weekPlan;
-            model.FindTeacherRecord(model.currentTeacher, &weekPlan);
+            model.FindTeacherRecord(model.State().currentTeacher, &weekPlan);
             // Trials start from the week the teacher view builds from the stored rows, so that the
             // cells the run does not touch stay exactly as the view's save expects them.
-            if (model.refreshTeacherView) {
-                model.refreshTeacherView();
-                scheduler.teacherBase = std::make_pair(model.cellGrid, model.noteGrid);
+            if (model.RefreshTeacherView()) {
+                scheduler.teacherBase = std::make_pair(model.State().cellGrid, model.State().noteGrid);
             }
-            ok = scheduler.AutoScheduleTeacher(model.currentTeacher, weekPlan, session.rules.wantTogether);
+            ok = scheduler.AutoScheduleTeacher(model.State().currentTeacher, weekPlan, session.rules.wantTogether);
             session.Apply();
-            model.dirtyFlag = 1;
-        } else if (model.scopeLevel == 3) {
+            model.SetDirty(DirtyState::Placed);
+        } else if (model.GetScopeLevel() == ScopeLevel::Class) {
             const int ordinal = model.GetShownClassOrdinal();
             scheduler.ParseGradeRules(session.school.gradeOfOrdinal(ordinal));
             scheduler.plan = scheduler.ClassPlanOf(ordinal);
             session.rules.cells = session.stored.classWeek(ordinal);
-            if (!scheduler.plan.isEmpty() && scheduler.ClassComplete() && model.prompts
-                && model.prompts->YesNo(ClassCompleteQuestion, ClassCompleteCaption, IPrompts::Icon::Question))
+            if (!scheduler.plan.isEmpty() && scheduler.ClassComplete() && model.State().prompts
+                && model.State().prompts->YesNo(ClassCompleteQuestion, ClassCompleteCaption, IPrompts::Icon::Question))
                 clearUnmarkedCells(session, ordinal);
             ok = scheduler.ScheduleClass(ordinal);
             session.Apply();
             // After a double-period failure the class was reloaded: nothing changed.
-            model.dirtyFlag = scheduler.lastDoublePeriodsOk ? 1 : 0;
+            model.SetDirty(scheduler.lastDoublePeriodsOk ? DirtyState::Placed : DirtyState::Clean);
         } else {
-            if (model.scopeLevel == 2)
-                ok = scheduler.AutoScheduleGrade(model.gradeIndex);
+            if (model.GetScopeLevel() == ScopeLevel::Grade)
+                ok = scheduler.AutoScheduleGrade(model.State().gradeIndex);
             else
                 ok = scheduler.AutoScheduleAllGrades();
             // The run works at class scope; the class it ended with stays on show: the one that
@@ -166,31 +164,24 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
             const int failed = scheduler.stats.firstFailedOrdinal;
             const int shown = failed > 0 ? failed : session.rules.shownOrdinal;
             if (shown > 0) {
-                model.scopeLevel = 3;
-                model.SetViewMode(1);
-                model.gradeIndex = session.school.gradeOfOrdinal(shown);
-                model.ListClassesOfGrade();
-                model.classChooser.current = session.school.classNumberOf(shown) - 1;
-                model.SplitGradeAssignment(model.gradeIndex);
                 // The reload fills the notes; the week of a class that could not be completed
                 // stays as the run left it.
-                const WeekCells unsaved = model.cellGrid;
-                model.LoadClassTimetable(-1);
+                const WeekCells unsaved = model.State().cellGrid;
+                model.ShowClassOfGrade(session.school.gradeOfOrdinal(shown), session.school.classNumberOf(shown) - 1);
                 if (failed > 0) {
-                    model.cellGrid = unsaved;
-                    session.Apply();
-                    model.dirtyFlag = scheduler.lastDoublePeriodsOk ? 1 : 0;
+                    session.Apply(&unsaved);
+                    model.SetDirty(scheduler.lastDoublePeriodsOk ? DirtyState::Placed : DirtyState::Clean);
                 }
             }
         }
     } catch (const DbError& e) {
-        if (model.prompts)
-            model.prompts->Message(e.message(), HintCaption, IPrompts::Icon::Warning);
+        if (model.State().prompts)
+            model.State().prompts->Message(e.message(), HintCaption, IPrompts::Icon::Warning);
         ok = false;
     }
     if (savedAny)
-        model.changedInRun = 1;
-    model.checkMode = Interactive;
+        model.SetChangedInRun(true);
+    model.SetCheckMode(Interactive);
     model.RefillPlanList();
     return ok;
 }
@@ -200,12 +191,12 @@ QString WriteModelComplianceReport(CCourseModel& model, const QString& folder)
     const SchoolData school = SchoolFromModel(model);
     const StoredTimetable stored = loadStored(model, school);
     const QList<int> ordinals =
-        ReportOrdinals(school, model.scopeLevel, model.GetShownClassOrdinal(), model.gradeIndex);
+        ReportOrdinals(school, int(model.GetScopeLevel()), model.GetShownClassOrdinal(), model.State().gradeIndex);
     const QString report = BuildComplianceReport(school, stored, ordinals, QDate::currentDate());
     const QString path = QDir(folder).filePath(ReportFileName);
     if (!WriteComplianceReportFile(path, report)) {
-        if (model.prompts)
-            model.prompts->Message(ReportWriteFailed.arg(path), HintCaption, IPrompts::Icon::Warning);
+        if (model.State().prompts)
+            model.State().prompts->Message(ReportWriteFailed.arg(path), HintCaption, IPrompts::Icon::Warning);
         return QString();
     }
     return path;

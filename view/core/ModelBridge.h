@@ -28,7 +28,8 @@ public:
     int CheckPlacement(int period, int day, const QString& descriptor);
     int CheckTeacherPlacement(int period, int day, const QString& line, bool testOnly);
     QString DescribeHintCode(int code, bool thisCell);
-    void Apply();
+    // Hands the run's limits and trial count back; keepWeek, when given, becomes the shown week.
+    void Apply(const WeekCells* keepWeek = nullptr);
 };
 
 // The automatic-scheduling command after its display switch: check mode 1 for the run, the

@@ -16,4 +16,8 @@ public:
     virtual void ChoosersChanged() {}
     // View mode or scope level changed: visible controls and the head-teacher button.
     virtual void ControlsChanged() {}
+    // The dirty state or the changed-in-run flag changed.
+    virtual void FlagsChanged() {}
+    // A display setting changed (option, scheme, colours, font, markers): the grid is repainted.
+    virtual void DisplayChanged() {}
 };

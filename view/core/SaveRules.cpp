@@ -32,27 +32,27 @@ bool GradeInDepartment(const QString& gradeKey, const QString& department)
     return !department.isEmpty() && HasDepartment(gradeKey) && GradeKey::Parse(gradeKey).Department() == department;
 }
 
-QString UnifiedCellText(const QString& current, const QString& text, int scope)
+QString UnifiedCellText(const QString& current, const QString& text, ScopeLevel scope)
 {
     // The "-" line stands for an empty cell: it removes the arrangement, it is no lesson.
     if (text.isEmpty() || text == ViewTexts::EmptyCellLine)
         return QString();
     QString marked = text;
     switch (scope) {
-    case 0:
+    case ScopeLevel::School:
         marked += SchoolMarker;
         break;
-    case 1:
+    case ScopeLevel::Department:
         if (current.contains(SchoolMarker))
             return current;
         marked += DepartmentMarker;
         break;
-    case 2:
+    case ScopeLevel::Grade:
         if (current.contains(SchoolMarker) || current.contains(DepartmentMarker))
             return current;
         marked += GradeMarker;
         break;
-    default:
+    case ScopeLevel::Class:
         return current;
     }
     return marked == current ? QString() : marked;

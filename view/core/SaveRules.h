@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/core/ModelModes.h"
+
 #include <QString>
 
 // The rules by which a scope's arrangement is written into the classes of the scope.
@@ -15,6 +17,6 @@ bool GradeInDepartment(const QString& gradeKey, const QString& department);
 // The text that placing text at scope leaves in a cell that holds current: the scope's marker
 // appended; unchanged current when a wider scope owns the cell; "" when placing the same
 // arrangement again, when text is empty, or for the "-" line (it clears the cell).
-QString UnifiedCellText(const QString& current, const QString& text, int scope);
+QString UnifiedCellText(const QString& current, const QString& text, ScopeLevel scope);
 
 } // namespace SaveRules

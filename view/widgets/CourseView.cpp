@@ -2,6 +2,7 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/Profile.h"
+#include "view/core/RoomSubjectPort.h"
 #include "platform/core/Prompts.h"
 #include "platform/widgets/ColorRefColor.h"
 #include "platform/widgets/FontFallback.h"
@@ -17,7 +18,9 @@
 #include "view/core/layout/MergeFlags.h"
 #include "view/core/layout/GridTexts.h"
 #include "view/core/layout/LayoutTexts.h"
-#include "view/core/layout/ViewSettings.h"
+#include "platform/core/Profile.h"
+#include "platform/core/ProfileKeys.h"
+#include "school/formats/SharedTexts.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -56,7 +59,7 @@ CCourseView::CCourseView(QWidget* parent) : QWidget(parent)
     m_headTeacherButton = new QPushButton(ViewTexts::HeadTeacherAtStart, this);
     for (QComboBox* combo : {m_departmentCombo, m_gradeCombo, m_classCombo, m_teacherCombo})
         combo->hide();
-    m_model.observer = this;
+    m_model.SetObserver(this);
 
     // Choosers react to the user's pick only; refills from the model are blocked.
     connect(m_departmentCombo, &QComboBox::activated, this, [this](int i) { m_model.OnSelChangeDepartmentCombo(i); });
@@ -65,13 +68,13 @@ CCourseView::CCourseView(QWidget* parent) : QWidget(parent)
     connect(m_teacherCombo, &QComboBox::activated, this, [this](int i) { m_model.OnSelChangeTeacherCombo(i); });
     connect(m_planList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_fillingChoosers)
-            m_model.planList.select(row);
+            m_model.SelectPlanLine(row);
     });
 }
 
 CCourseView::~CCourseView()
 {
-    m_model.observer = nullptr;
+    m_model.SetObserver(nullptr);
 }
 
 void CCourseView::OnInitialUpdate(const CourseViewServices& s)
@@ -85,50 +88,24 @@ void CCourseView::OnInitialUpdate(const CourseViewServices& s)
     m_db = s.db;
     m_treeSink = s.treeSink;
     m_programFolder = s.programFolder;
-    m_model.db = s.db;
-    m_model.host = s.host;
-    m_model.leftPane = s.leftPane;
-    m_model.prompts = s.prompts;
-    m_model.random = s.random;
+    m_model.Attach({s.db, s.prompts, s.host, s.leftPane, s.random});
 
-    if (s.profile) {
-        const ViewSettings v = ReadViewSettings(*s.profile);
-        m_model.printTitleSize = v.titlePrintSize;
-        m_model.printTitleFont = v.titlePrintFont;
-        m_model.printHeaderSize = v.headerPrintSize;
-        m_model.printHeaderFont = v.headerPrintFont;
-        m_model.printBodySize = v.bodyPrintSize;
-        m_model.printBodyFont = v.bodyPrintFont;
-        m_model.displayOption = v.displayOption;
-        m_model.mouseMode = v.mouseMode;
-        m_model.monochrome = v.monochrome;
-        m_model.backScheme = v.backgroundScheme;
-        m_model.titleR = v.titleR;
-        m_model.titleG = v.titleG;
-        m_model.titleB = v.titleB;
-        m_model.fontName = v.cellFontName;
-        m_model.fontSize = v.cellFontSize;
-        m_model.fontBold = v.cellFontBold;
-        m_model.maxAuto = v.maxAuto;
-        m_model.mainTitle = v.mainTitle;
-    }
-    m_model.subtitle.clear();
-
-    m_model.SetDefaultPalette();
+    // ApplyProfileValues also sets the palette of the profile's background scheme.
+    m_model.ApplyProfileValues(s.profile ? ProfileTable::Read(*s.profile) : ProfileValues{});
+    if (s.profile)
+        m_model.SetMainTitle(s.profile->GetString(ProfileSection::vdset, ProfileKeys::TitleSub, DefaultMainTitle));
     m_model.LoadFramework();
     LoadClassTree();
     LayoutGrid();
     m_model.LoadClassTimetable(-1);
     RepaintClassGrid();
     m_model.BuildClassPlan();
-    m_model.displayOption = std::clamp(m_model.displayOption, 0, 3);
 
     m_started = true;
-    if (m_model.totalClassCount == 0 && s.hideLeftPane)
+    if (m_model.State().totalClassCount == 0 && s.hideLeftPane)
         s.hideLeftPane();
     m_model.SyncClassTreeSelection();
-    FillWeek(m_model.hintGrid, 0);
-    FillWeek(m_model.conflictNoteGrid, QString());
+    m_model.ClearHints();
     m_headTeacherButton->setToolTip(QString::fromUtf8(HeadTeacherTip));
     if (s.initStatusPanes)
         s.initStatusPanes();
@@ -142,15 +119,15 @@ void CCourseView::OnInitialUpdate(const CourseViewServices& s)
 
 bool CCourseView::LoadClassTree()
 {
-    if (!m_treeSink || !m_model.db) {
+    if (!m_treeSink || !m_model.State().db) {
         RefillChoosers();
         return true;
     }
     try {
         ::LoadClassTree(m_model, m_programFolder, *m_treeSink, [this] { RefillChoosers(); });
     } catch (const DbError& e) {
-        if (m_model.prompts)
-            m_model.prompts->Message(ViewTexts::LoadFailed + e.message(), ViewTexts::WarningCaption);
+        if (m_model.State().prompts)
+            m_model.State().prompts->Message(ViewTexts::LoadFailed + e.message(), ViewTexts::WarningCaption);
         return false;
     }
     return true;
@@ -161,7 +138,7 @@ void CCourseView::RefillChoosers()
     m_model.FillDepartmentCombo();
     m_model.FillGradeComboForDepartment();
     m_model.ListClassesOfGrade();
-    m_model.SplitGradeAssignment(m_model.gradeIndex);
+    m_model.SplitGradeAssignment(m_model.State().gradeIndex);
 }
 
 void CCourseView::SetHintWindows(CTiShiWnd* hintWindow, CXInfoTip* infoTip)
@@ -173,25 +150,25 @@ void CCourseView::SetHintWindows(CTiShiWnd* hintWindow, CXInfoTip* infoTip)
 
 GridGeometry CCourseView::Geometry() const
 {
-    return GridGeometry::From(m_model.morningPeriods, m_model.afternoonPeriods,
-                              m_model.eveningPeriods, m_model.days);
+    return GridGeometry::From(m_model.State().morningPeriods, m_model.State().afternoonPeriods,
+                              m_model.State().eveningPeriods, m_model.State().days);
 }
 
 quint32 CCourseView::CellBackground() const
 {
-    return Palette::IsDarkScheme(m_model.backScheme) ? MakeColorRef(1, 1, 1) : MakeColorRef(255, 255, 255);
+    return Palette::IsDarkScheme(m_model.State().settings.whiteBack) ? MakeColorRef(1, 1, 1) : MakeColorRef(255, 255, 255);
 }
 
 quint32 CCourseView::HeaderBackground() const
 {
-    return MakeColorRef(m_model.titleR, m_model.titleG, m_model.titleB);
+    return MakeColorRef(m_model.State().settings.titleR, m_model.State().settings.titleG, m_model.State().settings.titleB);
 }
 
 quint32 CCourseView::SubjectColour(int position) const
 {
-    if (position < 0 || position >= m_model.subjectColours.size())
+    if (position < 0 || position >= m_model.State().subjectColours.size())
         return MakeColorRef(0, 0, 0);
-    return m_model.subjectColours.at(position);
+    return m_model.State().subjectColours.at(position);
 }
 
 void CCourseView::SetFrameCell(int row, int col, const QString& text, const QString& font, int size)
@@ -231,9 +208,9 @@ void CCourseView::LayoutGrid()
         for (int col = 3; col < g.Cols(); ++col) {
             m_grid->SetCol(col);
             m_grid->SetText(QString());
-            m_grid->SetCellFontBold(m_model.fontBold != 0);
-            m_grid->SetCellFontSize(float(m_model.fontSize));
-            m_grid->SetCellFontName(m_model.fontName);
+            m_grid->SetCellFontBold(m_model.State().settings.fondBord != 0);
+            m_grid->SetCellFontSize(float(m_model.State().settings.fondSize));
+            m_grid->SetCellFontName(m_model.State().settings.fondName);
             m_grid->SetCellBackColor(CellBackground());
         }
     }
@@ -262,7 +239,7 @@ void CCourseView::LayoutGrid()
         const int period = g.PeriodOfRow(row);
         const bool evening = g.SectionOfPeriod(period) == GridGeometry::Section::Evening;
         SetFrameCell(row, 1, g.SectionLabel(row), LayoutTexts::HeaderFont,
-                     evening ? m_model.fontSize + 2 : HeaderFontSize);
+                     evening ? m_model.State().settings.fondSize + 2 : HeaderFontSize);
     }
     ApplyMergeFlags();
     m_grid->SetRedraw(true);
@@ -270,7 +247,7 @@ void CCourseView::LayoutGrid()
 
 void CCourseView::ApplyMergeFlags()
 {
-    const MergeFlags flags = CellMergeFlags(Geometry(), m_mergeWanted, m_model.editMode != 0, m_mergeFirstCol);
+    const MergeFlags flags = CellMergeFlags(Geometry(), m_mergeWanted, m_model.State().editMode != 0, m_mergeFirstCol);
     m_grid->SetMergeCells(flags.mode);
     for (int row = 0; row < flags.rows.size(); ++row)
         m_grid->SetMergeRow(row, flags.rows[row]);
@@ -290,17 +267,17 @@ void CCourseView::SetMergeFlags(bool wanted, int firstCol)
 
 void CCourseView::PaintCell(int period, int day)
 {
-    if (m_model.viewMode != 1 || !Week::Valid(period, day))
+    if (m_model.GetViewMode() != ViewMode::Class || !Week::Valid(period, day))
         return;
     const GridGeometry g = Geometry();
     m_grid->SetRow(g.RowOfPeriod(period));
     m_grid->SetCol(GridGeometry::ColOfDay(day));
     const CellPaint paint = ClassCellPaint(m_model.Cell(period, day), m_model.Note(period, day),
-                                           m_model.displayOption, m_model.markersOn != 0);
+                                           m_model.State().settings.classShow, m_model.State().markersOn != 0);
     if (paint.kind == CellPaint::Kind::Lesson) {
         m_grid->SetCellForeColor(SubjectColour(m_model.FindSubjectIndex(paint.colourSubject)));
-        m_grid->SetCellFontName(m_model.fontName);
-        m_grid->SetCellFontSize(paint.smallFont ? 0.0f : float(m_model.fontSize));
+        m_grid->SetCellFontName(m_model.State().settings.fondName);
+        m_grid->SetCellFontSize(paint.smallFont ? 0.0f : float(m_model.State().settings.fondSize));
     }
     m_grid->SetText(paint.text);
 }
@@ -319,13 +296,13 @@ void CCourseView::PaintAllCells()
             const QString& cell = m_model.Cell(period, day);
             if (cell.isEmpty())
                 continue;
-            const int index = m_model.colourIndexGrid[period][day];
-            const int position = (m_model.monochrome || index >= Palette::MonochromeIndex)
+            const int index = m_model.State().colourIndexGrid[period][day];
+            const int position = (m_model.State().settings.tColor || index >= Palette::MonochromeIndex)
                                      ? Palette::MonochromeIndex : index;
             m_grid->SetCellForeColor(SubjectColour(position));
-            m_grid->SetCellFontName(m_model.fontName);
-            m_grid->SetCellFontSize(NeedsSmallFont(cell) ? 0.0f : float(m_model.fontSize));
-            m_grid->SetText(TeacherCellText(cell, m_model.Note(period, day), m_model.markersOn != 0, shortName));
+            m_grid->SetCellFontName(m_model.State().settings.fondName);
+            m_grid->SetCellFontSize(NeedsSmallFont(cell) ? 0.0f : float(m_model.State().settings.fondSize));
+            m_grid->SetText(TeacherCellText(cell, m_model.Note(period, day), m_model.State().markersOn != 0, shortName));
         }
     }
     m_grid->SetRedraw(true);
@@ -340,8 +317,8 @@ void CCourseView::ResetCellColors(bool emptyTexts)
             m_grid->SetCol(GridGeometry::ColOfDay(day));
             m_grid->SetCellBackColor(CellBackground());
             m_grid->SetCellAlignment(Centred);
-            m_grid->SetCellFontItalic(m_model.fontItalic != 0);
-            m_grid->SetCellFontBold(m_model.fontBold != 0);
+            m_grid->SetCellFontItalic(m_model.State().fontItalic != 0);
+            m_grid->SetCellFontBold(m_model.State().settings.fondBord != 0);
             m_grid->SetCellTextStyle(CMSFlexGrid::TextFlat);
             if (emptyTexts)
                 m_grid->SetText(QString());
@@ -351,7 +328,7 @@ void CCourseView::ResetCellColors(bool emptyTexts)
 
 void CCourseView::RepaintClassGrid()
 {
-    if (m_model.viewMode != 1)
+    if (m_model.GetViewMode() != ViewMode::Class)
         return;
     const GridGeometry g = Geometry();
     m_grid->SetRedraw(false);
@@ -365,12 +342,11 @@ void CCourseView::RepaintClassGrid()
 
 void CCourseView::RedrawTimetable()
 {
-    switch (m_model.viewMode) {
-    case 0: PaintAllCells(); break;
-    case 1: RepaintClassGrid(); break;
-    case 2: if (redrawRoomView) redrawRoomView(); break;
-    case 3: if (redrawSubjectView) redrawSubjectView(); break;
-    default: break;
+    switch (m_model.GetViewMode()) {
+    case ViewMode::Teacher: PaintAllCells(); break;
+    case ViewMode::Class: RepaintClassGrid(); break;
+    case ViewMode::Room: if (m_roomSubjectWeeks) m_roomSubjectWeeks->RedrawRoomView(); break;
+    case ViewMode::Subject: if (m_roomSubjectWeeks) m_roomSubjectWeeks->RedrawSubjectView(); break;
     }
 }
 
@@ -399,127 +375,92 @@ QRect CCourseView::GetCurrentCellRect() const
 QString CCourseView::GetTimetableTitle() const
 {
     TitleSource s;
-    s.viewMode = m_model.viewMode;
-    s.scopeLevel = m_model.scopeLevel;
-    s.teacher = m_model.teacherChooser.text();
-    s.department = m_model.departmentChooser.text();
-    s.grade = m_model.gradeChooser.text();
-    s.className = m_model.classChooser.text();
-    s.room = currentRoom ? currentRoom() : QString();
-    s.subject = currentSubject ? currentSubject() : QString();
+    s.viewMode = m_model.GetViewMode();
+    s.scopeLevel = m_model.GetScopeLevel();
+    s.teacher = m_model.State().teacherChooser.text();
+    s.department = m_model.State().departmentChooser.text();
+    s.grade = m_model.State().gradeChooser.text();
+    s.className = m_model.State().classChooser.text();
+    s.room = m_roomSubjectWeeks ? m_roomSubjectWeeks->CurrentRoom() : QString();
+    s.subject = m_roomSubjectWeeks ? m_roomSubjectWeeks->CurrentSubject() : QString();
     return TimetableTitle(s);
 }
 
 int CCourseView::HintCodeFromColour(quint32 colour) const
 {
-    return ::HintCodeFromColour(m_model.hintColours, colour);
+    return ::HintCodeFromColour(m_model.State().hintColours, colour);
 }
 
 void CCourseView::SetBackgroundScheme(int scheme)
 {
-    m_model.backScheme = std::clamp(scheme, 0, 3);
-    m_model.SetDefaultPalette();
+    m_model.SetBackScheme(scheme);
 }
 
 void CCourseView::SetHeaderColour(quint32 colour)
 {
-    m_model.titleR = RedOf(colour);
-    m_model.titleG = GreenOf(colour);
-    m_model.titleB = BlueOf(colour);
+    m_model.SetTitleColour(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 
 void CCourseView::SetCellFont(const QString& face, int points, bool bold, bool italic)
 {
-    if (!face.trimmed().isEmpty())
-        m_model.fontName = face;
-    if (points > 0)
-        m_model.fontSize = points;
-    m_model.fontBold = bold ? 1 : 0;
-    m_model.fontItalic = italic ? 1 : 0;
+    m_model.SetCellFont(face, points, bold, italic);
 }
 
 void CCourseView::SetMonochrome(bool mono)
 {
-    m_model.monochrome = mono ? 1 : 0;
+    m_model.SetMonochrome(mono);
 }
 
 void CCourseView::SetDisplayOption(int option)
 {
-    m_model.displayOption = std::clamp(option, 0, 3);
+    m_model.SetDisplayOption(option);
     RepaintClassGrid();
-    m_model.contextCell.col = 0;
-    m_model.RefillPlanList();
 }
 
 void CCourseView::SetMarkersOn(bool on)
 {
-    m_model.markersOn = on ? 1 : 0;
-    if (m_model.viewMode == 0 || m_model.viewMode == 1)
+    m_model.SetMarkersOn(on);
+    if (m_model.GetViewMode() == ViewMode::Teacher || m_model.GetViewMode() == ViewMode::Class)
         RedrawTimetable();
-}
-
-ViewProfileValues CCourseView::ProfileValues() const
-{
-    ViewProfileValues v;
-    v.classShow = m_model.displayOption;
-    v.mouseMode = m_model.mouseMode;
-    v.tColor = m_model.monochrome;
-    v.whiteBack = m_model.backScheme;
-    v.titleR = m_model.titleR;
-    v.titleG = m_model.titleG;
-    v.titleB = m_model.titleB;
-    v.fondName = m_model.fontName;
-    v.fondSize = m_model.fontSize;
-    v.fondBord = m_model.fontBold;
-    v.maxAuto = m_model.maxAuto;
-    v.titleSize = m_model.printTitleSize;
-    v.titleFont = m_model.printTitleFont;
-    v.gTitleSize = m_model.printHeaderSize;
-    v.gTitleFont = m_model.printHeaderFont;
-    v.fontSize = m_model.printBodySize;
-    v.fontName = m_model.printBodyFont;
-    return v;
 }
 
 void CCourseView::SetEditMode(bool on)
 {
-    m_model.editMode = on ? 1 : 0;
+    m_model.SetEditMode(on);
     ApplyMergeFlags();
 }
 
 void CCourseView::EnterEditMode()
 {
-    if (m_model.totalClassCount == 0) {
-        if (m_model.prompts)
-            m_model.prompts->Message(ViewTexts::NoClassesWarning, ViewTexts::NoClassesCaption, IPrompts::Icon::Warning);
+    if (m_model.State().totalClassCount == 0) {
+        if (m_model.State().prompts)
+            m_model.State().prompts->Message(ViewTexts::NoClassesWarning, ViewTexts::NoClassesCaption, IPrompts::Icon::Warning);
         return;
     }
     if (resetMergeProperty)
         resetMergeProperty();
-    m_model.sourceCell.text.clear();
-    if (m_model.viewMode == 0) {
-        if (m_model.refreshTeacherView)
-            m_model.refreshTeacherView();
+    m_model.ClearSourceText();
+    if (m_model.GetViewMode() == ViewMode::Teacher) {
+        m_model.RefreshTeacherView();
         return;
     }
-    if (m_model.viewMode != 1)
+    if (m_model.GetViewMode() != ViewMode::Class)
         return;
-    m_model.SplitGradeAssignment(m_model.gradeIndex);
-    if (m_model.scopeLevel == 3)
-        m_model.OnSelChangeClassCombo(m_model.classChooser.current);
+    m_model.SplitGradeAssignment(m_model.State().gradeIndex);
+    if (m_model.GetScopeLevel() == ScopeLevel::Class)
+        m_model.OnSelChangeClassCombo(m_model.State().classChooser.current);
 }
 
 bool CCourseView::LeaveEditMode()
 {
     if (!m_model.AskSaveChanges())
         return false;
-    if (m_model.viewMode == 0) {
-        if (m_model.refreshTeacherView)
-            m_model.refreshTeacherView();
+    if (m_model.GetViewMode() == ViewMode::Teacher) {
+        m_model.RefreshTeacherView();
         return true;
     }
-    if (m_model.viewMode == 1) {
-        m_model.sourceCell.text.clear();
+    if (m_model.GetViewMode() == ViewMode::Class) {
+        m_model.ClearSourceText();
         m_model.RefillPlanList();
     }
     RedrawTimetable();
@@ -528,23 +469,23 @@ bool CCourseView::LeaveEditMode()
 
 void CCourseView::CancelSourceCell()
 {
-    m_model.sourceCell = {};
+    m_model.CancelSourceCell();
 }
 
 void CCourseView::CloseDataSources()
 {
     // The model reads and writes the tables through the connection; without it nothing is touched.
-    m_model.db = nullptr;
+    m_model.SetDatabase(nullptr);
 }
 
 void CCourseView::ReopenDataSources()
 {
-    m_model.db = m_db;
+    m_model.SetDatabase(m_db);
 }
 
 void CCourseView::CellChanged(int period, int day)
 {
-    if (m_model.viewMode == 1)
+    if (m_model.GetViewMode() == ViewMode::Class)
         PaintCell(period, day);
 }
 
@@ -557,8 +498,8 @@ void CCourseView::PlanListChanged()
 {
     m_fillingChoosers = true;
     m_planList->clear();
-    m_planList->addItems(m_model.planList.lines);
-    m_planList->setCurrentRow(m_model.planList.selection);
+    m_planList->addItems(m_model.State().planList.lines);
+    m_planList->setCurrentRow(m_model.State().planList.selection);
     m_fillingChoosers = false;
 }
 
@@ -572,22 +513,22 @@ void CCourseView::FillChooser(QComboBox* combo, const Chooser& chooser)
 
 void CCourseView::ChoosersChanged()
 {
-    FillChooser(m_departmentCombo, m_model.departmentChooser);
-    FillChooser(m_gradeCombo, m_model.gradeChooser);
-    FillChooser(m_classCombo, m_model.classChooser);
-    FillChooser(m_teacherCombo, m_model.teacherChooser);
+    FillChooser(m_departmentCombo, m_model.State().departmentChooser);
+    FillChooser(m_gradeCombo, m_model.State().gradeChooser);
+    FillChooser(m_classCombo, m_model.State().classChooser);
+    FillChooser(m_teacherCombo, m_model.State().teacherChooser);
 }
 
 void CCourseView::ControlsChanged()
 {
-    m_departmentCombo->setVisible(m_model.departmentChooser.visible);
-    m_gradeCombo->setVisible(m_model.gradeChooser.visible);
-    m_classCombo->setVisible(m_model.classChooser.visible);
-    m_teacherCombo->setVisible(m_model.teacherChooser.visible);
-    m_headTeacherButton->setText(m_model.headTeacherText.isEmpty() ? ViewTexts::HeadTeacherAtStart
-                                                                   : m_model.headTeacherText);
-    m_headTeacherButton->setEnabled(m_model.headTeacherEnabled);
-    m_headTeacherButton->setVisible(m_model.headTeacherVisible);
+    m_departmentCombo->setVisible(m_model.State().departmentChooser.visible);
+    m_gradeCombo->setVisible(m_model.State().gradeChooser.visible);
+    m_classCombo->setVisible(m_model.State().classChooser.visible);
+    m_teacherCombo->setVisible(m_model.State().teacherChooser.visible);
+    m_headTeacherButton->setText(m_model.State().headTeacherText.isEmpty() ? ViewTexts::HeadTeacherAtStart
+                                                                   : m_model.State().headTeacherText);
+    m_headTeacherButton->setEnabled(m_model.State().headTeacherEnabled);
+    m_headTeacherButton->setVisible(m_model.State().headTeacherVisible);
     ApplyMergeFlags();
 }
 
@@ -615,7 +556,7 @@ void CCourseView::OnSize()
         combo->setGeometry(left, 0, 120, TopBarHeight);
         left += 122;
     }
-    const bool preTerm = !m_model.host || m_model.host->PreTermMode() != 0;
+    const bool preTerm = !m_model.State().host || m_model.State().host->PreTermMode() != 0;
     if (preTerm) {
         m_grid->setGeometry(-1, TopBarHeight, x + 1, y * 3 / 4 + 35);
         m_planList->setGeometry(0, y * 3 / 4 + 60, x + 1, std::max(0, y / 4 - 59));

@@ -21,6 +21,7 @@ class QPushButton;
 class ITreeSink;
 class CTiShiWnd;
 class CXInfoTip;
+class IRoomSubjectWeeks;
 
 // What the main window hands the view when it first shows it.
 struct CourseViewServices {
@@ -78,12 +79,8 @@ public:
     void SetMergeFlags(bool wanted, int firstCol);
     bool MergeWanted() const { return m_mergeWanted; }
     GridGeometry Geometry() const;
-    // Room and subject weeks are painted by their own code; it plugs in here.
-    std::function<void()> redrawRoomView;
-    std::function<void()> redrawSubjectView;
-    // The room and subject chosen in the trees, for the titles.
-    std::function<QString()> currentRoom;
-    std::function<QString()> currentSubject;
+    // Without them the room and subject views show nothing and their titles name no room.
+    void SetRoomSubjectWeeks(IRoomSubjectWeeks* weeks) { m_roomSubjectWeeks = weeks; }
 
     // Display settings the side pane changes (the caller lays out and redraws afterwards).
     void SetBackgroundScheme(int scheme);
@@ -106,15 +103,15 @@ public:
     void Relayout() { OnSize(); }
 
     // The values the close writes back to the profile.
-    ViewProfileValues ProfileValues() const;
+    ProfileValues GetProfileValues() const { return m_model.State().settings; }
 
     // ---- IShellView ----
-    bool ChangedInRun() const override { return m_model.changedInRun != 0; }
-    void SetChangedInRun(bool changed) override { m_model.changedInRun = changed ? 1 : 0; }
-    bool EditMode() const override { return m_model.editMode != 0; }
+    bool ChangedInRun() const override { return m_model.ChangedInRun(); }
+    void SetChangedInRun(bool changed) override { m_model.SetChangedInRun(changed); }
+    bool EditMode() const override { return m_model.IsEditMode(); }
     void SetEditMode(bool on) override;
-    int DirtyFlag() const override { return m_model.dirtyFlag; }
-    int MouseMode() const override { return m_model.mouseMode; }
+    DirtyState GetDirtyState() const override { return m_model.GetDirtyState(); }
+    int MouseMode() const override { return m_model.State().settings.mouseMode; }
     void CancelSourceCell() override;
     void CloseDataSources() override;
     void ReopenDataSources() override;
@@ -134,6 +131,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    IRoomSubjectWeeks* m_roomSubjectWeeks = nullptr;
     void OnSize();
     void RefillChoosers();
     void FillChooser(QComboBox* combo, const Chooser& chooser);

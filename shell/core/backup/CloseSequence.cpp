@@ -8,6 +8,7 @@
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/DatabaseFiles.h"
 #include "platform/core/ProfileKeys.h"
+#include "platform/core/ProfileValues.h"
 
 #include <QFileInfo>
 
@@ -26,56 +27,12 @@ bool DailyCopyDue(const IProfile& profile, const QDate& today)
     return dateKey(today) != profile.GetInt(ProfileSection::vdset, AutoBackDate, 0);
 }
 
-ViewProfileValues ReadViewProfileValues(const IProfile& p)
+void WriteProfileValues(IProfile& p, bool autoBackup, int preTermMode, const ProfileValues& v)
 {
-    ViewProfileValues v;
-    const QString& s = ProfileSection::vdset;
-    v.classShow = qBound(0, p.GetInt(s, ClassShow, v.classShow), 3);
-    v.mouseMode = p.GetInt(s, MouseMode, v.mouseMode);
-    if (v.mouseMode < 0 || v.mouseMode > 2)
-        v.mouseMode = 1;
-    v.tColor = p.GetInt(s, TColor, v.tColor);
-    v.whiteBack = p.GetInt(s, WhiteBack, v.whiteBack);
-    v.titleR = p.GetInt(s, TitleR, v.titleR);
-    v.titleG = p.GetInt(s, TitleG, v.titleG);
-    v.titleB = p.GetInt(s, TitleB, v.titleB);
-    v.fondName = p.GetString(s, FondName, v.fondName);
-    v.fondSize = p.GetInt(s, FondSize, v.fondSize);
-    v.fondBord = p.GetInt(s, FondBord, v.fondBord);
-    v.maxAuto = p.GetInt(s, MaxAuto, v.maxAuto);
-    const QString& f = ProfileSection::PFont;
-    v.titleSize = p.GetInt(f, TitleSize, v.titleSize);
-    v.titleFont = p.GetString(f, TitleFont, v.titleFont);
-    v.gTitleSize = p.GetInt(f, GTitleSize, v.gTitleSize);
-    v.gTitleFont = p.GetString(f, GTitleFont, v.gTitleFont);
-    v.fontSize = p.GetInt(f, FontSize, v.fontSize);
-    v.fontName = p.GetString(f, FontName, v.fontName);
-    return v;
-}
-
-void WriteProfileValues(IProfile& p, bool autoBackup, int preTermMode, const ViewProfileValues& v)
-{
-    const QString& s = ProfileSection::vdset;
-    p.WriteInt(s, AutoBackup, autoBackup ? 1 : 0);
-    p.WriteInt(s, ClassShow, v.classShow);
-    p.WriteInt(s, MouseMode, v.mouseMode);
-    p.WriteInt(s, TColor, v.tColor);
-    p.WriteInt(s, WhiteBack, v.whiteBack);
-    p.WriteInt(s, TitleR, v.titleR);
-    p.WriteInt(s, TitleG, v.titleG);
-    p.WriteInt(s, TitleB, v.titleB);
-    p.WriteString(s, FondName, v.fondName);
-    p.WriteInt(s, FondSize, v.fondSize);
-    p.WriteInt(s, FondBord, v.fondBord);
-    p.WriteInt(s, MaxAuto, v.maxAuto);
-    p.WriteInt(s, SchoolOpen, preTermMode);
-    const QString& f = ProfileSection::PFont;
-    p.WriteInt(f, TitleSize, v.titleSize);
-    p.WriteString(f, TitleFont, v.titleFont);
-    p.WriteInt(f, GTitleSize, v.gTitleSize);
-    p.WriteString(f, GTitleFont, v.gTitleFont);
-    p.WriteInt(f, FontSize, v.fontSize);
-    p.WriteString(f, FontName, v.fontName);
+    p.WriteInt(ProfileSection::vdset, AutoBackup, autoBackup ? 1 : 0);
+    ProfileTable::WriteSection(p, ProfileSection::vdset, v);
+    p.WriteInt(ProfileSection::vdset, SchoolOpen, preTermMode);
+    ProfileTable::WriteSection(p, ProfileSection::PFont, v);
 }
 
 Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTreeNames,

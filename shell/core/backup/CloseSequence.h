@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ProfileValues.h"
 #include "view/core/IShellView.h"
 
 #include <QDate>
@@ -17,7 +18,7 @@ struct Inputs {
     QString folder;             // the data folder
     bool autoBackup = false;    // the main window's flag
     int preTermMode = 0;
-    ViewProfileValues values;   // from the view at this moment
+    ProfileValues values;         // from the view at this moment
     QDate today;
 };
 
@@ -30,11 +31,7 @@ Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTr
             IProfile& profile, IPrompts& prompts, const Inputs& in);
 
 // The profile values of step 5, in their order.
-void WriteProfileValues(IProfile& profile, bool autoBackup, int preTermMode, const ViewProfileValues& v);
-
-// The view's display and print values as the profile holds them; out-of-range display
-// option and mouse mode are brought into range.
-ViewProfileValues ReadViewProfileValues(const IProfile& profile);
+void WriteProfileValues(IProfile& profile, bool autoBackup, int preTermMode, const ProfileValues& v);
 
 // The daily copy is due when the last one was made on another calendar date.
 bool DailyCopyDue(const IProfile& profile, const QDate& today);

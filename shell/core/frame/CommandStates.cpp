@@ -14,17 +14,17 @@ CommandStates ComputeCommandStates(const UiState& s)
     }
 
     set(CommandId::EditMode, true, s.editMode);
-    set(CommandId::AutoSchedule, s.editMode && preTerm && (s.viewMode == 0 || s.viewMode == 1));
-    const bool unsaved = (s.editMode || s.dirtyFlag == 2) && s.dirtyFlag != 0;
+    set(CommandId::AutoSchedule, s.editMode && preTerm && (s.viewMode == ViewMode::Teacher || s.viewMode == ViewMode::Class));
+    const bool unsaved = (s.editMode || s.dirtyFlag == DirtyState::CellEdited) && s.dirtyFlag != DirtyState::Clean;
     set(CommandId::Save, unsaved);
     set(CommandId::Discard, unsaved);
-    out.tabSwitchingAllowed = s.dirtyFlag == 0;
+    out.tabSwitchingAllowed = s.dirtyFlag == DirtyState::Clean;
     set(CommandId::AutoBackup, true, s.autoBackup);
     set(CommandId::PreTerm, true, preTerm);
     set(CommandId::Daily, true, !preTerm);
     for (int i = 0; i < CommandId::DisplayOptionCount; ++i)
         set(CommandId::DisplayOptionFirst + i, true, s.displayOption == i);
-    set(CommandId::ClassStyle, s.viewMode == 1);
+    set(CommandId::ClassStyle, s.viewMode == ViewMode::Class);
     for (int i = 0; i < CommandId::MouseModeCount; ++i)
         set(CommandId::MouseModeFirst + i, preTerm, mouseMode == i);
     set(CommandId::RoomsFollowDrag, mouseMode == 2, s.roomsFollowDrag);

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "view/core/ModelModes.h"
+
 #include <QHash>
 
 // The program's state that decides which commands are enabled and checked.
 struct UiState {
     bool editMode = false;
-    int dirtyFlag = 0;          // 0, 1, or 2 for changes recorded outside edit mode
+    DirtyState dirtyFlag = DirtyState::Clean;
     int preTermMode = 0;        // 0 daily management, 1 or 2 pre-term scheduling
-    int viewMode = 1;           // 0 teacher, 1 class, 2 room, 3 subject
+    ViewMode viewMode = ViewMode::Class;
     int mouseMode = 1;
     int displayOption = 0;      // ClassShow 0..3
     bool customNamesShown = false;

@@ -39,19 +39,19 @@ void COutputCommands::ShowDisplayOption(int option)
 void COutputCommands::CycleDisplayOption()
 {
     const CCourseModel& m = m_frame.CourseView()->Model();
-    if (m.viewMode == 1)
-        ShowDisplayOption((m.displayOption + 1) % CommandId::DisplayOptionCount);
+    if (m.GetViewMode() == ViewMode::Class)
+        ShowDisplayOption((m.State().settings.classShow + 1) % CommandId::DisplayOptionCount);
 }
 
 void COutputCommands::ToggleMarkers()
 {
     CCourseView* view = m_frame.CourseView();
     const CCourseModel& m = view->Model();
-    if (m.viewMode != 0 && m.viewMode != 1) {
+    if (m.GetViewMode() != ViewMode::Teacher && m.GetViewMode() != ViewMode::Class) {
         m_frame.ShowPromptText(CommandTexts::MarkersOnlyInClassAndTeacherViews, 2);
         return;
     }
-    const bool on = m.markersOn == 0;
+    const bool on = m.State().markersOn == 0;
     view->SetMarkersOn(on);
     m_frame.Pane(CommandId::PaneMarks)->SetTextColour(on ? MarkersOnColour : MarkersOffColour);
 }

@@ -48,10 +48,10 @@ bool CSchedulingCommands::RunAutoScheduling()
     CCourseModel& model = view->Model();
     // A teacher run starts from the teacher's week; until that week can be built, the grid
     // still holds a class week, which the run must not fill with the teacher's lessons.
-    if (model.viewMode == 0 && !model.refreshTeacherView)
+    if (model.GetViewMode() == ViewMode::Teacher && !model.HasTeacherWeek())
         return false;
     // Rooms on show would hide the lessons the run places.
-    if (model.displayOption == 3)
+    if (model.State().settings.classShow == 3)
         view->SetDisplayOption(2);
 
     sched::SchedulerHooks hooks;

@@ -1,5 +1,6 @@
 // Offscreen checks of the main window started on the demonstration school with all its panes.
 #include "platform/core/Database.h"
+#include "tests/support/ModelTestAccess.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Prompts.h"
 #include "platform/core/TextFile.h"
@@ -78,8 +79,8 @@ struct DemoFrame {
     {
         const GridGeometry g = view()->Geometry();
         int lessons = 0, notShown = 0;
-        for (int p = 1; p <= model().periodsPerDay; ++p)
-            for (int d = 1; d <= model().days; ++d) {
+        for (int p = 1; p <= model().State().periodsPerDay; ++p)
+            for (int d = 1; d <= model().State().days; ++d) {
                 const QString cell = model().Cell(p, d);
                 const QString shown = text(g.RowOfPeriod(p), GridGeometry::ColOfDay(d));
                 if (cell.isEmpty()) {
@@ -145,15 +146,15 @@ TEST(MainWiring, StartFillsEveryPaneAndTheTreeChoosesTheWeek)
     EXPECT_EQ(f.text(0, 3), QStringLiteral("星期一"));
     EXPECT_NE(f.frame->RightPane()->TeacherGrid(), nullptr);
     EXPECT_NE(f.frame->RightPane()->RoomGrid(), nullptr);
-    EXPECT_EQ(f.frame->Pane(CommandId::PaneMouseMode)->text(), FrameRules::MouseModeText(f.model().mouseMode));
+    EXPECT_EQ(f.frame->Pane(CommandId::PaneMouseMode)->text(), FrameRules::MouseModeText(f.model().State().settings.mouseMode));
     // Daily management forces the mouse mode only when a menu opens.
-    EXPECT_EQ(f.model().mouseMode, 1);
+    EXPECT_EQ(f.model().State().settings.mouseMode, 1);
 
     EXPECT_EQ(f.lessonCounts().second, 0);
 
     // Choosing the second class in the tree shows its week.
     classes->setCurrentItem(firstGrade->child(1));
-    EXPECT_EQ(f.model().classChooser.current, 1);
+    EXPECT_EQ(f.model().State().classChooser.current, 1);
     EXPECT_EQ(f.model().GetShownClassOrdinal(), 2);
     EXPECT_EQ(f.lessonCounts().second, 0);
 }
@@ -182,43 +183,43 @@ TEST(MainWiring, DisplayCommandsRepaintAndMarkersSwitchOnlyInClassAndTeacherView
     }
 
     f.command(CommandId::DisplayOptionFirst + 2);
-    EXPECT_EQ(f.model().displayOption, 2);
+    EXPECT_EQ(f.model().State().settings.classShow, 2);
     EXPECT_TRUE(f.frame->Action(CommandId::DisplayOptionFirst + 2)->isChecked());
     EXPECT_FALSE(f.frame->Action(CommandId::DisplayOptionFirst)->isChecked());
     // The cycle: 2, 3, 0.
     f.command(CommandId::ClassStyle);
-    EXPECT_EQ(f.model().displayOption, 3);
+    EXPECT_EQ(f.model().State().settings.classShow, 3);
     f.command(CommandId::ClassStyle);
-    EXPECT_EQ(f.model().displayOption, 0);
+    EXPECT_EQ(f.model().State().settings.classShow, 0);
 
     StatusPane* marks = f.frame->Pane(CommandId::PaneMarks);
-    ASSERT_EQ(f.model().markersOn, 1);
+    ASSERT_EQ(f.model().State().markersOn, 1);
     f.command(CommandId::PaneMarks);
-    EXPECT_EQ(f.model().markersOn, 0);
+    EXPECT_EQ(f.model().State().markersOn, 0);
     EXPECT_EQ(marks->palette().color(QPalette::WindowText), QColor(128, 128, 128));
     f.command(CommandId::PaneMarks);
-    EXPECT_EQ(f.model().markersOn, 1);
+    EXPECT_EQ(f.model().State().markersOn, 1);
     EXPECT_EQ(marks->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 
-    f.model().viewMode = 2;
+    Writable(f.model()).viewMode = ViewMode::Room;
     f.command(CommandId::PaneMarks);
-    EXPECT_EQ(f.model().markersOn, 1);
+    EXPECT_EQ(f.model().State().markersOn, 1);
     EXPECT_EQ(f.frame->PromptPane()->text(), CommandTexts::MarkersOnlyInClassAndTeacherViews);
     // The class-style cycle belongs to the class view.
     f.command(CommandId::ClassStyle);
-    EXPECT_EQ(f.model().displayOption, 0);
+    EXPECT_EQ(f.model().State().settings.classShow, 0);
 }
 
 TEST(MainWiring, AutoSchedulingRunsOnlyInEditModeBeforeTermAndRepaintsTheWeek)
 {
     DemoFrame f;
     f.prompts.defaultAnswer = true;
-    const auto before = f.model().cellGrid;
+    const auto before = f.model().State().cellGrid;
 
     // Daily management, edit mode off: nothing runs.
     EXPECT_FALSE(f.frame->Action(CommandId::AutoSchedule)->isEnabled());
     EXPECT_FALSE(f.wiring->Scheduling().RunAutoScheduling());
-    EXPECT_EQ(f.model().cellGrid, before);
+    EXPECT_EQ(f.model().State().cellGrid, before);
     EXPECT_TRUE(f.prompts.shown.isEmpty());
 
     f.frame->SetPreTermMode(1);
@@ -230,10 +231,10 @@ TEST(MainWiring, AutoSchedulingRunsOnlyInEditModeBeforeTermAndRepaintsTheWeek)
     f.command(CommandId::DisplayOptionFirst + 3);
     f.command(CommandId::AutoSchedule);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(f.model().checkMode, 0);
+    EXPECT_EQ(f.model().State().checkMode, 0);
     // Rooms on show are switched to subjects and teachers first.
-    EXPECT_EQ(f.model().displayOption, 2);
-    EXPECT_EQ(f.model().dirtyFlag, 1);
+    EXPECT_EQ(f.model().State().settings.classShow, 2);
+    EXPECT_EQ(f.model().GetDirtyState(), DirtyState::Placed);
     const auto [lessons, notShown] = f.lessonCounts();
     EXPECT_GT(lessons, 0);
     EXPECT_EQ(notShown, 0);
@@ -242,11 +243,11 @@ TEST(MainWiring, AutoSchedulingRunsOnlyInEditModeBeforeTermAndRepaintsTheWeek)
     EXPECT_FALSE(f.frame->LeftPane()->TabSwitchingEnabled());
 
     // Room and subject views, and a teacher view without its teacher week: nothing runs.
-    const auto after = f.model().cellGrid;
+    const auto after = f.model().State().cellGrid;
     for (int mode : {2, 3, 0}) {
-        f.model().viewMode = mode;
+        Writable(f.model()).viewMode = ViewMode(mode);
         EXPECT_FALSE(f.wiring->Scheduling().RunAutoScheduling()) << mode;
-        EXPECT_EQ(f.model().cellGrid, after) << mode;
+        EXPECT_EQ(f.model().State().cellGrid, after) << mode;
     }
 }
 
@@ -256,7 +257,7 @@ TEST(MainWiring, CloseWritesTheViewsValuesAndClosesTheConnection)
     f.command(CommandId::DisplayOptionFirst + 1);
     f.frame->close();
     EXPECT_EQ(f.profile.GetInt(ProfileSection::vdset, ProfileKeys::ClassShow, -1), 1);
-    EXPECT_EQ(f.profile.GetString(ProfileSection::vdset, ProfileKeys::FondName, QString()), f.model().fontName);
+    EXPECT_EQ(f.profile.GetString(ProfileSection::vdset, ProfileKeys::FondName, QString()), f.model().State().settings.fondName);
     EXPECT_FALSE(f.app.Database().IsOpen());
     // Nothing changed in the run: no question was asked.
     EXPECT_TRUE(f.prompts.shown.isEmpty());
@@ -354,10 +355,10 @@ TEST(MainWiring, SaveWritesTheShownWeekAndDiscardRestoresTheStoredOne)
     f.command(CommandId::EditMode);
     ASSERT_TRUE(f.view()->EditMode());
     CCourseModel& m = f.model();
-    ASSERT_EQ(m.scopeLevel, 3);
+    ASSERT_EQ(m.GetScopeLevel(), ScopeLevel::Class);
     const int offset = m.GetClassRecordOffset();
     ASSERT_GE(offset, 0);
-    const auto stored = m.cellGrid;
+    const auto stored = m.State().cellGrid;
     const QString lesson = QStringLiteral("班会_*");
     auto storedMonday = [&](int period) {
         TimetableRow row;
@@ -371,28 +372,28 @@ TEST(MainWiring, SaveWritesTheShownWeekAndDiscardRestoresTheStoredOne)
     EXPECT_TRUE(f.prompts.shown.isEmpty());
 
     // Discard: the stored week comes back, the flag is cleared.
-    m.Cell(1, 1) = lesson;
-    m.SetDirty(1);
+    WritableCell(m, 1, 1) = lesson;
+    m.SetDirty(DirtyState::Placed);
     f.frame->RefreshCommandStates();
     EXPECT_TRUE(f.frame->Action(CommandId::Discard)->isEnabled());
     f.command(CommandId::Discard);
     EXPECT_TRUE(f.prompts.shown.isEmpty());
-    EXPECT_EQ(m.cellGrid, stored);
-    EXPECT_EQ(m.dirtyFlag, 0);
+    EXPECT_EQ(m.State().cellGrid, stored);
+    EXPECT_EQ(m.GetDirtyState(), DirtyState::Clean);
     EXPECT_FALSE(f.frame->Action(CommandId::Discard)->isEnabled());
 
     // Save answered No keeps the change unsaved; Yes writes it.
-    m.Cell(1, 1) = lesson;
-    m.SetDirty(1);
+    WritableCell(m, 1, 1) = lesson;
+    m.SetDirty(DirtyState::Placed);
     f.prompts.answers = {false, true};
     f.command(CommandId::Save);
     ASSERT_EQ(f.prompts.shown.size(), 1);
     EXPECT_EQ(f.prompts.shown[0].text, CommandTexts::ConfirmSave);
     EXPECT_EQ(f.prompts.shown[0].caption, ShellTexts::HintCaption);
-    EXPECT_EQ(m.dirtyFlag, 1);
+    EXPECT_EQ(m.GetDirtyState(), DirtyState::Placed);
     EXPECT_NE(storedMonday(1), lesson);
     f.command(CommandId::Save);
-    EXPECT_EQ(m.dirtyFlag, 0);
+    EXPECT_EQ(m.GetDirtyState(), DirtyState::Clean);
     EXPECT_EQ(storedMonday(1), lesson);
     EXPECT_TRUE(f.view()->ChangedInRun());
     EXPECT_FALSE(f.frame->Action(CommandId::Save)->isEnabled());
@@ -400,8 +401,8 @@ TEST(MainWiring, SaveWritesTheShownWeekAndDiscardRestoresTheStoredOne)
     // A change made outside edit mode (flag 2) is offered for saving in browse mode too.
     f.command(CommandId::EditMode);
     ASSERT_FALSE(f.view()->EditMode());
-    m.Cell(2, 1) = lesson;
-    m.SetDirty(2);
+    WritableCell(m, 2, 1) = lesson;
+    m.SetDirty(DirtyState::CellEdited);
     f.frame->RefreshCommandStates();
     EXPECT_TRUE(f.frame->Action(CommandId::Save)->isEnabled());
     f.prompts.answers = {true};
@@ -415,42 +416,42 @@ TEST(MainWiring, LeavingEditModeOffersToSaveAndAnEmptySchoolCannotBeEdited)
     f.frame->m_askPassword = [] { return true; };
     f.command(CommandId::EditMode);
     CCourseModel& m = f.model();
-    const auto stored = m.cellGrid;
-    m.Cell(1, 1) = QStringLiteral("班会_*");
-    m.SetDirty(1);
+    const auto stored = m.State().cellGrid;
+    WritableCell(m, 1, 1) = QStringLiteral("班会_*");
+    m.SetDirty(DirtyState::Placed);
     f.prompts.answers = {false};
     f.command(CommandId::EditMode);
     EXPECT_FALSE(f.view()->EditMode());
     ASSERT_EQ(f.prompts.shown.size(), 1);
     EXPECT_EQ(f.prompts.shown[0].kind, QStringLiteral("yesno"));
     // Answered No: the change is thrown away.
-    EXPECT_EQ(m.cellGrid, stored);
-    EXPECT_EQ(m.dirtyFlag, 0);
+    EXPECT_EQ(m.State().cellGrid, stored);
+    EXPECT_EQ(m.GetDirtyState(), DirtyState::Clean);
 
     // A save that fails keeps edit mode and the unsaved week for another try.
     f.command(CommandId::EditMode);
-    m.Cell(1, 1) = QStringLiteral("班会_*");
-    m.SetDirty(1);
+    WritableCell(m, 1, 1) = QStringLiteral("班会_*");
+    m.SetDirty(DirtyState::Placed);
     f.prompts.answers = {true, true};
     f.view()->CloseDataSources();
     f.command(CommandId::EditMode);
     EXPECT_TRUE(f.view()->EditMode());
-    EXPECT_EQ(m.dirtyFlag, 1);
+    EXPECT_EQ(m.GetDirtyState(), DirtyState::Placed);
     EXPECT_EQ(m.Cell(1, 1), QStringLiteral("班会_*"));
     f.view()->ReopenDataSources();
     f.command(CommandId::EditMode);
     EXPECT_FALSE(f.view()->EditMode());
-    EXPECT_EQ(m.dirtyFlag, 0);
+    EXPECT_EQ(m.GetDirtyState(), DirtyState::Clean);
     EXPECT_EQ(m.Cell(1, 1), QStringLiteral("班会_*"));
 
     f.prompts.shown.clear();
-    const int classes = m.totalClassCount;
-    m.totalClassCount = 0;
+    const int classes = m.State().totalClassCount;
+    Writable(m).totalClassCount = 0;
     f.command(CommandId::EditMode);
     ASSERT_EQ(f.prompts.shown.size(), 1);
     EXPECT_EQ(f.prompts.shown[0].text, QStringLiteral("您还未设置学校的基本班级，请核实！"));
     EXPECT_EQ(f.prompts.shown[0].caption, QStringLiteral("警告！"));
-    m.totalClassCount = classes;
+    Writable(m).totalClassCount = classes;
 }
 
 TEST(MainWiring, AScheduledRunSavedInPreTermEditModeIsKept)
@@ -467,16 +468,16 @@ TEST(MainWiring, AScheduledRunSavedInPreTermEditModeIsKept)
 
     CCourseModel& m = f.model();
     // Start from an empty week so that the run has something to place.
-    for (int p = 1; p <= m.periodsPerDay; ++p)
-        for (int d = 1; d <= m.days; ++d)
-            m.Cell(p, d).clear();
-    m.SetDirty(1);
+    for (int p = 1; p <= m.State().periodsPerDay; ++p)
+        for (int d = 1; d <= m.State().days; ++d)
+            WritableCell(m, p, d).clear();
+    m.SetDirty(DirtyState::Placed);
     f.command(CommandId::Save);
     f.prompts.shown.clear();
 
     f.command(CommandId::AutoSchedule);
-    ASSERT_EQ(m.dirtyFlag, 1);
-    const auto scheduled = m.cellGrid;
+    ASSERT_EQ(m.GetDirtyState(), DirtyState::Placed);
+    const auto scheduled = m.State().cellGrid;
     int lessons = 0;
     for (const auto& period : scheduled)
         for (const QString& cell : period)
@@ -485,11 +486,11 @@ TEST(MainWiring, AScheduledRunSavedInPreTermEditModeIsKept)
     const int offset = m.GetClassRecordOffset();
 
     f.command(CommandId::Save);
-    EXPECT_EQ(m.dirtyFlag, 0);
-    for (int p = 1; p <= m.periodsPerDay; ++p) {
+    EXPECT_EQ(m.GetDirtyState(), DirtyState::Clean);
+    for (int p = 1; p <= m.State().periodsPerDay; ++p) {
         TimetableRow row;
         ASSERT_TRUE(TimetableRows::ReadAt(f.app.Database(), offset + p - 1, &row));
-        for (int d = 1; d <= m.days; ++d) {
+        for (int d = 1; d <= m.State().days; ++d) {
             EXPECT_EQ(row.day[size_t(d - 1)], scheduled[p][d]) << p << d;
         }
     }
@@ -497,5 +498,5 @@ TEST(MainWiring, AScheduledRunSavedInPreTermEditModeIsKept)
     f.command(CommandId::EditMode);
     EXPECT_FALSE(f.view()->EditMode());
     m.SaveOrDiscardChanges(false);
-    EXPECT_EQ(m.cellGrid, scheduled);
+    EXPECT_EQ(m.State().cellGrid, scheduled);
 }

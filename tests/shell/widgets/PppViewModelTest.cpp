@@ -1,5 +1,6 @@
 // The left pane wired to a real timetable model through the binding.
 #include "shell/widgets/PppView.h"
+#include "tests/support/ModelTestAccess.h"
 #include "shell/widgets/TreeViewBinding.h"
 
 #include "tests/support/TempDatabase.h"
@@ -27,8 +28,8 @@ struct Wired {
             "INSERT INTO TeacherPlan (TeacherName, WeekPlan) VALUES ('张三', '(1) 初^一.1>语文_5');"));
         for (int i = 0; i < 5 * 3; ++i)
             t.db.Execute(QStringLiteral("INSERT INTO Wendrix (Memo) VALUES ('')"));
-        model.db = &t.db;
-        model.leftPane = &pane;
+        Writable(model).db = &t.db;
+        Writable(model).leftPane = &pane;
         model.LoadFramework();
         pane.SetFolder(t.dir.path());
         LoadClassTree(model, t.dir.path(), pane, [this] {
@@ -48,36 +49,36 @@ struct Wired {
 TEST(PppViewWithModel, ClassTreeAndChoosersFollowEachOther)
 {
     Wired w;
-    ASSERT_EQ(w.model.gradeKeys, (QStringList{"初^一", "初^三", "-1"}));
-    EXPECT_EQ(w.model.classChooser.entries, (QStringList{"1", "2", "3"}));
+    ASSERT_EQ(w.model.State().gradeKeys, (QStringList{"初^一", "初^三", "-1"}));
+    EXPECT_EQ(w.model.State().classChooser.entries, (QStringList{"1", "2", "3"}));
 
     // Default names " n " are found from the chooser's "n".
-    w.model.classChooser.current = 1;
+    Writable(w.model).classChooser.current = 1;
     w.model.SyncClassTreeSelection();
     EXPECT_EQ(w.pane.Tree(0)->currentItem(), w.classItem(0, 1));
 
     w.pane.Tree(0)->setCurrentItem(w.classItem(1, 1));
     EXPECT_EQ(w.model.CurrentGradeKey(), QStringLiteral("初^三"));
-    EXPECT_EQ(w.model.classChooser.current, 1);
+    EXPECT_EQ(w.model.State().classChooser.current, 1);
 }
 
 TEST(PppViewWithModel, RenamesReachTheModel)
 {
     Wired w;
     w.pane.RenameItem(w.classItem(0), QStringLiteral("七"));
-    EXPECT_EQ(w.model.gradeKeys[0], QStringLiteral("初^七"));
-    EXPECT_EQ(w.model.gradeChooser.entries, (QStringList{"七", "三"}));
+    EXPECT_EQ(w.model.State().gradeKeys[0], QStringLiteral("初^七"));
+    EXPECT_EQ(w.model.State().gradeChooser.entries, (QStringList{"七", "三"}));
     EXPECT_EQ(w.model.CurrentGradeKey(), QStringLiteral("初^七"));
-    EXPECT_EQ(w.model.changedInRun, 1);
+    EXPECT_EQ(w.model.State().changedInRun, 1);
     EXPECT_EQ(w.model.FindGradeIndex(QStringLiteral("初^七")), 0);
 
     w.pane.RenameItem(w.classItem(0, 2), QStringLiteral("丙"));
-    EXPECT_EQ(w.model.classChooser.entries, (QStringList{"1", "2", "丙"}));
-    EXPECT_EQ(w.model.classChooser.current, 2);
+    EXPECT_EQ(w.model.State().classChooser.entries, (QStringList{"1", "2", "丙"}));
+    EXPECT_EQ(w.model.State().classChooser.current, 2);
 
     // After a framework reload the stored key is the new one.
     w.model.LoadFramework();
-    EXPECT_EQ(w.model.gradeKeys[0], QStringLiteral("初^七"));
+    EXPECT_EQ(w.model.State().gradeKeys[0], QStringLiteral("初^七"));
 }
 
 } // namespace

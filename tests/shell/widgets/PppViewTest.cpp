@@ -22,8 +22,8 @@ namespace {
 
 class FakeView : public ITreeViewActions {
 public:
-    int ViewMode() const override { return mode; }
-    void SetViewMode(int m) override { calls << QStringLiteral("mode %1").arg(m); mode = m; }
+    ViewMode GetViewMode() const override { return mode; }
+    void SetViewMode(ViewMode m) override { calls << QStringLiteral("mode %1").arg(int(m)); mode = m; }
     void SelectClassFromTree(const QString& g, int p) override { calls << QStringLiteral("class %1 %2").arg(g).arg(p); }
     void SelectTeacherByName(const QString& t) override { calls << QStringLiteral("teacher %1").arg(t); }
     void ShowRoomTimetable(const QString& r, int f) override { calls << QStringLiteral("room [%1] %2").arg(r).arg(f); }
@@ -44,7 +44,7 @@ public:
     void SetChangedInRun() override { ++changedInRun; }
     CDatabase* Database() override { return db; }
 
-    int mode = 1;
+    ViewMode mode = ViewMode::Class;
     QStringList calls, tips;
     int changedInRun = 0;
     CDatabase* db = nullptr;
@@ -122,7 +122,7 @@ TEST(PppView, TabChoiceAsksTheView)
         Pane p;
         if (c.tab == 0)
             p.pane.setCurrentIndex(1);
-        p.view.mode = c.modeBefore;
+        p.view.mode = ViewMode(c.modeBefore);
         p.take();
         p.pane.setCurrentIndex(c.tab);
         EXPECT_EQ(p.take(), c.calls) << c.tab << " " << c.modeBefore;
@@ -157,7 +157,7 @@ TEST(PppView, BlockedTabsRefuseTheMouse)
 TEST(PppView, TreeChoicesGoToTheView)
 {
     Pane p;
-    p.view.mode = 0;
+    p.view.mode = ViewMode::Teacher;
     p.tree(0)->setCurrentItem(p.tree(0)->topLevelItem(0));
     p.tree(0)->setCurrentItem(p.classItem(1));
     p.tree(0)->setCurrentItem(p.classItem(1, 1));
@@ -168,15 +168,15 @@ TEST(PppView, TreeChoicesGoToTheView)
     QTreeWidgetItem* zhang = p.tree(1)->topLevelItem(0)->child(0);
     p.tree(1)->setCurrentItem(zhang);
     EXPECT_TRUE(p.take().isEmpty());
-    p.view.mode = 0;
+    p.view.mode = ViewMode::Teacher;
     p.tree(1)->setCurrentItem(p.tree(1)->topLevelItem(0)->child(1));
     EXPECT_EQ(p.take(), (QStringList{"teacher 李四"}));
     p.tree(1)->setCurrentItem(p.tree(1)->topLevelItem(1));
-    EXPECT_EQ(p.pane.GetCurrentGroupText(0), QStringLiteral("年级名册"));
+    EXPECT_EQ(p.pane.GetCurrentGroupText(ViewMode::Teacher), QStringLiteral("年级名册"));
     // A roster root lists the teachers below it, not its grade keys.
     EXPECT_EQ(p.pane.ListTeacherTreeChildren(), (QStringList{"张三", "李四", "王五"}));
 
-    p.view.mode = 2;
+    p.view.mode = ViewMode::Room;
     p.tree(2)->setCurrentItem(p.tree(2)->topLevelItem(1));
     EXPECT_EQ(p.take(), (QStringList{"room [] 1"}));
     EXPECT_EQ(p.pane.ListRoomTreeChildren(), (QStringList{"101"}));
@@ -186,7 +186,7 @@ TEST(PppView, TreeChoicesGoToTheView)
     EXPECT_EQ(category, QStringLiteral("高"));
     EXPECT_TRUE(p.pane.ListRoomTreeChildren().isEmpty());
 
-    p.view.mode = 3;
+    p.view.mode = ViewMode::Subject;
     p.tree(3)->setCurrentItem(p.tree(3)->topLevelItem(1)->child(0));
     EXPECT_EQ(p.take().last(), QStringLiteral("subject 初^一 [语文] 1"));
     EXPECT_EQ(p.pane.GetCurrentSubject(), QStringLiteral("语文"));
@@ -195,14 +195,14 @@ TEST(PppView, TreeChoicesGoToTheView)
 TEST(PppView, ReloadLeavesNoStaleChoice)
 {
     Pane p;
-    p.view.mode = 3;
+    p.view.mode = ViewMode::Subject;
     p.tree(3)->setCurrentItem(p.tree(3)->topLevelItem(0));
     EXPECT_EQ(p.pane.ListSubjectTreeChildren(), (QStringList{"语文", "数学"}));
     p.take();
     p.load();   // clears the trees: handlers see "no item" and the remembered group is gone
     EXPECT_TRUE(p.take().isEmpty());
     EXPECT_TRUE(p.pane.ListSubjectTreeChildren().isEmpty());
-    EXPECT_EQ(p.pane.GetCurrentGroupText(3), QStringLiteral("全校"));   // the texts survive
+    EXPECT_EQ(p.pane.GetCurrentGroupText(ViewMode::Subject), QStringLiteral("全校"));   // the texts survive
     p.tree(0)->clear();
     p.pane.SelectClassItem("初^一", "1");
     p.pane.setCurrentIndex(0);
@@ -212,7 +212,7 @@ TEST(PppView, ReloadLeavesNoStaleChoice)
 TEST(PppView, ClassSelectionFollowsTheChooser)
 {
     Pane p;
-    p.view.mode = 1;
+    p.view.mode = ViewMode::Class;
     // Default names " n " are found by the chooser's "n".
     p.pane.SelectClassItem("初^一", "2");
     EXPECT_EQ(p.tree(0)->currentItem(), p.classItem(0, 1));
@@ -258,7 +258,7 @@ TEST(PppView, TeacherSelectionPrefersTheGradeRoster)
     p.pane.SelectRoomItem(" 101");
     EXPECT_EQ(p.tree(2)->currentItem(), p.tree(2)->topLevelItem(1)->child(0));
     EXPECT_EQ(p.pane.RoomsOfCategory(""), (QStringList{"101"}));
-    EXPECT_EQ(p.pane.GetCurrentGroupText(2), QStringLiteral("公共教室"));
+    EXPECT_EQ(p.pane.GetCurrentGroupText(ViewMode::Room), QStringLiteral("公共教室"));
 }
 
 TEST(PppView, EnterOnARefusedNameShowsWhyAndRenamesNothing)

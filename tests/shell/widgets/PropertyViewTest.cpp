@@ -1,4 +1,5 @@
 #include "platform/core/Profile.h"
+#include "tests/support/ModelTestAccess.h"
 #include "platform/core/TextFile.h"
 #include "platform/widgets/MSFlexGrid.h"
 #include "shell/widgets/PropertyView.h"
@@ -117,13 +118,13 @@ TEST(PropertyView, FrameRebuildAfterAFrameworkChangeLeavesNoStaleMerges)
 {
     Pane p;
     CCourseModel& m = p.view.Model();
-    m.morningPeriods = 4;
-    m.afternoonPeriods = 3;
-    m.eveningPeriods = 2;
+    Writable(m).morningPeriods = 4;
+    Writable(m).afternoonPeriods = 3;
+    Writable(m).eveningPeriods = 2;
     p.pane.RebuildSmallGridFrames();
     EXPECT_EQ(p.pane.TeacherGrid()->Cell(2, 0).rowSpan, 4);
 
-    m.morningPeriods = 1;
+    Writable(m).morningPeriods = 1;
     p.pane.RebuildSmallGridFrames();
     XTable* grid = p.pane.TeacherGrid();
     EXPECT_EQ(grid->GetRows(), 8);
@@ -139,7 +140,7 @@ TEST(PropertyView, BackgroundSchemeSetsTheSmallDayCells)
     Pane p;
     p.pane.ApplyProperty(T::Background, QStringLiteral("主表黑底"));
     EXPECT_EQ(p.pane.TeacherGrid()->Cell(2, 2).backColor, MakeColorRef(255, 255, 255));
-    EXPECT_EQ(p.view.Model().backScheme, 1);
+    EXPECT_EQ(p.view.Model().State().settings.whiteBack, 1);
     p.pane.ApplyProperty(T::Background, QStringLiteral("从表黑底"));
     EXPECT_EQ(p.pane.TeacherGrid()->Cell(2, 2).backColor, MakeColorRef(0, 0, 0));
 }
@@ -158,7 +159,7 @@ TEST(PropertyView, DisplayChangesRepaintTheViewOnceAfterAPause)
     p.view.Grid()->SetRow(0);
     p.view.Grid()->SetCol(3);
     EXPECT_EQ(p.view.Grid()->GetCellBackColor(), MakeColorRef(10, 20, 30));
-    EXPECT_EQ(p.view.Model().monochrome, 1);
+    EXPECT_EQ(p.view.Model().State().settings.tColor, 1);
 }
 
 TEST(PropertyView, StarColourIsStoredAndUnsetMeansPaletteColourOne)
@@ -188,7 +189,7 @@ TEST(PropertyView, FontKeepsItsWholeFaceAndPointSize)
     font.setPointSize(15);
     font.setBold(true);
     p.pane.ApplyProperty(T::CellFont, font);
-    EXPECT_EQ(p.view.Model().fontName, QStringLiteral("Microsoft YaHei"));
-    EXPECT_EQ(p.view.Model().fontSize, 15);
-    EXPECT_EQ(p.view.Model().fontBold, 1);
+    EXPECT_EQ(p.view.Model().State().settings.fondName, QStringLiteral("Microsoft YaHei"));
+    EXPECT_EQ(p.view.Model().State().settings.fondSize, 15);
+    EXPECT_EQ(p.view.Model().State().settings.fondBord, 1);
 }

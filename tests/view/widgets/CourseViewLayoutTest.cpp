@@ -1,4 +1,5 @@
 #include "platform/core/Profile.h"
+#include "tests/support/ModelTestAccess.h"
 #include "platform/core/TextFile.h"
 #include "platform/widgets/MSFlexGrid.h"
 #include "school/store/TimetableRows.h"
@@ -48,10 +49,10 @@ struct DemoView {
 
 void SetFramework(CCourseModel& m, int morning, int afternoon, int evening)
 {
-    m.morningPeriods = morning;
-    m.afternoonPeriods = afternoon;
-    m.eveningPeriods = evening;
-    m.periodsPerDay = morning + afternoon + evening;
+    Writable(m).morningPeriods = morning;
+    Writable(m).afternoonPeriods = afternoon;
+    Writable(m).eveningPeriods = evening;
+    Writable(m).periodsPerDay = morning + afternoon + evening;
 }
 
 } // namespace
@@ -62,9 +63,9 @@ TEST(CourseViewLayout, DemoDatabaseShowsTheFirstClassWeek)
     const CCourseModel& m = d.view.Model();
     const GridGeometry g = d.view.Geometry();
     CMSFlexGrid* grid = d.view.Grid();
-    ASSERT_GT(m.periodsPerDay, 0);
-    EXPECT_EQ(grid->GetRows(), m.periodsPerDay + g.Separators() + 2);
-    EXPECT_EQ(grid->GetCols(), m.days + 3);
+    ASSERT_GT(m.State().periodsPerDay, 0);
+    EXPECT_EQ(grid->GetRows(), m.State().periodsPerDay + g.Separators() + 2);
+    EXPECT_EQ(grid->GetCols(), m.State().days + 3);
     EXPECT_EQ(d.Text(0, 1), QStringLiteral("节次"));
     EXPECT_EQ(d.Text(0, 3), QStringLiteral("星期一"));
     EXPECT_EQ(d.Text(1, 1), QStringLiteral("上"));
@@ -77,8 +78,8 @@ TEST(CourseViewLayout, DemoDatabaseShowsTheFirstClassWeek)
     }
     // every lesson of the loaded class is shown by its subject (display option 0)
     int shown = 0;
-    for (int p = 1; p <= m.periodsPerDay; ++p)
-        for (int day = 1; day <= m.days; ++day) {
+    for (int p = 1; p <= m.State().periodsPerDay; ++p)
+        for (int day = 1; day <= m.State().days; ++day) {
             const QString cell = m.Cell(p, day);
             if (cell.isEmpty() || cell.startsWith('-'))
                 continue;
@@ -137,8 +138,8 @@ TEST(CourseViewLayout, DisplayOptionChangesTheShownTexts)
     DemoView d;
     CCourseModel& m = d.view.Model();
     const GridGeometry g = d.view.Geometry();
-    m.Cell(1, 1) = QStringLiteral("语文_张三-101");
-    m.Note(1, 1).clear();
+    WritableCell(m, 1, 1) = QStringLiteral("语文_张三-101");
+    WritableNote(m, 1, 1).clear();
     d.view.SetDisplayOption(1);
     EXPECT_EQ(d.Text(g.RowOfPeriod(1), 3), QStringLiteral("张三"));
     d.view.SetDisplayOption(3);
@@ -150,10 +151,10 @@ TEST(CourseViewLayout, EqualNeighboursMergeOnlyOutsideEditMode)
     DemoView d;
     CCourseModel& m = d.view.Model();
     const int row = d.view.Geometry().RowOfPeriod(1);
-    m.Cell(1, 1) = QStringLiteral("语文_张三");
-    m.Cell(1, 2) = QStringLiteral("语文_张三");
-    m.Note(1, 1).clear();
-    m.Note(1, 2).clear();
+    WritableCell(m, 1, 1) = QStringLiteral("语文_张三");
+    WritableCell(m, 1, 2) = QStringLiteral("语文_张三");
+    WritableNote(m, 1, 1).clear();
+    WritableNote(m, 1, 2).clear();
     d.view.SetMergeFlags(true, 3);
     d.view.RepaintClassGrid();
     EXPECT_EQ(d.view.Grid()->columnSpan(row, 3), 2);
@@ -173,9 +174,9 @@ TEST(CourseViewLayout, ChoosingAnotherClassShowsItsWeek)
     DemoView d;
     CCourseModel& m = d.view.Model();
     const QList<qint64> ids = TimetableRows::Ids(d.temp.db);
-    TimetableRows::WriteDay(d.temp.db, ids.at(m.periodsPerDay), 3, QStringLiteral("英语_何静"));
-    m.SelectClassFromTree(m.gradeKeys.at(0), 1);
-    EXPECT_EQ(m.classChooser.current, 1);
+    TimetableRows::WriteDay(d.temp.db, ids.at(m.State().periodsPerDay), 3, QStringLiteral("英语_何静"));
+    m.SelectClassFromTree(m.State().gradeKeys.at(0), 1);
+    EXPECT_EQ(m.State().classChooser.current, 1);
     EXPECT_EQ(d.Text(d.view.Geometry().RowOfPeriod(1), 5), QStringLiteral("英语"));
     EXPECT_EQ(d.Text(d.view.Geometry().RowOfPeriod(1), 3), QString());
 }

@@ -20,23 +20,22 @@ QString FormatPeriodDayPosition(const GridGeometry& geometry, int period, int da
 QString TimetableTitle(const TitleSource& s)
 {
     switch (s.viewMode) {
-    case 0:
+    case ViewMode::Teacher:
         return s.teacher + LayoutTexts::TeacherTitleSuffix;
-    case 2:
+    case ViewMode::Room:
         return LayoutTexts::RoomTitlePrefix + s.room + LayoutTexts::RoomTitleSuffix;
-    case 3:
+    case ViewMode::Subject:
         return LayoutTexts::SubjectTitlePrefix + s.subject + LayoutTexts::SubjectTitleSuffix;
-    default:
+    case ViewMode::Class:
         break;
     }
     switch (s.scopeLevel) {
-    case 0: return LayoutTexts::SchoolScopeTitle;
-    case 1: return s.department + LayoutTexts::DepartmentScopeSuffix;
-    case 2: return s.department + s.grade + LayoutTexts::GradeScopeSuffix;
-    default:
-        return s.department + s.grade + LayoutTexts::ClassTitleGrade + s.className
-               + LayoutTexts::ClassTitleSuffix;
+    case ScopeLevel::School: return LayoutTexts::SchoolScopeTitle;
+    case ScopeLevel::Department: return s.department + LayoutTexts::DepartmentScopeSuffix;
+    case ScopeLevel::Grade: return s.department + s.grade + LayoutTexts::GradeScopeSuffix;
+    case ScopeLevel::Class: break;
     }
+    return s.department + s.grade + LayoutTexts::ClassTitleGrade + s.className + LayoutTexts::ClassTitleSuffix;
 }
 
 int HintCodeFromColour(const std::array<ColorRef, Palette::HintColourCount>& hintColours, ColorRef colour)

@@ -2,6 +2,7 @@
 
 #include "view/core/layout/GridGeometry.h"
 
+#include "view/core/ModelModes.h"
 #include "view/core/Palette.h"
 
 #include <array>
@@ -12,8 +13,8 @@ QString FormatPeriodDayPosition(const GridGeometry& geometry, int period, int da
 
 // What the view shows, for its title.
 struct TitleSource {
-    int viewMode = 1;   // 0 teacher, 1 class, 2 room, 3 subject
-    int scopeLevel = 3; // 0 school, 1 department, 2 grade, 3 class
+    ViewMode viewMode = ViewMode::Class;
+    ScopeLevel scopeLevel = ScopeLevel::Class;
     QString teacher, department, grade, className, room, subject;
 };
 QString TimetableTitle(const TitleSource& source);

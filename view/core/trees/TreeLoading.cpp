@@ -7,41 +7,35 @@
 
 QStringList RoomCategories(const CCourseModel& model)
 {
-    return model.departmentChooser.entries.mid(0, qMax(0, model.departmentCount));
+    return model.State().departmentChooser.entries.mid(0, qMax(0, model.State().departmentCount));
 }
 
 QList<int> GradeClassCounts(const CCourseModel& model)
 {
-    return model.classCounts.mid(1);
+    return model.State().classCounts.mid(1);
 }
 
 void LoadClassTree(CCourseModel& model, const QString& folder, ITreeSink& sink,
                    const std::function<void()>& refillChoosers)
 {
-    CDatabase& db = *model.db;
+    CDatabase& db = *model.State().db;
 
     const TeacherTreeContents teachers = BuildTeacherTree(
-        TreeSources::ReadTeacherRows(db), model.gradeKeys, model.gradeMembers,
+        TreeSources::ReadTeacherRows(db), model.State().gradeKeys, model.State().gradeMembers,
         TreeSources::ReadGroupRows(db));
-    model.teacherChooser.entries = teachers.chooser;
-    model.teacherChooser.current = teachers.chooser.isEmpty() ? -1 : 0;
     // Rebuilt from scratch, so a second load lists every teacher once.
-    model.sameDayTeachers = teachers.sameDayList;
-    model.teacherForbiddenCells = teachers.forbiddenList;
+    model.SetTeacherLists(teachers.chooser, teachers.sameDayList, teachers.forbiddenList);
     sink.SetTeacherTree(teachers);
 
     const ClassTreeContents classes = BuildClassTree(
-        model.gradeKeys, GradeClassCounts(model), TreeSources::ReadGradeRows(db),
+        model.State().gradeKeys, GradeClassCounts(model), TreeSources::ReadGradeRows(db),
         TreeSources::ReadCustomClassFile(folder));
-    if (classes.customNamesPresent)
-        model.customNamesPresent = 1;
-    if (classes.customSwitchOn)
-        model.customNamesShown = true;
+    model.NoteCustomNames(classes.customNamesPresent, classes.customSwitchOn);
     sink.SetClassTree(classes);
 
     if (refillChoosers)
         refillChoosers();
 
-    sink.SetSubjectTree(BuildSubjectTree(model.subjects, model.gradeKeys, model.gradeRules));
+    sink.SetSubjectTree(BuildSubjectTree(model.State().subjects, model.State().gradeKeys, model.State().gradeRules));
     sink.SetRoomTree(BuildRoomTree(RoomCategories(model), TreeSources::ReadRoomRows(db)));
 }

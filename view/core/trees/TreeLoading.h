@@ -17,7 +17,7 @@ public:
     virtual void SetRoomTree(const TreeRoots& roots) = 0;
 };
 
-// Reloads the four trees from model.db and the model's lists, in the order the choosers need:
+// Reloads the four trees from model.State().db and the model's lists, in the order the choosers need:
 // teachers (with the teacher chooser and the two teacher rule lists), classes (with the custom
 // names flags), then refillChoosers (department, grade and class choosers, which read the class
 // tree just set), then subjects and rooms (the rooms' categories are the department chooser's

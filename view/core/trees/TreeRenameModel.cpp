@@ -8,7 +8,7 @@ namespace {
 // The grade key that a grade chooser entry stands for under the current department.
 QString KeyOfEntry(const CCourseModel& m, const QString& entry)
 {
-    const QString dept = m.departmentChooser.text();
+    const QString dept = m.State().departmentChooser.text();
     if (dept.isEmpty() || dept == ViewTexts::NoDepartmentEntry || dept == ViewTexts::WholeSchoolEntry)
         return entry;
     return GradeKey(dept, entry).ToString();
@@ -17,19 +17,17 @@ QString KeyOfEntry(const CCourseModel& m, const QString& entry)
 
 void ApplyGradeRename(CCourseModel& model, int g, const QString& oldKey, const QString& newKey)
 {
-    if (g >= 0 && g < model.gradeKeys.size() && model.gradeKeys[g] == oldKey)
-        model.gradeKeys[g] = newKey;
-    for (QString& entry : model.gradeChooser.entries)
-        if (KeyOfEntry(model, entry) == oldKey) {
-            entry = GradeKey::Parse(newKey).Grade();
-            break;
-        }
+    int entry = -1;
+    const QStringList& entries = model.State().gradeChooser.entries;
+    for (int i = 0; i < entries.size() && entry < 0; ++i)
+        if (KeyOfEntry(model, entries[i]) == oldKey)
+            entry = i;
+    model.RenameGrade(g, oldKey, newKey, entry, GradeKey::Parse(newKey).Grade());
 }
 
 void ApplyClassRename(CCourseModel& model, const QString& gradeKey, int position, const QString& name)
 {
-    if (model.CurrentGradeKey() != gradeKey || position < 0 || position >= model.classChooser.count())
+    if (model.CurrentGradeKey() != gradeKey)
         return;
-    model.classChooser.entries[position] = name;
-    model.classChooser.current = position;
+    model.RenameClassEntry(position, name);
 }

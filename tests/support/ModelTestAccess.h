@@ -1,0 +1,37 @@
+#pragma once
+
+#include "view/core/CourseModel.h"
+#include "view/core/TeacherWeekPort.h"
+
+#include <functional>
+
+// Tests build a model's state by hand (a framework without a database, a chosen class, a cell)
+// where going through the loading would hide what the test is about.
+struct ModelTestAccess {
+    static CourseModelState& Of(CCourseModel& model) { return model; }
+};
+
+inline CourseModelState& Writable(CCourseModel& model)
+{
+    return ModelTestAccess::Of(model);
+}
+
+inline QString& WritableCell(CCourseModel& model, int period, int day)
+{
+    return Writable(model).cellGrid[period][day];
+}
+
+inline QString& WritableNote(CCourseModel& model, int period, int day)
+{
+    return Writable(model).noteGrid[period][day];
+}
+
+// A teacher week whose acts the test scripts.
+struct ScriptedTeacherWeek : ITeacherWeek {
+    std::function<bool()> save;
+    std::function<void()> refresh;
+    std::function<void()> recount;
+    bool SaveChanges() override { return save && save(); }
+    void Refresh() override { if (refresh) refresh(); }
+    void RecountPlanList() override { if (recount) recount(); }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The room and subject weeks of the view, painted by their own code: the view asks them to
+// redraw and to name the room or subject on show for the title.
+class IRoomSubjectWeeks {
+public:
+    virtual ~IRoomSubjectWeeks() = default;
+    virtual void RedrawRoomView() = 0;
+    virtual void RedrawSubjectView() = 0;
+    virtual QString CurrentRoom() const = 0;
+    virtual QString CurrentSubject() const = 0;
+};
