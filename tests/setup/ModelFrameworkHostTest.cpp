@@ -21,7 +21,7 @@ TEST(ModelFrameworkHost, TheModelTakesTheSavedFramework)
 {
     FrameworkSchool school;
     CCourseModel model;
-    model.db = &school.temp.db;
+    model.Attach({&school.temp.db, &school.prompts, nullptr, nullptr, nullptr});
     ASSERT_TRUE(model.LoadFramework());
     MainWindow window;
     ModelFrameworkHost host(model, window);
@@ -42,7 +42,7 @@ TEST(ModelFrameworkHost, TheModelTakesTheSavedFramework)
     EXPECT_EQ(host.Framework().weekendMode, 1);
     EXPECT_EQ(host.Framework().totalClasses, 13);
     EXPECT_EQ(model.ClassCountOf(0), 5);
-    EXPECT_EQ(model.changedInRun, 1);
+    EXPECT_TRUE(model.ChangedInRun());
 }
 
 } // namespace

@@ -5,14 +5,15 @@
 
 FrameworkNumbers ModelFrameworkHost::Framework() const
 {
+    const CourseModelState& m = m_model.State();
     FrameworkNumbers n;
-    n.morning = m_model.morningPeriods;
-    n.afternoon = m_model.afternoonPeriods;
-    n.evening = m_model.eveningPeriods;
-    n.weekendMode = m_model.weekendMode;
-    n.schoolType = m_model.schoolType;
-    n.totalClasses = m_model.totalClassCount;
-    n.adjacentDays = m_model.adjacentDaySwitch;
+    n.morning = m.morningPeriods;
+    n.afternoon = m.afternoonPeriods;
+    n.evening = m.eveningPeriods;
+    n.weekendMode = m.weekendMode;
+    n.schoolType = m.schoolType;
+    n.totalClasses = m.totalClassCount;
+    n.adjacentDays = m.adjacentDaySwitch;
     return n;
 }
 
@@ -23,7 +24,7 @@ int ModelFrameworkHost::PreTermMode() const
 
 QString ModelFrameworkHost::DemoMarker() const
 {
-    return m_model.demoMarker;
+    return m_model.State().demoMarker;
 }
 
 bool ModelFrameworkHost::CheckEditPermission()
@@ -38,5 +39,5 @@ void ModelFrameworkHost::ApplyFramework(const FrameworkNumbers&)
 
 void ModelFrameworkHost::SetChangedInRun()
 {
-    m_model.changedInRun = 1;
+    m_model.SetChangedInRun(true);
 }

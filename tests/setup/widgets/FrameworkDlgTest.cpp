@@ -206,17 +206,18 @@ TEST(FrameworkCommandDlg, TheFirstRunSetsUpANewSchool)
     EXPECT_EQ(followUp.calls[0].oldPeriods, 6);
 
     CCourseModel model;
-    model.db = &temp.db;
+    model.Attach({&temp.db, &prompts, nullptr, nullptr, nullptr});
     ASSERT_TRUE(model.LoadFramework());
-    EXPECT_EQ(model.schoolType, 3);
-    EXPECT_EQ(model.periodsPerDay, 7);
-    EXPECT_EQ(model.days, 6);
+    const CourseModelState& state = model.State();
+    EXPECT_EQ(state.schoolType, 3);
+    EXPECT_EQ(state.periodsPerDay, 7);
+    EXPECT_EQ(state.days, 6);
     EXPECT_EQ(model.GradeCount(), 6);
-    EXPECT_EQ(model.gradeKeys.first(), QStringLiteral("初^一"));
+    EXPECT_EQ(state.gradeKeys.first(), QStringLiteral("初^一"));
     EXPECT_EQ(model.ClassCountOf(0), 5);
-    EXPECT_EQ(model.totalClassCount, 35);
-    EXPECT_EQ(model.subjects.size(), 20);
-    EXPECT_EQ(model.subjects[18], QStringLiteral("书法"));
+    EXPECT_EQ(state.totalClassCount, 35);
+    EXPECT_EQ(state.subjects.size(), 20);
+    EXPECT_EQ(state.subjects[18], QStringLiteral("书法"));
     EXPECT_EQ(host.numbers.weekendMode, 1);
 }
 
