@@ -31,7 +31,7 @@ CMainWiring::CMainWiring(CMainFrame& frame, CCourseApp& app, IProfile& profile, 
       m_scheduling(frame, app, m_random),
       m_data(frame, app, prompts),
       m_output(frame),
-      m_setup(frame, app)
+      m_setup(frame, app, prompts)
 {
 }
 

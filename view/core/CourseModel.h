@@ -275,6 +275,8 @@ public:
     void SetTeacherLists(const QStringList& teachers, const QString& sameDay, const QString& forbidden);
     // Custom class names were loaded or switched on; a FALSE changes nothing.
     void NoteCustomNames(bool present, bool switchOn);
+    // The default class names are shown again (custom names removed).
+    void HideCustomNames();
     // Grade position g was renamed from oldKey to newKey (already stored); the grade chooser's
     // entry position chooserEntry (-1 none) becomes entryText.
     void RenameGrade(int g, const QString& oldKey, const QString& newKey, int chooserEntry, const QString& entryText);

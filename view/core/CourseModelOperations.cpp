@@ -186,6 +186,12 @@ void CCourseModel::NoteCustomNames(bool present, bool switchOn)
         customNamesShown = true;
 }
 
+void CCourseModel::HideCustomNames()
+{
+    customNamesPresent = 0;
+    customNamesShown = false;
+}
+
 void CCourseModel::RenameGrade(int g, const QString& oldKey, const QString& newKey, int chooserEntry,
                                const QString& entryText)
 {

@@ -19,4 +19,10 @@ inline const QString DailyManagement = QStringLiteral("日常课表管理");
 inline const QString ConfirmSave = QStringLiteral("是否确认保存对当前页面的修改？ ");
 inline const QString MarkersOnlyInClassAndTeacherViews =
     QStringLiteral("单元格标识显示开关仅适用于 分班课表 与 教师课表");
+inline const QString RestoreDefaultClassNames = QStringLiteral("恢复原始班级名");
+inline const QString ConfirmRestoreClassNames =
+    QStringLiteral("是否确认删除设置的所有自定义班名，恢复成默认的1,2,3...班样式 ？");
+inline const QString RestoreClassNamesCaption = QStringLiteral("提示 !");
+inline const QString Help = QStringLiteral("帮助文档");
+inline const QString HelpMissing = QStringLiteral("帮助文件丢失，请重新下载安装...");
 } // namespace CommandTexts

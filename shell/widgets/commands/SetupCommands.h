@@ -2,20 +2,27 @@
 
 class CCourseApp;
 class CMainFrame;
+class IPrompts;
 
 // The setup area: the school's own settings reached from the main window; today the switch
 // that lets the user rename classes in the left pane.
 class CSetupCommands {
 public:
-    CSetupCommands(CMainFrame& frame, CCourseApp& app) : m_frame(frame), m_app(app) {}
+    CSetupCommands(CMainFrame& frame, CCourseApp& app, IPrompts& prompts)
+        : m_frame(frame), m_app(app), m_prompts(prompts) {}
 
     // Adds the class-name switch to the system menu and registers the area's handlers; runs once.
     void Connect();
 
     // "允许自命名班级名": switching it on needs the edit permission.
     void ToggleClassNameEditing();
+    // "恢复原始班级名": after Yes, every grade's custom names and ExClass.txt are removed.
+    void RestoreDefaultClassNames();
+    // "帮助文档": the help page in the desktop's browser; a missing page says so.
+    void OpenHelp();
 
 private:
     CMainFrame& m_frame;
     CCourseApp& m_app;
+    IPrompts& m_prompts;
 };

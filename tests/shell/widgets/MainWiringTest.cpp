@@ -169,7 +169,8 @@ TEST(MainWiring, EachAreaAddsItsItemsToTheDropDownListsInTheirOrder)
         return out;
     };
     EXPECT_EQ(texts(0), (QStringList{CommandTexts::PreTermScheduling, CommandTexts::DailyManagement,
-                                     CommandTexts::ComplianceReport, CommandTexts::CustomClassNames}));
+                                     CommandTexts::ComplianceReport, CommandTexts::CustomClassNames,
+                                     CommandTexts::RestoreDefaultClassNames, CommandTexts::Help}));
     EXPECT_EQ(texts(2), CommandTexts::DisplayOptions);
     EXPECT_EQ(texts(1), (QStringList{ShellTexts::CmdBackup, ShellTexts::CmdRestore, ShellTexts::CmdAutoBackup,
                                      ShellTexts::CmdRestoreAuto}));
@@ -499,4 +500,44 @@ TEST(MainWiring, AScheduledRunSavedInPreTermEditModeIsKept)
     EXPECT_FALSE(f.view()->EditMode());
     m.SaveOrDiscardChanges(false);
     EXPECT_EQ(m.State().cellGrid, scheduled);
+}
+
+TEST(MainWiringSetup, RestoringDefaultClassNamesNeedsYesAndEmptiesEveryGradesNames)
+{
+    DemoFrame f;
+    CDatabase& db = f.app.Database();
+    db.Execute(QStringLiteral("UPDATE GradeSet SET Ex1 = 'A,B,'"));
+    const QString file = QDir(f.dir.path()).filePath(QStringLiteral("ExClass.txt"));
+    ASSERT_TRUE(TextFile::Write(file, QStringLiteral("x")));
+    const auto names = [&db] {
+        QStringList out;
+        for (const DbRow& r : db.Query(QStringLiteral("SELECT Ex1 FROM GradeSet ORDER BY id")))
+            out << r.value(0).toString();
+        return out;
+    };
+    const QStringList before = names();
+
+    f.prompts.answers = {false};
+    f.command(CommandId::RestoreDefaultClassNames);
+    EXPECT_EQ(names(), before);
+    EXPECT_TRUE(QFile::exists(file));
+
+    f.prompts.answers = {true};
+    f.command(CommandId::RestoreDefaultClassNames);
+    EXPECT_EQ(f.prompts.shown.last().text, CommandTexts::ConfirmRestoreClassNames);
+    const int grades = int(f.model().State().gradeKeys.size()) - 1;
+    const QStringList after = names();
+    for (int i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i].isEmpty(), i < grades) << i;
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(f.model().State().customNamesShown);
+}
+
+TEST(MainWiringSetup, AMissingHelpPageIsReported)
+{
+    DemoFrame f;
+    QFile::remove(QDir(f.dir.path()).filePath(QStringLiteral("help.html")));
+    f.command(CommandId::Help);
+    ASSERT_FALSE(f.prompts.shown.isEmpty());
+    EXPECT_EQ(f.prompts.shown.last().text, CommandTexts::HelpMissing);
 }

@@ -99,6 +99,14 @@ void SaveClassNames(CDatabase& db, const ClassTreeContents& contents)
     tx.commit();
 }
 
+void ClearClassNames(CDatabase& db, int gradeCount)
+{
+    DbTransaction tx(db);
+    db.Execute(QStringLiteral("UPDATE GradeSet SET Ex1 = '' WHERE id IN (SELECT id FROM GradeSet ORDER BY id LIMIT ?)"),
+               {qMax(0, gradeCount)});
+    tx.commit();
+}
+
 bool RemoveCustomClassFile(const QString& folder)
 {
     const QString path = FileOps::FindNoCase(folder, FileNames::CustomClassNames);

@@ -29,6 +29,8 @@ GradeRename RenameGrade(CDatabase& db, qint64 rowId, const QString& oldKey, cons
 void SaveClassNames(CDatabase& db, const ClassTreeContents& contents);
 
 // Removes ExClass.txt from folder once the names it held are kept in the database.
+// Empties Ex1 of the first gradeCount grade rows (never past the last row), in one transaction.
+void ClearClassNames(CDatabase& db, int gradeCount);
 bool RemoveCustomClassFile(const QString& folder);
 
 } // namespace TreeNameStore
