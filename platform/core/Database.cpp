@@ -216,6 +216,12 @@ void CDatabase::Rollback()
     if (m_depth <= 0)
         return;
     --m_depth;
+    // The outermost level ends the transaction itself: releasing a rolled-back savepoint would
+    // still commit, and the file's change counter would move although no data changed.
+    if (m_depth == 0) {
+        Execute(QStringLiteral("ROLLBACK"));
+        return;
+    }
     Execute(QStringLiteral("ROLLBACK TO kb_%1").arg(m_depth));
     Execute(QStringLiteral("RELEASE kb_%1").arg(m_depth));
 }

@@ -1,0 +1,179 @@
+#include "setup/core/framework/SubjectGradeModel.h"
+
+#include "platform/core/Prompts.h"
+#include "platform/core/TextFile.h"
+#include "school/formats/TextHelpers.h"
+#include "school/store/RecordSets.h"
+#include "setup/core/framework/FrameworkTexts.h"
+#include "setup/core/framework/SubjectListImport.h"
+
+namespace {
+const QChar kGroupMark = QLatin1Char('^');
+}
+
+void SubjectGradeModel::Load(CDatabase& db, int schoolType)
+{
+    m_schoolType = m_chosenType = qBound(0, schoolType, SchoolDefaults::TypeCount - 1);
+    m_subjects.clear();
+    m_grades.clear();
+    CObjectSet objects(&db);
+    objects.Open(CRecordSet::Snapshot);
+    for (; !objects.IsEOF(); objects.MoveNext())
+        if (!objects.m_CourseName.isEmpty())
+            m_subjects.append(objects.m_CourseName);
+    CGradeSet grades(&db);
+    grades.Open(CRecordSet::Snapshot);
+    for (; !grades.IsEOF(); grades.MoveNext())
+        if (!grades.m_GradeName.isEmpty())
+            m_grades.append({grades.m_GradeName, grades.m_ClassNum});
+    m_subjectsChanged = false;
+    m_gradesState = GradesUnchanged;
+}
+
+QStringList SubjectGradeModel::PlainSubjects() const
+{
+    QStringList plain;
+    for (const QString& name : m_subjects)
+        if (!name.startsWith(kGroupMark))
+            plain.append(name);
+    return plain;
+}
+
+int SubjectGradeModel::TotalClasses() const
+{
+    int total = 0;
+    for (const GradeCount& grade : m_grades)
+        total += grade.classes;
+    return total;
+}
+
+void SubjectGradeModel::fillDefaults(int type)
+{
+    m_schoolType = m_chosenType = type;
+    m_subjects = SchoolDefaults::Subjects(type);
+    m_grades = SchoolDefaults::Grades(type);
+    m_subjectsChanged = true;
+    m_gradesState = GradesReplaced;
+}
+
+SubjectGradeModel::TypeChoice SubjectGradeModel::FillDefaultsIfEmpty()
+{
+    if (!m_subjects.isEmpty())
+        return TypeChoice::Unchanged;
+    if (m_schoolType == SchoolDefaults::Custom) {
+        m_subjectsChanged = true;
+        return TypeChoice::CustomPage;
+    }
+    fillDefaults(m_schoolType);
+    return TypeChoice::Filled;
+}
+
+SubjectGradeModel::TypeChoice SubjectGradeModel::ChooseType(int type)
+{
+    if (type < 0 || type >= SchoolDefaults::TypeCount || type == m_schoolType) {
+        m_chosenType = m_schoolType;
+        return TypeChoice::Unchanged;
+    }
+    if (type == SchoolDefaults::Custom) {
+        m_chosenType = type;
+        return TypeChoice::CustomPage;
+    }
+    fillDefaults(type);
+    return TypeChoice::Filled;
+}
+
+void SubjectGradeModel::AcceptCustomGrades(const QList<GradeCount>& grades, bool fromTypeChoice)
+{
+    m_grades = grades;
+    m_gradesState = GradesReplaced;
+    if (fromTypeChoice) {
+        m_chosenType = SchoolDefaults::Custom;
+        m_subjects = SchoolDefaults::Subjects(SchoolDefaults::Custom);
+        m_subjectsChanged = true;
+    }
+}
+
+SubjectGradeModel::AddResult SubjectGradeModel::AddName(const QString& text, bool asGroup, IPrompts& prompts)
+{
+    QString name = WithoutBlanks(text.trimmed());
+    if (name.isEmpty())
+        return AddResult::Empty;
+    if (!HasNoReservedChars(name, true)) {
+        prompts.Message(FrameworkTexts::ReservedName, FrameworkTexts::ReservedCaption, IPrompts::Icon::Warning);
+        return AddResult::Reserved;
+    }
+    if (asGroup)
+        name.prepend(kGroupMark);
+    if (m_subjects.contains(name))
+        return AddResult::Exists;
+    m_subjects.append(name);
+    m_subjectsChanged = true;
+    return AddResult::Added;
+}
+
+bool SubjectGradeModel::ImportFile(const QString& path, IPrompts& prompts)
+{
+    QStringList lines;
+    if (!TextFile::ReadLines(path, &lines)) {
+        prompts.Message(FrameworkTexts::ImportFailed, QString());
+        return false;
+    }
+    const SubjectListImport::Result read = SubjectListImport::Parse(lines);
+    switch (read.status) {
+    case SubjectListImport::Result::TooLong:
+        prompts.Message(FrameworkTexts::ImportFailed, QString());
+        return false;
+    case SubjectListImport::Result::Reserved:
+        prompts.Message(FrameworkTexts::ImportReserved.arg(read.offending), FrameworkTexts::ReservedCaption,
+                        IPrompts::Icon::Warning);
+        return false;
+    case SubjectListImport::Result::TooMany:
+        prompts.Message(FrameworkTexts::ImportTooMany.arg(SubjectListImport::MaxNames), QString());
+        return false;
+    case SubjectListImport::Result::Ok:
+        break;
+    }
+    int added = 0;
+    for (const QString& name : read.names) {
+        if (m_subjects.contains(name))
+            continue;
+        m_subjects.append(name);
+        ++added;
+    }
+    if (added > 0)
+        m_subjectsChanged = true;
+    prompts.Message(FrameworkTexts::ImportDone.arg(added), QString());
+    return added > 0;
+}
+
+bool SubjectGradeModel::DeleteSubject(int index, IPrompts& prompts)
+{
+    if (index < 0 || index >= m_subjects.size())
+        return false;
+    if (!prompts.YesNo(FrameworkTexts::DeleteSubjectHead + m_subjects[index] + FrameworkTexts::DeleteSubjectTail,
+                       FrameworkTexts::DeleteCaption))
+        return false;
+    m_subjects.removeAt(index);
+    m_subjectsChanged = true;
+    return true;
+}
+
+bool SubjectGradeModel::CountUp(int row, IPrompts& prompts)
+{
+    return stepCount(row, +1, prompts);
+}
+
+bool SubjectGradeModel::CountDown(int row, IPrompts& prompts)
+{
+    return stepCount(row, -1, prompts);
+}
+
+bool SubjectGradeModel::stepCount(int row, int step, IPrompts& prompts)
+{
+    if (!GradeCounts::Step(m_grades, row, step, MinClasses, FrameworkTexts::ClassesBelow0, prompts))
+        return false;
+    // A replaced list stays replaced: the grade subjects must still be looked at.
+    if (m_gradesState == GradesUnchanged)
+        m_gradesState = CountsChanged;
+    return true;
+}
