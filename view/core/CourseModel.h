@@ -105,6 +105,9 @@ struct CourseModelState {
     DirtyState dirtyFlag = DirtyState::Clean;
     WeekKind shownWeek = WeekKind::Class; // the teacher-week loader sets Teacher
     int changedInRun = 0;
+    // Rows written directly (a scheduling run's clearing, a re-layout) count as a change of the
+    // run as well; this is the write count when the flag was last cleared.
+    quint64 rowWritesAtClear = TimetableRows::WriteCount();
     int markersOn = 1;
     int roomsFollowDrag = 1;
     int customNamesPresent = 0;
@@ -158,7 +161,7 @@ public:
     DirtyState GetDirtyState() const { return dirtyFlag; }
     bool IsDirty() const { return dirtyFlag != DirtyState::Clean; }
     bool IsEditMode() const { return editMode != 0; }
-    bool ChangedInRun() const { return changedInRun != 0; }
+    bool ChangedInRun() const { return changedInRun != 0 || TimetableRows::WriteCount() != rowWritesAtClear; }
 
     // ================= services and settings =================
     struct Services {
