@@ -28,7 +28,7 @@ CMainWiring::CMainWiring(CMainFrame& frame, CCourseApp& app, IProfile& profile, 
       m_binding(frame.CourseView()->Model()),
       m_random(uint32_t(QDateTime::currentSecsSinceEpoch())),
       m_edit(frame, prompts),
-      m_scheduling(frame, app, m_random),
+      m_scheduling(frame, app, m_random, &profile),
       m_data(frame, app, prompts),
       m_output(frame),
       m_setup(frame, app, prompts)
