@@ -159,7 +159,7 @@ TEST(MainWiring, StartFillsEveryPaneAndTheTreeChoosesTheWeek)
     EXPECT_EQ(f.lessonCounts().second, 0);
 }
 
-TEST(MainWiring, EachAreaAddsItsItemsToTheDropDownListsInTheirOrder)
+TEST(MainWiring, TheDropDownListsHoldTheirItemsInOrder)
 {
     DemoFrame f;
     auto texts = [&](int menu) {
@@ -168,12 +168,13 @@ TEST(MainWiring, EachAreaAddsItsItemsToTheDropDownListsInTheirOrder)
             out << a->text();
         return out;
     };
-    EXPECT_EQ(texts(0), (QStringList{CommandTexts::PreTermScheduling, CommandTexts::DailyManagement,
-                                     CommandTexts::ComplianceReport, CommandTexts::CustomClassNames,
-                                     CommandTexts::RestoreDefaultClassNames, CommandTexts::Help}));
+    EXPECT_EQ(texts(0), (QStringList{"更改主标题", "开学之前排课", "日常课表管理", "课表 框架", "教师 分配",
+                                     "教室 编号", "排课 规则", "合规检查报告", "允许自命名班级名", "恢复原始班级名",
+                                     "帮助文档", "退出"}));
+    EXPECT_EQ(texts(1), (QStringList{"删除已排课表", "备份课表", "恢复课表", "自动备份", "从自动备份中恢复",
+                                     "鼠标单击排课", "鼠标双击排课", "鼠标双击后拖拽", "教室一起拖拽"}));
     EXPECT_EQ(texts(2), CommandTexts::DisplayOptions);
-    EXPECT_EQ(texts(1), (QStringList{ShellTexts::CmdBackup, ShellTexts::CmdRestore, ShellTexts::CmdAutoBackup,
-                                     ShellTexts::CmdRestoreAuto}));
+    EXPECT_EQ(texts(3), (QStringList{"字体、字号、小标题", "打印机设置..."}));
 }
 
 TEST(MainWiring, DisplayCommandsRepaintAndMarkersSwitchOnlyInClassAndTeacherViews)
