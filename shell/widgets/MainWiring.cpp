@@ -31,7 +31,9 @@ CMainWiring::CMainWiring(CMainFrame& frame, CCourseApp& app, IProfile& profile, 
       m_scheduling(frame, app, m_random, &profile),
       m_data(frame, app, prompts),
       m_output(frame),
-      m_setup(frame, app, prompts)
+      m_setup(frame, app, prompts),
+      m_framework(frame, app, prompts),
+      m_window(frame, app, prompts)
 {
 }
 
@@ -100,7 +102,9 @@ void CMainWiring::Start()
     m_edit.Connect();
     m_scheduling.Connect();
     m_setup.Connect();
+    m_framework.Connect();
     m_data.Connect();
+    m_window.Connect();
     m_frame.RefreshCommandStates();
 }
 

@@ -36,7 +36,6 @@ struct WaitCursor {
 
 void CSchedulingCommands::Connect()
 {
-    m_frame.AddMenuCommand(0, CommandId::ComplianceReport, CommandTexts::ComplianceReport);
     m_frame.Commands().Register({
         {CommandId::AutoSchedule, [this] { RunAutoScheduling(); }},
         {CommandId::ComplianceReport, [this] { WriteComplianceReport(); }},
