@@ -16,6 +16,7 @@ TEST(MainCommands, SetupCommandsOpenTheirDialogs)
     } cases[] = {
         {CommandId::EditFramework, "FrameworkDlg"},
         {CommandId::AssignTeachers, "CTeacherWizardDlg"},
+        {CommandId::SchedulingRules, "CSheetOrderDlg"},
     };
     for (const auto& c : cases) {
         ModalCloser closer;
