@@ -169,7 +169,7 @@ TEST(MainWiring, EachAreaAddsItsItemsToTheDropDownListsInTheirOrder)
         return out;
     };
     EXPECT_EQ(texts(0), (QStringList{CommandTexts::PreTermScheduling, CommandTexts::DailyManagement,
-                                     CommandTexts::ComplianceReport, CommandTexts::CustomClassNames,
+                                     CommandTexts::RoomDialog, CommandTexts::ComplianceReport, CommandTexts::CustomClassNames,
                                      CommandTexts::RestoreDefaultClassNames, CommandTexts::Help}));
     EXPECT_EQ(texts(2), CommandTexts::DisplayOptions);
     EXPECT_EQ(texts(1), (QStringList{ShellTexts::CmdBackup, ShellTexts::CmdRestore, ShellTexts::CmdAutoBackup,
