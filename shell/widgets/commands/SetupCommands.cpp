@@ -20,20 +20,12 @@
 #include "view/widgets/CourseView.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 
 void CSetupCommands::Connect()
 {
-    m_frame.AddMenuCommand(0, CommandId::CustomClassNames, CommandTexts::CustomClassNames)->setCheckable(true);
-    m_frame.AddMenuCommand(0, CommandId::RestoreDefaultClassNames, CommandTexts::RestoreDefaultClassNames);
-    // The rooms stand with the other school data, before the rules' report.
-    QAction* rooms = m_frame.AddMenuCommand(0, CommandId::RoomDialog, CommandTexts::RoomDialog);
-    if (QAction* report = m_frame.Action(CommandId::ComplianceReport))
-        m_frame.DropDownMenu(0)->insertAction(report, rooms);
-    m_frame.AddMenuCommand(0, CommandId::Help, CommandTexts::Help);
     m_frame.Commands().Register({
         {CommandId::CustomClassNames, [this] { ToggleClassNameEditing(); }},
         {CommandId::RestoreDefaultClassNames, [this] { RestoreDefaultClassNames(); }},
