@@ -53,6 +53,8 @@ public:
     const CCourseModel& Model() const { return m_model; }
     CMSFlexGrid* Grid() const { return m_grid; }
     QListWidget* PlanList() const { return m_planList; }
+    // Opens the teachers' contact data; the main window's setup commands connect it.
+    QPushButton* HeadTeacherButton() const { return m_headTeacherButton; }
 
     // Start-up: profile values, the model's data sources, the framework, the first class.
     void OnInitialUpdate(const CourseViewServices& services);
