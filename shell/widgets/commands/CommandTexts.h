@@ -23,6 +23,8 @@ inline const QString RestoreDefaultClassNames = QStringLiteral("恢复原始班�
 inline const QString ConfirmRestoreClassNames =
     QStringLiteral("是否确认删除设置的所有自定义班名，恢复成默认的1,2,3...班样式 ？");
 inline const QString RestoreClassNamesCaption = QStringLiteral("提示 !");
+inline const QString MainTitle = QStringLiteral("更改主标题");
+inline const QString PrintFonts = QStringLiteral("字体、字号、小标题");
 inline const QString Help = QStringLiteral("帮助文档");
 inline const QString HelpMissing = QStringLiteral("帮助文件丢失，请重新下载安装...");
 } // namespace CommandTexts

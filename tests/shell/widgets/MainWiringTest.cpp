@@ -168,12 +168,13 @@ TEST(MainWiring, EachAreaAddsItsItemsToTheDropDownListsInTheirOrder)
             out << a->text();
         return out;
     };
-    EXPECT_EQ(texts(0), (QStringList{CommandTexts::PreTermScheduling, CommandTexts::DailyManagement,
+    EXPECT_EQ(texts(0), (QStringList{CommandTexts::MainTitle, CommandTexts::PreTermScheduling, CommandTexts::DailyManagement,
                                      CommandTexts::ComplianceReport, CommandTexts::CustomClassNames,
                                      CommandTexts::RestoreDefaultClassNames, CommandTexts::Help}));
     EXPECT_EQ(texts(2), CommandTexts::DisplayOptions);
     EXPECT_EQ(texts(1), (QStringList{ShellTexts::CmdBackup, ShellTexts::CmdRestore, ShellTexts::CmdAutoBackup,
                                      ShellTexts::CmdRestoreAuto}));
+    EXPECT_EQ(texts(3), (QStringList{CommandTexts::PrintFonts, ShellTexts::CmdPrinterSetup}));
 }
 
 TEST(MainWiring, DisplayCommandsRepaintAndMarkersSwitchOnlyInClassAndTeacherViews)
