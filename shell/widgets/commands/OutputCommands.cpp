@@ -27,7 +27,6 @@
 #include "view/widgets/output/TimetablePrinting.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace {
 const QColor MarkersOnColour(0, 0, 0);
@@ -53,13 +52,6 @@ void COutputCommands::Connect()
         {CommandId::PrintSettings, [this] { EditPrintSettings(); }},
         {CommandId::BatchOutput, [this] { RunBatchOutput(); }},
     });
-    // The print fonts come first in the print menu, before the printer set-up.
-    QAction* fonts = m_frame.AddMenuCommand(3, CommandId::PrintSettings, CommandTexts::PrintFonts);
-    if (QAction* setup = m_frame.Action(CommandId::PrinterSetup)) {
-        m_frame.DropDownMenu(3)->removeAction(fonts);
-        m_frame.DropDownMenu(3)->insertAction(setup, fonts);
-    }
-    m_frame.AddMenuCommand(0, CommandId::MainTitle, CommandTexts::MainTitle);
     entries.append({CommandId::MainTitle, [this] { ChangeMainTitle(); }});
     m_frame.Commands().Register(entries);
     if (!m_open)
