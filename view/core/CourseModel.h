@@ -193,6 +193,10 @@ public:
     void SetCellFont(const QString& face, int points, bool bold, bool italic);
     void SetMaxAuto(int maxAuto);
     void SetMainTitle(const QString& title);
+    // The print fonts (title 0, header 1, body 2) and the subtitle of the printed page; a blank
+    // face or a size below 1 keeps the current one.
+    void SetPrintFont(int role, const QString& face, int points);
+    void SetSubtitle(const QString& text);
     void SetEditMode(bool on);
     void SetCheckMode(int mode);
     void SetChangedInRun(bool changed);

@@ -111,6 +111,23 @@ void CCourseModel::SetMainTitle(const QString& title)
     mainTitle = title;
 }
 
+void CCourseModel::SetPrintFont(int role, const QString& face, int points)
+{
+    QString* faces[] = {&settings.titleFont, &settings.gTitleFont, &settings.fontName};
+    int* sizes[] = {&settings.titleSize, &settings.gTitleSize, &settings.fontSize};
+    if (role < 0 || role > 2)
+        return;
+    if (!face.trimmed().isEmpty())
+        *faces[role] = face;
+    if (points >= 1)
+        *sizes[role] = points;
+}
+
+void CCourseModel::SetSubtitle(const QString& text)
+{
+    subtitle = text;
+}
+
 void CCourseModel::SetEditMode(bool on)
 {
     editMode = on ? 1 : 0;
