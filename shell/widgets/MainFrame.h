@@ -14,6 +14,7 @@
 #include <functional>
 
 class CCourseApp;
+struct MenuItem;
 class CCourseView;
 class CPppView;
 class CPropertyView;
@@ -104,6 +105,7 @@ private:
     void createStatusBar();
     void createColumns();
     QAction* addCommand(int id, const QString& text, const QString& tip);
+    QAction* addItem(const MenuItem& item);
     void applyColumnWidths();
     void applyCommandStates(bool menuOpening);
 

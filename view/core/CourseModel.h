@@ -273,6 +273,8 @@ public:
     void SyncClassTreeSelection();
     // The teacher chooser (first entry chosen) and the teacher rule lists from the teacher tree.
     void SetTeacherLists(const QStringList& teachers, const QString& sameDay, const QString& forbidden);
+    // The teacher rule lists alone, after the rules dialog saved them.
+    void SetTeacherRuleLists(const QString& sameDay, const QString& forbidden);
     // Custom class names were loaded or switched on; a FALSE changes nothing.
     void NoteCustomNames(bool present, bool switchOn);
     // The default class names are shown again (custom names removed).

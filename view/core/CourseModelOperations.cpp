@@ -178,6 +178,12 @@ void CCourseModel::SetTeacherLists(const QStringList& teachers, const QString& s
     notifyChoosers();
 }
 
+void CCourseModel::SetTeacherRuleLists(const QString& sameDay, const QString& forbidden)
+{
+    sameDayTeachers = sameDay;
+    teacherForbiddenCells = forbidden;
+}
+
 void CCourseModel::NoteCustomNames(bool present, bool switchOn)
 {
     if (present)

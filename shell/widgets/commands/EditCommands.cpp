@@ -19,10 +19,8 @@ const QPoint ModePopupOffset(60, 70);
 void CEditCommands::Connect()
 {
     m_frame.Action(CommandId::EditMode)->setCheckable(true);
-    QAction* preTerm = m_frame.AddMenuCommand(0, CommandId::PreTerm, CommandTexts::PreTermScheduling);
-    QAction* daily = m_frame.AddMenuCommand(0, CommandId::Daily, CommandTexts::DailyManagement);
-    preTerm->setCheckable(true);
-    daily->setCheckable(true);
+    QAction* preTerm = m_frame.Action(CommandId::PreTerm);
+    QAction* daily = m_frame.Action(CommandId::Daily);
     // Double-clicking the mode pane offers the same two commands.
     m_modePopup = new QMenu(&m_frame);
     m_modePopup->addAction(daily);

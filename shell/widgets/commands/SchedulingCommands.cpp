@@ -10,9 +10,15 @@
 #include "shell/widgets/commands/CommandRegistry.h"
 #include "shell/widgets/commands/CommandTexts.h"
 #include "view/core/ModelBridge.h"
+#include "view/core/rules/RulesCommand.h"
 #include "view/widgets/CourseView.h"
+#include "scheduling/widgets/SheetOrderDlg.h"
+#include "platform/core/Database.h"
+#include "platform/core/Prompts.h"
+#include "scheduling/core/rules/RulesTexts.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDateTime>
 #include <QDir>
 
@@ -30,10 +36,10 @@ struct WaitCursor {
 
 void CSchedulingCommands::Connect()
 {
-    m_frame.AddMenuCommand(0, CommandId::ComplianceReport, CommandTexts::ComplianceReport);
     m_frame.Commands().Register({
         {CommandId::AutoSchedule, [this] { RunAutoScheduling(); }},
         {CommandId::ComplianceReport, [this] { WriteComplianceReport(); }},
+        {CommandId::SchedulingRules, [this] { EditRules(); }},
     });
 }
 
@@ -84,4 +90,40 @@ void CSchedulingCommands::WriteComplianceReport()
                                                             QDir(m_app.ProgramDir()).filePath(FileNames::ExportFolder));
     if (!path.isEmpty())
         OpenWithDesktop(path);
+}
+
+bool CSchedulingCommands::EditRules()
+{
+    CCourseView* view = m_frame.CourseView();
+    CCourseModel& model = view->Model();
+    IPrompts* prompts = model.State().prompts;
+    if (!model.State().db || !prompts)
+        return false;
+    ModelRulesHost host(model, m_profile);
+    RulesCommand::Steps steps;
+    steps.checkEditPermission = [this] { return m_frame.CheckEditPermission(); };
+    steps.runDialog = [&](bool editable, bool* changed) {
+        try {
+            CSheetOrderDlg dlg(*model.State().db, host, *prompts, editable, &m_frame);
+            if (dlg.exec() != QDialog::Accepted)
+                return false;
+            *changed = dlg.RulesChanged();
+            return true;
+        } catch (const DbError& e) {
+            prompts->Message(RulesTexts::LoadFailed + e.message(), RulesTexts::SaveFailedCaption, IPrompts::Icon::Warning);
+            return false;
+        }
+    };
+    steps.writeReport = [this, view] {
+        WaitCursor wait;
+        view->ChoosersChanged();
+        WriteComplianceReport();
+    };
+    const bool ok = RulesCommand::Run(model, steps);
+    if (ok) {
+        view->ChoosersChanged();
+        view->ControlsChanged();
+        view->RedrawTimetable();
+    }
+    return ok;
 }

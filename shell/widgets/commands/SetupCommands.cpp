@@ -22,9 +22,6 @@
 
 void CSetupCommands::Connect()
 {
-    m_frame.AddMenuCommand(0, CommandId::CustomClassNames, CommandTexts::CustomClassNames)->setCheckable(true);
-    m_frame.AddMenuCommand(0, CommandId::RestoreDefaultClassNames, CommandTexts::RestoreDefaultClassNames);
-    m_frame.AddMenuCommand(0, CommandId::Help, CommandTexts::Help);
     m_frame.Commands().Register({
         {CommandId::CustomClassNames, [this] { ToggleClassNameEditing(); }},
         {CommandId::RestoreDefaultClassNames, [this] { RestoreDefaultClassNames(); }},
