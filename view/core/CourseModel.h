@@ -356,6 +356,25 @@ public:
     // Marker of the scope level (empty at class scope).
     static QString ScopeMarker(ScopeLevel scope);
 
+    // ================= editing by hand (CourseModelEditing.cpp) =================
+    // The cell picked up for a drag (grid row and column); its text is set apart.
+    void SetSourceCell(int row, int col);
+    void SetSourceText(const QString& text);
+    void SetDragging(bool on);
+    // The hint codes of the last painting (or the room marks of a room painting).
+    void SetHintGrid(const WeekInts& hints);
+    void SetRoomClashText(const QString& text);
+    void SetRoomsFollowDrag(bool on);
+    void SetContextCell(int row, int col);
+    // A change made directly in one cell (a drop, the cell dialog, a remark): no placement test,
+    // no plan-list refill; the caller sets the dirty flag.
+    void SetCellByHand(int period, int day, const QString& descriptor);
+    // The teacher of the shown class's cell becomes its head teacher: Manager of teacher := the
+    // class's plain name, of the old head teacher := empty, matched by exact names.
+    bool SetHeadTeacherOfShownClass(const QString& teacher);
+    // A subject colour chosen by hand, kept until the program ends; positions outside change nothing.
+    void SetSubjectColour(int position, ColorRef colour);
+
 private:
     friend struct ModelTestAccess; // tests/support: builds a model's state by hand
     void notifyWeek();
