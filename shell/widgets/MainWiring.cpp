@@ -33,7 +33,7 @@ CMainWiring::CMainWiring(CMainFrame& frame, CCourseApp& app, IProfile& profile, 
       m_output(frame, app, profile, prompts, m_binding),
       m_setup(frame, app, prompts),
       m_framework(frame, app, prompts),
-      m_window(frame, app, prompts)
+      m_window(frame)
 {
 }
 

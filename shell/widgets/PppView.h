@@ -75,6 +75,9 @@ public:
     void RunChangesKept();
 
     bool ClassNamesChanged() const { return m_classNamesChanged; }
+    // The school the names belong to is gone (the demonstration data were cleared): the close
+    // must neither ask about them nor count them as a change of the run.
+    void DropTreeNameEdits() { m_classNamesChanged = false; }
     bool GradeNamesChanged() const { return m_gradeNamesChanged; }
     const ClassTreeContents& ClassContents() const { return m_classes; }
     int SelectedClassPosition() const { return m_selectedClassPosition; }

@@ -25,10 +25,6 @@ inline const QString ConfirmRestoreClassNames =
 inline const QString RestoreClassNamesCaption = QStringLiteral("提示 !");
 inline const QString Help = QStringLiteral("帮助文档");
 inline const QString HelpMissing = QStringLiteral("帮助文件丢失，请重新下载安装...");
-inline const QString BangHintCaption = QStringLiteral("提示!");
-inline const QString RefreshClassSubjects =
-    QStringLiteral("班级或学科已更改，请在 [教师 增删分配] 对话框中刷新相关班级的科目！");
-inline const QString RebuildBlankTimetable = QStringLiteral("课表行数或班级数改变，请按[确认]键重新生成空白课表！");
 inline const QString Exit = QStringLiteral("退出");
 inline const QString SmallGridSync = QStringLiteral("同步右侧小课表　→");
 inline const QString EditFramework = QStringLiteral("课表 框架");

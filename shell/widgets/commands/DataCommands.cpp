@@ -3,6 +3,9 @@
 #include "shell/core/CourseApp.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/BackupCommands.h"
+#include "shell/core/backup/DatabaseFiles.h"
+#include "school/store/FileNames.h"
+#include "shell/widgets/PppView.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/widgets/MainFrame.h"
 #include "shell/widgets/commands/CommandRegistry.h"
@@ -59,11 +62,10 @@ void CDataCommands::DataPane()
         // The data-maintenance menu: the data menu's commands and deleting the timetable.
         auto* menu = new QMenu(ShellTexts::MenuData, &m_frame);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        for (int id : {CommandId::Backup, CommandId::Restore, CommandId::AutoBackup, CommandId::RestoreAuto})
+        for (int id : {CommandId::Backup, CommandId::Restore, CommandId::AutoBackup, CommandId::RestoreAuto,
+                       CommandId::DeleteTimetable})
             if (QAction* action = m_frame.Action(id))
                 menu->addAction(action);
-        QObject::connect(menu->addAction(WeeksTexts::DeleteTimetableCommand), &QAction::triggered, &m_frame,
-                         [this] { DeleteTimetable(); });
         menu->popup(QCursor::pos() - QPoint(60, 140));
         return;
     }
@@ -71,12 +73,21 @@ void CDataCommands::DataPane()
         return;
     // A marker beginning with "1" runs the first-run setup at the next start.
     const QString marker = QStringLiteral("1") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    m_frame.setEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool cleared = TimetableClearing::ClearDemonstrationData(m_app.Database(), m_prompts, marker);
     QGuiApplication::restoreOverrideCursor();
+    m_frame.setEnabled(true);
     if (!cleared)
         return;
     m_app.DemoMarkerRef() = marker;
+    // The start snapshot is the cleared school from now on, so that no roll-back and no
+    // pending class names can bring the demonstration data back.
+    m_frame.LeftPane()->DropTreeNameEdits();
+    QString error;
+    if (!DatabaseFiles::CopyOpenDatabase(m_app.Database(),
+                                         DatabaseFiles::PathIn(m_app.ProgramDir(), FileNames::StartSnapshot), &error))
+        m_prompts.Message(ShellTexts::SnapshotRefreshFailed, ShellTexts::HintCaption, IPrompts::Icon::Warning);
     m_prompts.Message(WeeksTexts::DemoCleared, WeeksTexts::DemoClearCaption);
     // The run's changes are gone with the data: the close asks nothing about them.
     if (m_app.m_shellView)

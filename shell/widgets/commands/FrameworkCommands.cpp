@@ -2,6 +2,7 @@
 
 #include "platform/core/Prompts.h"
 #include "school/store/FileNames.h"
+#include "setup/core/framework/ModelFrameworkFollowUp.h"
 #include "setup/core/framework/ModelFrameworkHost.h"
 #include "setup/core/teachers/TeacherWizardHost.h"
 #include "setup/widgets/framework/FrameworkCommandDlg.h"
@@ -30,7 +31,17 @@ void CFrameworkCommands::EditFramework()
 {
     CCourseModel& model = m_frame.CourseView()->Model();
     ModelFrameworkHost host(model, m_frame);
-    FrameworkCommandDlg command(m_app.Database(), host, *this, m_prompts,
+    FrameworkReloads reloads;
+    reloads.runTeacherWizard = [this] { runTeacherWizard(false, 1, true); };
+    reloads.reloadClassTree = [this] { m_frame.CourseView()->LoadClassTree(); };
+    reloads.redraw = [this](bool layoutChanged) {
+        if (layoutChanged)
+            m_frame.CourseView()->LayoutGrid();
+        m_frame.CourseView()->RedrawTimetable();
+        m_frame.RightPane()->RebuildSmallGridFrames();
+    };
+    ModelFrameworkFollowUp followUp(model, m_prompts, [this] { return m_frame.PreTermMode(); }, reloads);
+    FrameworkCommandDlg command(m_app.Database(), host, followUp, m_prompts,
                                 QDir(m_app.ProgramDir()).filePath(FileNames::Departments), &m_frame);
     command.Run();
 }
@@ -63,35 +74,4 @@ int CFrameworkCommands::runTeacherWizard(bool editable, int preTermMode, bool st
         }
     }
     return code;
-}
-
-void CFrameworkCommands::AfterFramework(const FrameworkResults& results, int, int)
-{
-    CCourseView* view = m_frame.CourseView();
-    CCourseModel& model = view->Model();
-    model.LoadFramework();
-    if (results.gradeSubjectsChanged || results.gradesChanged) {
-        if (m_frame.PreTermMode() == 1) {
-            m_prompts.Message(CommandTexts::RefreshClassSubjects, CommandTexts::BangHintCaption,
-                              IPrompts::Icon::Information);
-            runTeacherWizard(false, 1, true);
-        }
-        model.SplitGradeAssignment(model.GetCurrentGradeIndex());
-    }
-    if (!results.gradeSubjectsChanged && !results.gradesChanged && results.periodLayout == 0) {
-        reloadTreesAndPlanList();
-        return;
-    }
-    reloadTreesAndPlanList();
-    if (results.periodLayout != 0)
-        view->LayoutGrid();
-    view->RedrawTimetable();
-    m_frame.RightPane()->RebuildSmallGridFrames();
-}
-
-void CFrameworkCommands::reloadTreesAndPlanList()
-{
-    CCourseView* view = m_frame.CourseView();
-    view->LoadClassTree();
-    view->Model().RefillPlanList();
 }

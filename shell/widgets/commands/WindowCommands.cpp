@@ -1,6 +1,5 @@
 #include "shell/widgets/commands/WindowCommands.h"
 
-#include "shell/core/CourseApp.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/widgets/MainFrame.h"
 #include "shell/widgets/PropertyView.h"
@@ -14,7 +13,6 @@
 namespace {
 
 const QPoint MousePopupOffset(60, 110);
-const QPoint DataPopupOffset(60, 140);
 
 QMenu* PopupOf(CMainFrame& frame, std::initializer_list<int> ids)
 {
@@ -31,26 +29,15 @@ void CWindowCommands::Connect()
 {
     m_mousePopup = PopupOf(m_frame, {CommandId::RoomsFollowDrag, CommandId::MouseModeFirst + 2,
                                      CommandId::MouseModeFirst + 1, CommandId::MouseModeFirst});
-    m_dataPopup = PopupOf(m_frame, {CommandId::Backup, CommandId::Restore, CommandId::AutoBackup,
-                                    CommandId::RestoreAuto, CommandId::DeleteTimetable});
     m_frame.Commands().Register({
         {CommandId::PaneMouseMode, [this] {
              m_frame.ApplyCommandStates();
              m_mousePopup->popup(QCursor::pos() - MousePopupOffset);
          }},
-        {CommandId::PaneDemoData, [this] { DataPane(); }},
         {CommandId::SmallGridSync, [this] { ToggleSmallGridSync(); }},
         // The close request runs the close sequence, as the window's own close button does.
         {CommandId::Exit, [this] { m_frame.close(); }},
     });
-}
-
-void CWindowCommands::DataPane()
-{
-    if (m_app.DemoMarker().isEmpty())
-        return;
-    m_frame.ApplyCommandStates();
-    m_dataPopup->popup(QCursor::pos() - DataPopupOffset);
 }
 
 void CWindowCommands::ToggleSmallGridSync()

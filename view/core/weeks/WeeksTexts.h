@@ -16,7 +16,6 @@ inline const QString RowsFailed = QStringLiteral("课表数据调整失败，课
 inline const QString FailureCaption = QStringLiteral("警告");
 
 // ---- clearing ----
-inline const QString DeleteTimetableCommand = QStringLiteral("删除已排课表");
 inline const QString ClearCaption = QStringLiteral("课表清除");
 inline const QString ClassRangeGroup = QStringLiteral("清除的班级范围");
 inline const QString RangeClass = QStringLiteral("当前选定的班");
