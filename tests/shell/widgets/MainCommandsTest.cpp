@@ -1,5 +1,8 @@
 // Offscreen: the main window's commands, triggered by id on the demonstration school, and the
 // dialog, question or effect each brings.
+#include "school/store/SettingsRows.h"
+#include "school/store/TimetableRows.h"
+#include "shell/core/ShellTexts.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/widgets/PropertyView.h"
 #include "tests/support/DemoFrame.h"
@@ -8,6 +11,7 @@
 #include "view/widgets/CourseView.h"
 
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
 
@@ -87,4 +91,37 @@ TEST(MainCommands, ExitRunsTheCloseSequence)
     f.prompts.defaultAnswer = true;
     f.command(CommandId::Exit);
     EXPECT_FALSE(f.frame->isVisible());
+}
+
+TEST(MainCommands, ClearingTheDemonstrationDataNeedsYesAndThePermission)
+{
+    for (const bool yes : {false, true}) {
+        for (const bool permitted : {false, true}) {
+            DemoFrame f;
+            ASSERT_TRUE(f.app.DemoMarker().isEmpty());
+            f.frame->m_askPassword = [permitted] { return permitted; };
+            f.prompts.answers = {yes};
+            f.command(CommandId::PaneDemoData);
+            QCoreApplication::processEvents();
+            const bool cleared = yes && permitted;
+            EXPECT_EQ(f.frame->isVisible(), !cleared) << yes << permitted;
+            EXPECT_EQ(f.prompts.shown.value(0).text, QStringLiteral("是否确认清空所有的模拟演示数据？　选【否】则以后再说..."));
+            // The close that follows asks nothing about the run: "No" must not bring the data back.
+            for (const auto& shown : f.prompts.shown)
+                EXPECT_NE(shown.text, ShellTexts::KeepRunChanges);
+            if (!cleared)
+                continue;
+            CDatabase db;
+            db.Open(f.dir.filePath(QStringLiteral("Voveze20.mdb")));
+            for (const TimetableRow& row : TimetableRows::ReadAll(db))
+                for (const QString& day : row.day)
+                    ASSERT_TRUE(day.isEmpty());
+            EXPECT_TRUE(SettingsStore::Read(db).col2[SettingsStore::DemoMarkerRow - 1].startsWith(QLatin1Char('1')));
+            db.Close();
+            // The start snapshot is the cleared school.
+            CDatabase snapshot;
+            snapshot.Open(f.dir.filePath(QStringLiteral("bgbak")));
+            EXPECT_TRUE(SettingsStore::Read(snapshot).col2[SettingsStore::DemoMarkerRow - 1].startsWith(QLatin1Char('1')));
+        }
+    }
 }
