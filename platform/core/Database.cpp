@@ -1,5 +1,7 @@
 #include "platform/core/Database.h"
 
+#include "platform/core/TextFile.h"
+
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -122,6 +124,9 @@ sqlite3_stmt* CDatabase::prepare(const QString& sql, const QVariantList& params)
         else if (v.typeId() == QMetaType::QString) {
             const QByteArray b = v.toString().toUtf8();
             rc = sqlite3_bind_text(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        } else if (v.typeId() == QMetaType::QByteArray) {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
         } else if (v.typeId() == QMetaType::Double)
             rc = sqlite3_bind_double(st, i + 1, v.toDouble());
         else
@@ -174,9 +179,17 @@ QList<DbRow> CDatabase::Query(const QString& sql, const QVariantList& params)
             case SQLITE_INTEGER: row.append(QVariant(qlonglong(sqlite3_column_int64(st, c)))); break;
             case SQLITE_FLOAT: row.append(QVariant(sqlite3_column_double(st, c))); break;
             case SQLITE_NULL: row.append(QVariant()); break;
-            default:
-                row.append(QVariant(QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c))));
+            case SQLITE_BLOB:
+                row.append(QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)),
+                                               sqlite3_column_bytes(st, c))));
+                break;
+            default: {
+                // Texts written by older tools are in the legacy code page, not UTF-8.
+                const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                           sqlite3_column_bytes(st, c));
+                row.append(QVariant(bytes.isValidUtf8() ? QString::fromUtf8(bytes)
+                                                        : TextFile::Decode(bytes.toByteArray())));
+            }
             }
         }
         rows.append(row);

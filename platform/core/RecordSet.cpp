@@ -110,6 +110,12 @@ void CRecordSet::load()
 {
     m_mode = Mode::None;
     m_onDeleted = false;
+    readCurrent();
+    m_loaded = memberValues();
+}
+
+void CRecordSet::readCurrent()
+{
     if (m_pos < 0 || m_pos >= m_ids.size()) {
         clearMembers();
         return;
@@ -242,11 +248,18 @@ void CRecordSet::Update()
         throw DbError(QStringLiteral("更新前没有调用 AddNew 或 Edit。"));
     requireCurrent();
     QStringList sets;
-    for (const Field& f : m_fields)
-        sets << f.column + QStringLiteral("=?");
-    QVariantList params = values;
-    params << m_ids[m_pos];
-    m_db->Execute(QStringLiteral("UPDATE %1 SET %2 WHERE id=?").arg(m_table, sets.join(QLatin1Char(','))), params);
+    QVariantList params;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (values[int(i)] == m_loaded.value(int(i)))
+            continue;
+        sets << m_fields[i].column + QStringLiteral("=?");
+        params << values[int(i)];
+    }
+    if (!sets.isEmpty()) {
+        params << m_ids[m_pos];
+        m_db->Execute(QStringLiteral("UPDATE %1 SET %2 WHERE id=?").arg(m_table, sets.join(QLatin1Char(','))), params);
+    }
+    m_loaded = values;
     m_mode = Mode::None;
 }
 

@@ -16,6 +16,8 @@
 // - Move(n) is relative; past the end is EOF, before the start BOF. Edit, Update and
 //   Delete without a current row throw.
 // - AddNew + Update appends a row; the current row stays the one before AddNew.
+// - Edit + Update writes only the fields whose members changed, so a column this program
+//   cannot represent (a BLOB, a legacy-code-page text) stays as it is unless it was edited.
 // - Delete leaves the cursor on the deleted position; MoveNext reads the row after it.
 class CRecordSet {
 public:
@@ -69,6 +71,7 @@ private:
     void requireCurrent() const;
     void reloadIds();
     void load();                       // current row into the members
+    void readCurrent();
     void setMembers(const DbRow& values);
     void clearMembers();
     QVariantList memberValues() const;
@@ -82,6 +85,7 @@ private:
     std::vector<Field> m_fields;
     QList<qint64> m_ids;
     QList<DbRow> m_snapshot;
+    QVariantList m_loaded;             // the members as the current row was read
     int m_pos = -1;
     bool m_onDeleted = false;
     Mode m_mode = Mode::None;

@@ -74,11 +74,26 @@ void writeDay(CDatabase& db, qint64 id, int day, const QString& text)
     db.Execute(QStringLiteral("UPDATE Wendrix SET %1=? WHERE id=?").arg(QLatin1String(kDayColumns[day - 1])), {text, id});
 }
 
+// Only the fields that differ are written: a field the program read from a legacy code page or
+// a BLOB keeps its stored bytes unless its text changed.
 void writeRow(CDatabase& db, qint64 id, const TimetableRow& row)
 {
-    db.Execute(QStringLiteral("UPDATE Wendrix SET Monday=?,Tuesday=?,Wednesday=?,Thursday=?,Friday=?,"
-                              "Saturday=?,Sunday=?,Memo=? WHERE id=?"),
-               {row.day[0], row.day[1], row.day[2], row.day[3], row.day[4], row.day[5], row.day[6], row.memo, id});
+    const QList<DbRow> stored = db.Query(
+        QStringLiteral("SELECT Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday,Memo FROM Wendrix WHERE id=?"), {id});
+    QStringList sets;
+    QVariantList params;
+    for (int i = 0; i < 8; ++i) {
+        const QString& value = i < 7 ? row.day[size_t(i)] : row.memo;
+        const QVariant old = stored.value(0).value(i);
+        if (!stored.isEmpty() && !old.isNull() && old.toString() == value)
+            continue;
+        sets << (i < 7 ? QLatin1String(kDayColumns[i]) : QLatin1String("Memo")) + QStringLiteral("=?");
+        params << value;
+    }
+    if (sets.isEmpty())
+        return;
+    params << id;
+    db.Execute(QStringLiteral("UPDATE Wendrix SET %1 WHERE id=?").arg(sets.join(QLatin1Char(','))), params);
 }
 } // namespace
 

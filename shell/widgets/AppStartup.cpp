@@ -48,6 +48,7 @@ int RunProgram(QApplication& application)
 
     CSplashWnd::SetEnabled(StartupRules::SplashEnabledFor(QCoreApplication::arguments()));
     DataFolder::SeedFromProgramFolder(dataFolder, programFolder);
+    DataFolder::RemoveBrokenCopies(dataFolder);
     QDir::setCurrent(dataFolder);
 
     SettingsProfile profile;

@@ -4,6 +4,7 @@
 #include "school/store/FileNames.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/startup/DataFileCheck.h"
+#include "shell/core/startup/DataFolder.h"
 #include "shell/core/startup/InstanceLock.h"
 #include "shell/core/backup/DatabaseFiles.h"
 
@@ -260,4 +261,17 @@ TEST(InstanceLock, LockThatCannotBeMadeSaysWhy)
     EXPECT_EQ(lock.Acquire(), InstanceLock::Outcome::Failed);
     EXPECT_FALSE(lock.error().isEmpty());
     EXPECT_FALSE(lock.IsHeld());
+}
+
+TEST(DataFolder, CopiesBrokenOffAreRemovedAtTheNextStart)
+{
+    Folder f;
+    MakeTaggedDatabase(f.db(), QStringLiteral("A"));
+    for (const char* name : {"kbcopy-Ab12Cd", "kbcopy-Zz99Yy-journal"})
+        WriteFileBytes(f.file(QString::fromLatin1(name)), QByteArray(1000, 'x'));
+    WriteFileBytes(f.file(QStringLiteral("kbcopy.txt")), "the user's own file");
+    EXPECT_EQ(DataFolder::RemoveBrokenCopies(f.dir.path()), 2);
+    EXPECT_EQ(QDir(f.dir.path()).entryList({QStringLiteral("kbcopy*")}, QDir::Files),
+              QStringList{QStringLiteral("kbcopy.txt")});
+    EXPECT_EQ(TagOf(f.db()), QStringLiteral("A"));
 }

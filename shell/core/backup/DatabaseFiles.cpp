@@ -2,6 +2,7 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/FileOps.h"
+#include "school/store/FileNames.h"
 #include "school/store/Schema.h"
 #include "view/core/FrameworkRules.h"
 
@@ -120,7 +121,7 @@ bool CopyOpenDatabase(CDatabase& db, const QString& target, QString* error)
     // VACUUM INTO writes only to a new file, so it goes to a free name beside the target first.
     QString temp;
     {
-        QTemporaryFile reserve(QFileInfo(target).absoluteDir().filePath(QStringLiteral("kbcopy-XXXXXX")));
+        QTemporaryFile reserve(QFileInfo(target).absoluteDir().filePath(FileNames::CopyTempPrefix + QStringLiteral("XXXXXX")));
         if (!reserve.open()) {
             if (error)
                 *error = QStringLiteral("无法写入：%1").arg(target);

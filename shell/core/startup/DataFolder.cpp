@@ -4,6 +4,7 @@
 #include "school/store/FileNames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -44,6 +45,17 @@ void EnsureExportFolder(const QString& dataFolder)
     QDir dir(dataFolder);
     if (FileOps::FindNoCase(dataFolder, FileNames::ExportFolder).isEmpty())
         dir.mkpath(FileNames::ExportFolder);
+}
+
+int RemoveBrokenCopies(const QString& dataFolder)
+{
+    int removed = 0;
+    const QDir dir(dataFolder);
+    const QStringList names = dir.entryList({FileNames::CopyTempPrefix + QLatin1Char('*')},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        removed += QFile::remove(dir.filePath(name)) ? 1 : 0;
+    return removed;
 }
 
 } // namespace DataFolder

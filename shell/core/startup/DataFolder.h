@@ -12,4 +12,8 @@ void SeedFromProgramFolder(const QString& dataFolder, const QString& programFold
 // Creates the export folder when missing; a failure is ignored, as the exports report their own.
 void EnsureExportFolder(const QString& dataFolder);
 
+// Removes the temporary copies that a copy broken off left in the data folder; only one
+// instance runs there, so none of them is in use. The count removed.
+int RemoveBrokenCopies(const QString& dataFolder);
+
 } // namespace DataFolder
