@@ -55,4 +55,15 @@ bool Write(const QString& path, const QString& text)
     return f.commit();
 }
 
+bool WriteExport(const QString& path, const QString& text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    const bool written = f.write(bytes) == bytes.size() && f.flush();
+    f.close();
+    return written && f.error() == QFileDevice::NoError;
+}
+
 } // namespace TextFile

@@ -15,5 +15,8 @@ bool Read(const QString& path, QString* text);
 bool ReadLines(const QString& path, QStringList* lines);
 // Writes text as UTF-8, replacing the file safely. The text holds its own line ends.
 bool Write(const QString& path, const QString& text);
+// The same for files the program can make again at any time (exports): written in place, not
+// forced to the disk, so that a batch of hundreds of files takes no noticeable time.
+bool WriteExport(const QString& path, const QString& text);
 
 } // namespace TextFile

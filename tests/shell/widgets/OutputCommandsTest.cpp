@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
@@ -117,6 +118,35 @@ TEST(OutputCommands, ExportsWriteTheShownWeekAndOpenIt)
     EXPECT_EQ(f.opened.size(), openedBefore);
     EXPECT_EQ(f.prompts.shown.last().kind, QStringLiteral("message"));
     EXPECT_TRUE(f.prompts.shown.last().text.contains(QStringLiteral("missing/x.txt")));
+}
+
+// The first and the last class of the demonstration school, as text file and web page, byte for
+// byte. KB_WRITE_GOLDEN=1 writes the files anew after a deliberate change of the formats.
+TEST(OutputCommands, DemoSchoolGoldenFiles)
+{
+    OutputFrame f;
+    CCourseModel& model = f.view()->Model();
+    const QString folder = QStringLiteral(KB_FIXTURES "/output");
+    const bool write = qEnvironmentVariableIsSet("KB_WRITE_GOLDEN");
+    const int last = model.State().totalClassCount;
+    for (const int ordinal : {1, last}) {
+        f.wiring->Output().ShowBatchMember(model.GetClassPlainName(ordinal));
+        const QString title = f.view()->GetTimetableTitle();
+        const QString name = QStringLiteral("demo-class-%1").arg(ordinal == 1 ? 1 : 2);
+        const QString txt = f.dir.filePath(name + QStringLiteral(".txt"));
+        const QString html = f.dir.filePath(name + QStringLiteral(".html"));
+        ASSERT_TRUE(WriteTxtTimetable(*f.view(), txt, title));
+        ASSERT_TRUE(WriteHtmlTimetable(*f.view(), html, title, QDate(2024, 5, 12)));
+        for (const QString& path : {txt, html}) {
+            const QString golden = folder + QLatin1Char('/') + QFileInfo(path).fileName();
+            if (write) {
+                QDir().mkpath(folder);
+                QFile::remove(golden);
+                ASSERT_TRUE(QFile::copy(path, golden));
+            }
+            EXPECT_EQ(f.read(path), f.read(golden)) << golden.toStdString();
+        }
+    }
 }
 
 TEST(OutputCommands, MainTitleIsStoredAtOnceAndShown)

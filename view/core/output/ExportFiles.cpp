@@ -30,7 +30,7 @@ bool WriteWithCrLf(const QString& path, const QString& text)
 {
     QString crlf = text;
     crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return TextFile::Write(path, crlf);
+    return TextFile::WriteExport(path, crlf);
 }
 
 } // namespace ExportFiles
