@@ -21,6 +21,7 @@ TEST(MainCommands, SetupCommandsOpenTheirDialogs)
     } cases[] = {
         {CommandId::EditFramework, "FrameworkDlg"},
         {CommandId::AssignTeachers, "CTeacherWizardDlg"},
+        {CommandId::SchedulingRules, "CSheetOrderDlg"},
         {CommandId::RoomDialog, "CClassRoomPage"},
     };
     for (const auto& c : cases) {
