@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,6 +70,13 @@ void CTeacherExSetDlg::showPage(int page)
     const QList<ContactRow> rows = m_contacts.PageRows();
     const int first = m_contacts.Page() * CTeacherContacts::PageSize;
     m_list->ClearTexts();
+    // The rows past the last teacher of a page hold nobody to edit.
+    for (int r = 0; r < m_list->rowCount(); ++r)
+        for (int c = 0; c < m_list->columnCount(); ++c) {
+            QTableWidgetItem* item = m_list->item(r, c);
+            const Qt::ItemFlags flags = item->flags();
+            item->setFlags(r < rows.size() ? flags | Qt::ItemIsEditable : flags & ~Qt::ItemIsEditable);
+        }
     for (int r = 0; r < rows.size(); ++r) {
         const ContactRow& c = rows[r];
         m_list->SetCellText(r, Number, QString::number(first + r + 1));

@@ -46,6 +46,12 @@ struct ListDialog {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
                           list->visualRect(list->model()->index(row, column)).center());
     }
+    // Two clicks: the first gives the row the focus, the second opens the editor.
+    void open(int row, int column)
+    {
+        click(row, column);
+        click(row, column);
+    }
     QWidget* editor(int row, int column) const { return list->indexWidget(list->model()->index(row, column)); }
     QLineEdit* edit(int row, int column) const { return qobject_cast<QLineEdit*>(editor(row, column)); }
     QComboBox* combo(int row, int column) const { return qobject_cast<QComboBox*>(editor(row, column)); }
@@ -109,8 +115,7 @@ TEST(ComboListCtrl, EnterTakesTheTextEscapeKeepsItAndNeitherClosesTheDialog)
         SCOPED_TRACE(c.name);
         ListDialog d;
         QSignalSpy edited(d.list, &CComboListCtrl::cellEdited);
-        d.click(0, 3);
-        d.click(0, 3);
+        d.open(0, 3);
         QLineEdit* edit = d.edit(0, 3);
         ASSERT_NE(edit, nullptr);
         edit->setText(c.typed);
@@ -132,8 +137,7 @@ TEST(ComboListCtrl, ARefusedCharacterBeepsAndIsDroppedWhileAPasteStillWorks)
 {
     ListDialog d;
     QSignalSpy refused(d.list, &CComboListCtrl::characterRefused);
-    d.click(0, 2);
-    d.click(0, 2);
+    d.open(0, 2);
     QLineEdit* edit = d.edit(0, 2);
     ASSERT_NE(edit, nullptr);
     QTest::keyClicks(edit, QStringLiteral("1a2"));
@@ -157,8 +161,7 @@ TEST(ComboListCtrl, ARefusedCharacterBeepsAndIsDroppedWhileAPasteStillWorks)
 TEST(ComboListCtrl, AChosenEntryLeavesTheOtherRowsCombosAndEscapeTakesNothing)
 {
     ListDialog d;
-    d.click(0, 1);
-    d.click(0, 1);
+    d.open(0, 1);
     EXPECT_EQ(d.comboEntries(0), (QStringList{"", "一.1", "一.2", "一.3"}));
     d.combo(0, 1)->setCurrentIndex(2);
     QTest::keyClick(d.combo(0, 1), Qt::Key_Return);
@@ -167,8 +170,7 @@ TEST(ComboListCtrl, AChosenEntryLeavesTheOtherRowsCombosAndEscapeTakesNothing)
     d.list->ClearEditedFlags();
 
     // Row 1 is not offered row 0's class; a choice undone by Escape takes nothing.
-    d.click(1, 1);
-    d.click(1, 1);
+    d.open(1, 1);
     EXPECT_EQ(d.comboEntries(1), (QStringList{"", "一.1", "一.3"}));
     d.combo(1, 1)->setCurrentIndex(1);
     QTest::keyClick(d.combo(1, 1), Qt::Key_Escape);
@@ -177,8 +179,7 @@ TEST(ComboListCtrl, AChosenEntryLeavesTheOtherRowsCombosAndEscapeTakesNothing)
 
     // Row 0 sees its own class again; choosing it again flags nothing, and another choice
     // gives the first class back to the others.
-    d.click(0, 1);
-    d.click(0, 1);
+    d.open(0, 1);
     EXPECT_EQ(d.comboEntries(0), (QStringList{"", "一.1", "一.2", "一.3"}));
     EXPECT_EQ(d.combo(0, 1)->currentText(), QStringLiteral("一.2"));
     QTest::keyClick(d.combo(0, 1), Qt::Key_Return);

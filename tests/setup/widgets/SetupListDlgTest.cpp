@@ -81,6 +81,8 @@ TEST_F(Contacts, PagesStartAtTheChosenTeacherAndSaveOnlyWhenTicked)
     EXPECT_EQ(list->CellText(1, 1), QString());
     EXPECT_EQ(list->currentRow(), -1);
     EXPECT_FALSE(dlg.NextButton()->isEnabled());
+    OpenEditor(list, 1, 3);   // a row without a teacher takes no edit
+    EXPECT_EQ(list->indexWidget(list->model()->index(1, 3)), nullptr);
 
     dlg.SaveOnLeaveBox()->click();
     TypeInto(list, 0, 3, QStringLiteral("lost@school.cn"));
