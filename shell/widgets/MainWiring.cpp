@@ -1,5 +1,7 @@
 #include "shell/widgets/MainWiring.h"
 
+#include "view/widgets/weeks/RoomSubjectPainter.h"
+
 #include "platform/widgets/MSFlexGrid.h"
 #include "shell/core/CourseApp.h"
 #include "shell/core/frame/CommandStates.h"
@@ -68,6 +70,15 @@ void CMainWiring::Start()
     right->OnInitialUpdate(view, &m_profile);
 
     m_binding.showInfoTip = [this](const QString& text, int position) { ShowInfoTip(text, position); };
+    m_binding.selectTeacherByName = [view](const QString& teacher) { view->Model().SelectTeacherByName(teacher); };
+    m_binding.showRoomTimetable = [view, pane](const QString& room, int) {
+        QString category;
+        pane->GetCurrentRoom(&category);
+        view->RoomSubjects().ShowRoom(room, category);
+    };
+    m_binding.showSubjectStatistics = [view](const QString& group, const QString& subject, int) {
+        view->RoomSubjects().ShowSubject(group, subject);
+    };
     pane->SetView(&m_binding);
 
     m_frame.m_viewValues = [view] { return view->GetProfileValues(); };

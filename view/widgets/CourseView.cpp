@@ -4,6 +4,9 @@
 #include "platform/core/Database.h"
 #include "platform/core/Profile.h"
 #include "view/core/RoomSubjectPort.h"
+#include "view/core/weeks/ModelRoomSubjectWeeks.h"
+#include "view/core/weeks/ModelTeacherWeek.h"
+#include "view/widgets/weeks/RoomSubjectPainter.h"
 #include "platform/core/Prompts.h"
 #include "platform/widgets/ColorRefColor.h"
 #include "platform/widgets/FontFallback.h"
@@ -50,6 +53,11 @@ int Twips(int pixels, int dpi)
 CCourseView::CCourseView(QWidget* parent) : QWidget(parent)
 {
     InstallCjkFontFallbacks();
+    m_teacherWeek = std::make_unique<ModelTeacherWeek>(m_model);
+    m_model.SetTeacherWeek(m_teacherWeek.get());
+    m_roomSubjectModel = std::make_unique<ModelRoomSubjectWeeks>(m_model);
+    m_roomSubjectPainter = std::make_unique<RoomSubjectPainter>(*this, *m_roomSubjectModel);
+    m_roomSubjectWeeks = m_roomSubjectPainter.get();
     m_grid = new CMSFlexGrid(this);
     m_grid->setObjectName(QStringLiteral("timetableGrid"));
     m_planList = new QListWidget(this);
@@ -79,6 +87,7 @@ CCourseView::CCourseView(QWidget* parent) : QWidget(parent)
 CCourseView::~CCourseView()
 {
     m_model.SetObserver(nullptr);
+    m_model.SetTeacherWeek(nullptr);
 }
 
 void CCourseView::OnInitialUpdate(const CourseViewServices& s)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class CDatabase;
 class CMSFlexGrid;
@@ -23,6 +24,9 @@ class CTiShiWnd;
 class CXInfoTip;
 class IRoomSubjectWeeks;
 class CViewEditing;
+class ModelTeacherWeek;
+class ModelRoomSubjectWeeks;
+class RoomSubjectPainter;
 
 // What the main window hands the view when it first shows it.
 struct CourseViewServices {
@@ -86,6 +90,9 @@ public:
     GridGeometry Geometry() const;
     // Without them the room and subject views show nothing and their titles name no room.
     void SetRoomSubjectWeeks(IRoomSubjectWeeks* weeks) { m_roomSubjectWeeks = weeks; }
+    // The view's own teacher, room and subject weeks, built from the stored rows.
+    ModelTeacherWeek& TeacherWeek() { return *m_teacherWeek; }
+    RoomSubjectPainter& RoomSubjects() { return *m_roomSubjectPainter; }
 
     // Display settings the side pane changes (the caller lays out and redraws afterwards).
     void SetBackgroundScheme(int scheme);
@@ -137,6 +144,9 @@ protected:
 
 private:
     IRoomSubjectWeeks* m_roomSubjectWeeks = nullptr;
+    std::unique_ptr<ModelTeacherWeek> m_teacherWeek;
+    std::unique_ptr<ModelRoomSubjectWeeks> m_roomSubjectModel;
+    std::unique_ptr<RoomSubjectPainter> m_roomSubjectPainter;
     void OnSize();
     void RefillChoosers();
     void FillChooser(QComboBox* combo, const Chooser& chooser);

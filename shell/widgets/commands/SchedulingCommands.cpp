@@ -57,7 +57,8 @@ bool CSchedulingCommands::RunAutoScheduling()
     CCourseModel& model = view->Model();
     // A teacher run starts from the teacher's week; until that week can be built, the grid
     // still holds a class week, which the run must not fill with the teacher's lessons.
-    if (model.GetViewMode() == ViewMode::Teacher && !model.HasTeacherWeek())
+    if (model.GetViewMode() == ViewMode::Teacher &&
+        (!model.HasTeacherWeek() || model.State().shownWeek != WeekKind::Teacher))
         return false;
     // Rooms on show would hide the lessons the run places.
     if (model.State().settings.classShow == 3)

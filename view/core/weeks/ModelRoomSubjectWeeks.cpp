@@ -32,6 +32,11 @@ bool ReadRows(const CCourseModel& model, QList<TimetableRow>* rows)
 }
 } // namespace
 
+bool ModelRoomSubjectWeeks::GradeWithSubject() const
+{
+    return m_range != WeeksTexts::WholeSchool && !m_subject.isEmpty();
+}
+
 bool ModelRoomSubjectWeeks::ShowRoomTimetable(const QString& room, const QString& category)
 {
     const CourseModelState& s = m_model.State();

@@ -21,7 +21,8 @@ public:
 
     QString CurrentRoom() const { return m_room; }
     QString CurrentSubject() const { return m_subject; }
-    bool GradeWithSubject() const { return m_range != QLatin1String("全校") && !m_subject.isEmpty(); }
+    // The statistics of one grade for a subject show class numbers, all others counts.
+    bool GradeWithSubject() const;
     const SubjectStatistics& Statistics() const { return m_stats; }
 
 private:
