@@ -1,15 +1,22 @@
-// Scheduler benchmark: schools of about 12, 36 and 72 classes made from a known valid
-// timetable. Prints the median time of a whole-school, a grade and a class run, the share of
-// whole-school runs that complete for several MaxAuto values over many seeds, and the compliance
-// check of what the runs made. Usage: scheduler_bench [seeds]   (default 100)
+// Scheduler benchmark on realistic schools (tests/support/RealisticSchool.h): every cell a
+// lesson, teachers across grades, forbidden half days, a 体育 limit per period, one double period
+// per class; and a tight profile where most of the teachers' free cells are forbidden. For 12,
+// 36, 72 and 144 classes and both profiles it runs the whole-school scheduler once on each of
+// many schools at MaxAuto 30, saving into a database file, and prints the share of complete runs,
+// the median scheduling and save times and the compliance check of what was saved.
+// Usage: scheduler_bench [schools]   (default 50)
+//        scheduler_bench --db PATH ...   (a school's own database file, see SchoolFileMode.h)
 
-#include "tests/support/PlantedSchool.h"
+#include "tests/support/RealisticSchool.h"
 
 #include "bench/support/SchoolFileMode.h"
 #include "scheduling/core/ComplianceReport.h"
 #include "scheduling/core/Scheduler.h"
+#include "school/store/Schema.h"
+#include "platform/core/Database.h"
 
-#include <QDate>
+#include <QTemporaryDir>
+
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -27,42 +34,56 @@ double Median(std::vector<double> v)
     if (v.empty())
         return 0;
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
-
-struct Size {
-    const char* name;
-    planted::Options options;
-};
 
 struct RunResult {
     bool complete = false;
-    double ms = 0;
-    int findings = 0;  // report lines on the classes the run saved
-    int classes = 0;
+    double scheduleMs = 0;
+    double saveMs = 0;
+    int saved = 0;
+    int findings = 0;  // report lines on the classes the database holds after the run
 };
 
-int CountFindings(const SchoolData& s, const StoredTimetable& st, int upTo)
+void AddRows(CDatabase& db, int rows)
 {
-    int n = 0;
-    for (int u = 1; u <= upTo; ++u)
-        n += int(BuildClassFindings(s, st, u).count(QLatin1Char('\n'))) / 2;
-    return n;
+    DbTransaction tx(db);
+    for (int i = 0; i < rows; ++i)
+        db.Execute(QStringLiteral("INSERT INTO Wendrix (Memo) VALUES ('')"));
+    tx.commit();
 }
 
-RunResult RunSchool(const planted::School& ps, int maxAuto, uint32_t seed)
+RunResult RunSchool(const realistic::School& rs, int maxAuto, uint32_t seed)
 {
-    StoredTimetable stored = ps.blank;
-    PlacementRules rules(ps.school, stored, nullptr);
+    const SchoolData& school = rs.school;
+    const int C = school.classCount(), P = school.frame.periods();
+    QTemporaryDir dir;
+    CDatabase db;
+    db.Create(dir.filePath(QStringLiteral("Voveze20.mdb")));
+    Schema::Create(db);
+    AddRows(db, C * P);
+    StoredTimetable stored = rs.blank;
+    PlacementRules rules(school, stored, nullptr);
     rules.maxAuto = maxAuto;
     CRandom rng(seed);
-    Scheduler s(rules, stored, rng);
-    const auto t0 = Clock::now();
     RunResult r;
+    SchedulerHooks hooks;
+    hooks.saveClass = [&](int ordinal, const WeekCells& week) {
+        const auto t0 = Clock::now();
+        stored.SaveClass(db, ordinal, week, school.plainName(ordinal));
+        r.saveMs += Ms(Clock::now() - t0);
+        return true;
+    };
+    Scheduler s(rules, stored, rng, hooks);
+    const auto t0 = Clock::now();
     r.complete = s.AutoScheduleAllGrades();
-    r.ms = Ms(Clock::now() - t0);
-    r.classes = s.stats.classesSaved;
-    r.findings = CountFindings(ps.school, stored, s.stats.classesSaved);
+    r.scheduleMs = Ms(Clock::now() - t0) - r.saveMs;
+    r.saved = s.stats.classesSaved;
+    // What the file holds, read back.
+    const StoredTimetable back = StoredTimetable::Load(db, C, P);
+    for (int u = 1; u <= C; ++u)
+        r.findings += int(BuildClassFindings(school, back, u).count(QLatin1Char('\n'))) / 2;
     return r;
 }
 
@@ -70,66 +91,48 @@ RunResult RunSchool(const planted::School& ps, int maxAuto, uint32_t seed)
 
 int main(int argc, char** argv)
 {
-    // "--db PATH ...": measure the scheduler on a school's own database file instead.
     if (BenchArgs(argc, argv).contains(QStringLiteral("--db")))
         return RunSchoolFileMode(BenchArgs(argc, argv));
-    const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
-    const Size sizes[] = {
-        {"S12", {2, 6, {4, 3, 0, 5}, 2, 2, true, 1}},
-        {"M36", {6, 6, {4, 4, 0, 5}, 2, 2, true, 2}},
-        {"L72", {6, 12, {4, 3, 2, 6}, 3, 3, true, 3}},
-    };
-    const int maxAutos[] = {1, 5, 30, 100};
-    int totalRuns = 0, totalComplete = 0, totalFindings = 0;
-    double l72Median = 0, share30Min = 1;
-    for (const Size& size : sizes) {
-        const planted::School ps = planted::Make(size.options);
-        const int C = ps.school.classCount();
-        // The planted timetable itself passes the check: the rules are consistent with it.
-        std::printf("%s classes %d planted-findings %d\n", size.name, C, CountFindings(ps.school, ps.solution, C));
-
-        std::vector<double> school, grade, cls;
-        for (int k = 0; k < 11; ++k) {
-            school.push_back(RunSchool(ps, 30, 1000u + k).ms);
-            StoredTimetable stored = ps.blank;
-            PlacementRules rules(ps.school, stored, nullptr);
-            CRandom rng(2000u + k);
-            Scheduler s(rules, stored, rng);
-            auto t0 = Clock::now();
-            s.AutoScheduleGrade(0);
-            grade.push_back(Ms(Clock::now() - t0));
-            stored = ps.blank;
-            s.ParseGradeRules(0);
-            t0 = Clock::now();
-            s.ScheduleClass(1);
-            cls.push_back(Ms(Clock::now() - t0));
-        }
-        std::printf("%s median-ms school %.2f\n", size.name, Median(school));
-        std::printf("%s median-ms grade %.2f\n", size.name, Median(grade));
-        std::printf("%s median-ms class %.3f\n", size.name, Median(cls));
-        if (C >= 72)
-            l72Median = Median(school);
-
-        for (int maxAuto : maxAutos) {
-            int complete = 0, findings = 0;
-            double ms = 0;
-            for (int k = 0; k < seeds; ++k) {
-                const RunResult r = RunSchool(ps, maxAuto, 7u * k + 1u);
+    const int schools = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    struct Size { const char* name; int grades, classesPerGrade; };
+    const Size sizes[] = {{"C12", 3, 4}, {"C36", 6, 6}, {"C72", 6, 12}, {"C144", 12, 12}};
+    const int maxAuto = 30;
+    int totalFindings = 0;
+    double plain72 = 0, plain144 = 0;
+    for (bool tight : {false, true})
+        for (const Size& size : sizes) {
+            const char* profile = tight ? "tight" : "plain";
+            std::vector<double> schedule, save;
+            int complete = 0, findings = 0, knownFindings = 0;
+            long savedClasses = 0, classes = 0;
+            for (int k = 0; k < schools; ++k) {
+                const realistic::School rs =
+                    realistic::Make({size.grades, size.classesPerGrade, tight, 100u + uint32_t(k)});
+                const int C = rs.school.classCount();
+                if (k < 3)
+                    for (int u = 1; u <= C; ++u)
+                        knownFindings += int(BuildClassFindings(rs.school, rs.solution, u).count(QLatin1Char('\n'))) / 2;
+                const RunResult r = RunSchool(rs, maxAuto, 7u * uint32_t(k) + 1u);
                 complete += r.complete ? 1 : 0;
                 findings += r.findings;
-                ms += r.ms;
+                schedule.push_back(r.scheduleMs);
+                save.push_back(r.saveMs);
+                savedClasses += r.saved;
+                classes += C;
             }
-            const double share = double(complete) / seeds;
-            std::printf("%s MaxAuto %d complete %d/%d (%.0f%%) findings %d mean-ms %.2f\n", size.name, maxAuto,
-                        complete, seeds, share * 100, findings, ms / seeds);
-            totalRuns += seeds;
-            totalComplete += complete;
-            totalFindings += findings;
-            if (maxAuto == 30)
-                share30Min = std::min(share30Min, share);
+            std::printf("%s %-5s MaxAuto %d complete %d/%d (%.0f%%) classes-saved %.0f%% median-ms schedule %.1f "
+                        "save %.1f findings %d known-week-findings %d\n",
+                        profile, size.name, maxAuto, complete, schools, 100.0 * complete / schools,
+                        100.0 * double(savedClasses) / double(classes), Median(schedule), Median(save), findings,
+                        knownFindings);
+            std::fflush(stdout);
+            totalFindings += findings + knownFindings;
+            if (!tight && size.grades * size.classesPerGrade == 72)
+                plain72 = Median(schedule);
+            if (!tight && size.grades * size.classesPerGrade == 144)
+                plain144 = Median(schedule);
         }
-    }
-    std::printf("summary runs %d complete %d findings %d L72-median-ms %.2f min-share-at-30 %.0f%%\n", totalRuns,
-                totalComplete, totalFindings, l72Median, share30Min * 100);
+    std::printf("summary findings %d plain-72-median-ms %.1f growth-72-to-144 %.2f\n", totalFindings, plain72,
+                plain72 > 0 ? plain144 / plain72 : 0.0);
     return totalFindings == 0 ? 0 : 1;
 }

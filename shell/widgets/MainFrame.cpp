@@ -43,6 +43,9 @@ CMainFrame::CMainFrame(CCourseApp& app, IProfile& profile, IPrompts& prompts, QW
     setWindowTitle(ShellTexts::AppTitle);
     createToolBar();
     createStatusBar();
+    m_commands.SetFailureReport([this](const QString& text) {
+        m_prompts.Message(ShellTexts::CommandFailed.arg(text), ShellTexts::AppTitle, IPrompts::Icon::Warning);
+    });
     connect(this, &CMainFrame::commandTriggered, this, [this](int id) {
         m_commands.Dispatch(id);
         RefreshCommandStates();

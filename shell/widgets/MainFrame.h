@@ -75,6 +75,7 @@ public:
 
     // Every command's action and handler; the areas register their handlers here.
     CCommandRegistry& Commands() { return m_commands; }
+    IPrompts& Prompts() const { return m_prompts; }
     QAction* Action(int commandId) const { return m_commands.Action(commandId); }
     // A command appended to drop-down list menuIndex (0 to 3); it is sent through commandTriggered.
     QAction* AddMenuCommand(int menuIndex, int commandId, const QString& text);

@@ -54,6 +54,8 @@ public:
     const CCourseModel& Model() const { return m_model; }
     CMSFlexGrid* Grid() const { return m_grid; }
     QListWidget* PlanList() const { return m_planList; }
+    // Opens the teachers' contact data; the main window's setup commands connect it.
+    QPushButton* HeadTeacherButton() const { return m_headTeacherButton; }
     // Editing by mouse, the hints and the cell menu; the main window hands it the side panes.
     CViewEditing* Editing() const { return m_editing; }
 

@@ -92,6 +92,9 @@ TEST(SheetOrderDlg, OkWritesEveryPageAndTheViewFollows)
 
     CMyPropertyPage62* p62 = dlg.Page62();
     p62->AdjacentDays()->click();
+    p62->ButtonAt(CMyPropertyPage62::GroupsUp)->click();
+    EXPECT_EQ(p62->Table()->item(0, 1)->text(), U("2"));
+    const int adjacent = f.model.State().adjacentDaySwitch;
 
     CMyPropertyPage42* p42 = dlg.Page42();
     const QList<QListWidgetItem*> chen = p42->Teachers()->findItems(U("陈建国"), Qt::MatchExactly);
@@ -114,6 +117,10 @@ TEST(SheetOrderDlg, OkWritesEveryPageAndTheViewFollows)
     EXPECT_EQ(f.model.State().settings.maxAuto, 1);
     EXPECT_EQ(f.profile.GetInt(ProfileSection::vdset, QStringLiteral("MaxAuto"), 0), 1);
     EXPECT_EQ(f.model.State().simultaneousLimits.value(f.model.FindSubjectIndex(subject)), height + 1);
+    const QString grade = f.field("SELECT GradeObject FROM GradeSet WHERE GradeName=?", U("初^一"));
+    EXPECT_TRUE(grade.startsWith(U("语文_6-2.4^s,数学_5-1.4^s,"))) << grade.toStdString();
+    EXPECT_EQ(f.model.State().gradeRules.value(f.model.FindGradeIndex(U("初^一"))), grade);
+    EXPECT_EQ(f.model.State().adjacentDaySwitch, adjacent == 0 ? 1 : 0);
 }
 
 TEST(SheetOrderDlg, CancelLeavesTheDatabaseByteEqual)

@@ -4,7 +4,12 @@
 #include "shell/widgets/PropertyView.h"
 #include "tests/support/DemoFrame.h"
 
+#include "setup/widgets/rooms/ClassRoomPage.h"
+#include "view/widgets/CourseView.h"
+
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 
 TEST(MainCommands, SetupCommandsOpenTheirDialogs)
 {
@@ -16,6 +21,8 @@ TEST(MainCommands, SetupCommandsOpenTheirDialogs)
     } cases[] = {
         {CommandId::EditFramework, "FrameworkDlg"},
         {CommandId::AssignTeachers, "CTeacherWizardDlg"},
+        {CommandId::SchedulingRules, "CSheetOrderDlg"},
+        {CommandId::RoomDialog, "CClassRoomPage"},
     };
     for (const auto& c : cases) {
         ModalCloser closer;
@@ -24,6 +31,32 @@ TEST(MainCommands, SetupCommandsOpenTheirDialogs)
     }
     // Cancel changes nothing of the run.
     EXPECT_FALSE(f.model().ChangedInRun());
+}
+
+// A room added and confirmed marks the run as changed; the head-teacher button opens the
+// teachers' contact data.
+TEST(MainCommands, TheRoomListAndTheContactData)
+{
+    DemoFrame f;
+    f.frame->m_askPassword = [] { return true; };
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [] {
+        if (auto* rooms = qobject_cast<CClassRoomPage*>(QApplication::activeModalWidget())) {
+            rooms->CodeEdit()->setText(QStringLiteral("Z9-09-01"));
+            rooms->AddRoom();
+            rooms->accept();
+        }
+    });
+    timer.start();
+    f.command(CommandId::RoomDialog);
+    EXPECT_TRUE(f.model().ChangedInRun());
+    EXPECT_EQ(f.app.Database().Query(QStringLiteral("SELECT id FROM ClassRoom WHERE ClassRoomNo='Z90901'")).size(), 1);
+    timer.stop();
+
+    ModalCloser closer;
+    f.frame->CourseView()->HeadTeacherButton()->click();
+    EXPECT_TRUE(closer.seen.contains(QStringLiteral("CTeacherExSetDlg"))) << closer.seen.join(' ').toStdString();
 }
 
 TEST(MainCommands, PanePopupsAndSynchronisation)
