@@ -10,7 +10,10 @@
 #include "shell/widgets/PropertyView.h"
 #include "platform/widgets/TiShiWnd.h"
 #include "platform/widgets/XInfoTip.h"
+#include "shell/core/frame/CommandIds.h"
+#include "shell/widgets/InputDlg.h"
 #include "view/widgets/CourseView.h"
+#include "view/widgets/ViewEditing.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -68,6 +71,7 @@ void CMainWiring::Start()
     view->resetMergeProperty = [right] { right->ResetMergeProperty(); };
     view->OnInitialUpdate(services);
     right->OnInitialUpdate(view, &m_profile);
+    connectEditing();
 
     m_binding.showInfoTip = [this](const QString& text, int position) { ShowInfoTip(text, position); };
     m_binding.selectTeacherByName = [view](const QString& teacher) { view->Model().SelectTeacherByName(teacher); };
@@ -132,4 +136,33 @@ void CMainWiring::ShowInfoTip(const QString& text, int position)
     const QRect cell = view->GetCurrentCellRect();
     const QPoint at = cell.topLeft() + QPoint(cell.width() / 3, cell.height() / 3);
     tip->Show(text, position, view->Grid()->mapToGlobal(at));
+}
+
+void CMainWiring::connectEditing()
+{
+    CCourseView* view = m_frame.CourseView();
+    CPppView* pane = m_frame.LeftPane();
+    CPropertyView* right = m_frame.RightPane();
+    CViewEditing* editing = view->Editing();
+    editing->setSmallGridOwners = [right](const QString& text, int kind) { right->SetSmallGridOwners(text, kind); };
+    editing->markSmallGridCell = [right](int period, int day) { right->MarkSmallGridCell(period, day); };
+    editing->showLeftTab = [pane](int tab) { pane->ShowTab(tab); };
+    editing->showRoom = [this, pane](const QString& room) {
+        m_binding.ShowRoomTimetable(room, 1);
+        pane->SelectRoomItem(room);
+    };
+    editing->openTeacherWizard = [this] { m_frame.Commands().Dispatch(CommandId::AssignTeachers); };
+    editing->smallGridSync = [this] { m_frame.Commands().Dispatch(CommandId::SmallGridSync); };
+    editing->askText = [this](const QString& caption, const QString& text, int limit,
+                              bool editable) -> std::optional<QString> {
+        CInputDlg dialog(m_prompts, &m_frame);
+        dialog.m_prefix = caption;
+        dialog.m_text = text;
+        dialog.m_limit = limit;
+        dialog.m_allowAnyCount = true;
+        dialog.m_editable = editable;
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.m_text;
+    };
 }

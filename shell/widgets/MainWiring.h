@@ -48,6 +48,9 @@ public:
     void ShowInfoTip(const QString& text, int position);
 
 private:
+    // The view's editing gets the side panes, the text-input dialog and the commands it calls.
+    void connectEditing();
+
     CMainFrame& m_frame;
     CCourseApp& m_app;
     IProfile& m_profile;

@@ -146,6 +146,7 @@ TEST(DragDrop, TextADropLeaves)
         {false, false, false, "-^240301语文_张三)", "数学_李四-202", "-^240315-)"}, // no "-202"
         {true, false, true, "初一.1>语文 101", "初一.2>数学 202", "初一.1>语文 202"},
         {true, false, true, "初一.1>语文 101", "初一.2>数学", "初一.1>语文"},
+        {true, false, true, "初一.1>语文 101", "初一.2>数学\t  初一.3 班", "初一.1>语文"}, // no room: a class name
     };
     for (const Case& c : cases) {
         const DragDrop::DropContext context{c.preTerm, c.follow, c.teacher, QStringLiteral("240315")};
@@ -189,6 +190,8 @@ TEST(CellCommands, MenuEnabling)
     in.descriptor = QStringLiteral("初一.1>语文 101");
     m = CellMenuStates(in);
     EXPECT_TRUE(m[CellCommandId::RoomOfCell]);
+    EXPECT_EQ(TeacherLineRoom(QStringLiteral("初一.1>语文 101\t  初一.2")), QStringLiteral("101"));
+    EXPECT_EQ(TeacherLineRoom(QStringLiteral("初一.1>语文\t  初一.2 班")), QString());
     EXPECT_TRUE(m[CellCommandId::ClassOfCell]);
     in.shownText.clear();
     EXPECT_FALSE(CellMenuStates(in)[CellCommandId::EditCell]);

@@ -5,6 +5,7 @@
 #include "view/core/editing/EditTexts.h"
 #include "view/widgets/CellEditDlg.h"
 #include "view/widgets/CourseView.h"
+#include "view/widgets/weeks/CellSurveyCommand.h"
 #include "platform/core/Database.h"
 #include "view/core/ViewHost.h"
 #include "view/core/ViewTexts.h"
@@ -110,8 +111,7 @@ void CViewEditing::RunCellCommand(int id)
         break;
     }
     case CellCommandId::CellSurvey:
-        if (cellSurvey)
-            cellSurvey();
+        CellSurveyCommand::Run(m_view, printSurvey);
         break;
     case CellCommandId::SubjectColour: {
         const int position = m.FindSubjectColour(grid->GetCellForeColor());

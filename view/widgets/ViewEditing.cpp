@@ -193,8 +193,10 @@ void CViewEditing::OnDblClickGrid()
     switch (DecideGridEvent(GridEvent::DblClick, EventState())) {
     case GridAction::AskPermissionThenEdit: {
         IViewHost* host = m_view.Model().State().host;
-        if (host && host->CheckEditPermission())
+        if (host && host->CheckEditPermission()) {
             m_view.SetEditMode(true);
+            emit m_view.WeekShown(); // the main window's commands follow the new mode
+        }
         break;
     }
     case GridAction::PlaceRoom: PlaceRoom(); break;

@@ -30,7 +30,8 @@ public:
     std::function<std::optional<QString>(const QString& caption, const QString& remark, int limit, bool editable)> askText;
     std::function<void()> openTeacherWizard;
     std::function<void(const QString& room)> showRoom;
-    std::function<void()> cellSurvey;
+    // Prints the cell survey's page (its "打印" button).
+    std::function<void()> printSurvey;
     std::function<void()> smallGridSync;
     // The left pane's tab: 0 classes, 1 teachers, 2 rooms.
     std::function<void(int tab)> showLeftTab;

@@ -182,3 +182,23 @@ TEST(ViewEditing, TheCellDialogChangesTheCellOnOkAndNotOnCancel)
     v.view.Editing()->EditCell();
     EXPECT_EQ(v.cell(1, 1), QStringLiteral("语文_王丽华^)带书"));
 }
+
+TEST(ViewEditing, RestoringTheOldValueInTheCellDialog)
+{
+    EditView v;
+    CEditGridCellDlg::DeferredStepMs = 0;
+    WritableCell(v.view.Model(), 1, 1) = QStringLiteral("数学_孙伟^240315语文_王丽华)");
+    v.view.Model().SetTeacherLists({QStringLiteral("孙伟"), QStringLiteral("王丽华")}, QStringLiteral("+"), QString());
+    v.move(v.centre(1, 2));
+    v.move(v.centre(1, 1));
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CEditGridCellDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->RestoreButton()->click();
+        EXPECT_EQ(dlg->SubjectField()->text(), QStringLiteral("语文"));
+        EXPECT_EQ(dlg->TeacherField()->text(), QStringLiteral("王丽华"));
+        dlg->OkButton()->click();
+    });
+    v.view.Editing()->EditCell();
+    EXPECT_EQ(v.cell(1, 1), QStringLiteral("语文_王丽华"));
+}

@@ -65,8 +65,10 @@ QString TeacherLineRoom(const QString& line)
 {
     if (line.startsWith(QLatin1Char('-')))
         return QString();
-    const int blank = int(line.indexOf(QLatin1Char(' ')));
-    const QString room = blank < 0 ? QString() : line.mid(blank + 1).trimmed();
+    // Further classes follow a tab; the room belongs to the first class's line.
+    const QString first = line.section(QLatin1Char('\t'), 0, 0);
+    const int blank = int(first.indexOf(QLatin1Char(' ')));
+    const QString room = blank < 0 ? QString() : first.mid(blank + 1).trimmed();
     return Named(room) ? room : QString();
 }
 

@@ -8,10 +8,12 @@ namespace DragDrop {
 namespace {
 const QString RemovedLesson = QStringLiteral("-");
 
+// A class line's further classes follow a tab: the room is read from the first class only.
 QString TeacherLineRoom(const QString& line)
 {
-    const int blank = int(line.indexOf(QLatin1Char(' ')));
-    return blank < 0 ? QString() : line.mid(blank + 1).trimmed();
+    const QString first = line.section(QLatin1Char('\t'), 0, 0);
+    const int blank = int(first.indexOf(QLatin1Char(' ')));
+    return blank < 0 ? QString() : first.mid(blank + 1).trimmed();
 }
 
 QString TeacherLineHead(const QString& line)
