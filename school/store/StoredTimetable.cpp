@@ -84,22 +84,30 @@ StoredTimetable StoredTimetable::Load(CDatabase& db, int classCount, int periods
 
 void StoredTimetable::SaveClass(CDatabase& db, int ordinal, const WeekCells& week, const QString& plainName)
 {
-    if (ordinal < 1 || ordinal > m_classes)
+    SaveClasses(db, ordinal, {week}, {plainName});
+}
+
+void StoredTimetable::SaveClasses(CDatabase& db, int firstOrdinal, const QList<WeekCells>& weeks,
+                                  const QStringList& plainNames)
+{
+    if (firstOrdinal < 1 || firstOrdinal + int(weeks.size()) - 1 > m_classes || weeks.size() != plainNames.size())
         return;
     QList<TimetableRow> rows;
-    for (int p = 1; p <= m_periods; ++p) {
-        TimetableRow row;
-        for (int d = 1; d <= 7; ++d)
-            row.day[size_t(d - 1)] = week[p][d];
-        row.memo = p == 1 ? plainName : memo(ordinal, p);
-        rows.append(row);
-    }
-    if (!TimetableRows::WriteRows(db, (ordinal - 1) * m_periods, rows))
-        throw DbError(QStringLiteral("Wendrix: rows of class %1 are missing").arg(plainName));
-    for (int p = 1; p <= m_periods; ++p) {
-        for (int d = 1; d <= 7; ++d)
-            setText(ordinal, p, d, week[p][d]);
-        if (p == 1)
-            setMemo(ordinal, p, plainName);
-    }
+    for (int i = 0; i < weeks.size(); ++i)
+        for (int p = 1; p <= m_periods; ++p) {
+            TimetableRow row;
+            for (int d = 1; d <= 7; ++d)
+                row.day[size_t(d - 1)] = weeks[i][p][d];
+            row.memo = p == 1 ? plainNames[i] : memo(firstOrdinal + i, p);
+            rows.append(row);
+        }
+    if (!TimetableRows::WriteRows(db, (firstOrdinal - 1) * m_periods, rows))
+        throw DbError(QStringLiteral("Wendrix: rows of class %1 are missing").arg(plainNames.value(int(weeks.size()) - 1)));
+    for (int i = 0; i < weeks.size(); ++i)
+        for (int p = 1; p <= m_periods; ++p) {
+            for (int d = 1; d <= 7; ++d)
+                setText(firstOrdinal + i, p, d, weeks[i][p][d]);
+            if (p == 1)
+                setMemo(firstOrdinal + i, p, plainNames[i]);
+        }
 }

@@ -45,6 +45,8 @@ public:
     // in one transaction (TimetableRows::WriteRows). Throws DbError; the copy is changed only
     // after the commit.
     void SaveClass(CDatabase& db, int ordinal, const WeekCells& week, const QString& plainName);
+    // The same for consecutive classes from firstOrdinal on, all in one transaction.
+    void SaveClasses(CDatabase& db, int firstOrdinal, const QList<WeekCells>& weeks, const QStringList& plainNames);
 
 private:
     struct Row {
