@@ -3,9 +3,15 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
-DbError::DbError(const QString& message)
-    : std::runtime_error(message.toStdString()), m_message(message)
+DbError::DbError(const QString& message, int code)
+    : std::runtime_error(message.toStdString()), m_message(message), m_code(code)
 {
+}
+
+bool DbError::IsBusy() const
+{
+    const int primary = m_code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 namespace {
@@ -37,9 +43,10 @@ void CDatabase::Open(const QString& path)
     const QByteArray name = path.toUtf8();
     if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         const QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
+        const int code = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_CANTOPEN;
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw DbError(QStringLiteral("无法打开数据库 %1：%2").arg(path, msg));
+        throw DbError(QStringLiteral("无法打开数据库 %1：%2").arg(path, msg), code);
     }
     m_path = path;
     m_connection = ++g_connections;
@@ -94,7 +101,7 @@ void CDatabase::Close()
 void CDatabase::fail(const QString& what)
 {
     const QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("数据库未打开");
-    throw DbError(QStringLiteral("数据库操作失败：%1\n%2").arg(msg, what.left(200)));
+    throw DbError(QStringLiteral("数据库操作失败：%1\n%2").arg(msg, what.left(200)), m_db ? sqlite3_extended_errcode(m_db) : 0);
 }
 
 sqlite3_stmt* CDatabase::prepare(const QString& sql, const QVariantList& params)

@@ -14,11 +14,16 @@ struct sqlite3_stmt;
 // The message is shown to the user as it stands.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message);
+    explicit DbError(const QString& message, int code = 0);
     QString message() const { return m_message; }
+    // SQLite's result code (0 when the failure did not come from SQLite).
+    int code() const { return m_code; }
+    // The file is held by another connection or program: the data may be sound.
+    bool IsBusy() const;
 
 private:
     QString m_message;
+    int m_code = 0;
 };
 
 // One rows-and-columns answer of a query.

@@ -37,6 +37,47 @@ QStringList MissingTables(CDatabase& db)
     return missing;
 }
 
+static QStringList columnsOf(CDatabase& db, const QString& table)
+{
+    QStringList names;
+    for (const DbRow& row : db.Query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+        names << row.value(0).toString();
+    return names;
+}
+
+QStringList MissingColumns(CDatabase& db)
+{
+    // The layout a new database gets is the one every file must have.
+    CDatabase model;
+    model.Create(QStringLiteral(":memory:"));
+    Create(model);
+    QStringList missing;
+    for (const QString& t : RequiredTables()) {
+        const QStringList present = columnsOf(db, t);
+        for (const QString& c : columnsOf(model, t))
+            if (!present.contains(c, Qt::CaseInsensitive))
+                missing << t + QLatin1Char('.') + c;
+    }
+    return missing;
+}
+
+QStringList BadNumbers(CDatabase& db)
+{
+    static const char* const kNumbers[][2] = {
+        {"GradeSet", "ClassNum"}, {"GridState", "Num"}, {"CourseSet", "ObjectHeight"}, {"TeacherPlan", "WantTogether"}};
+    QStringList bad;
+    for (const auto& n : kNumbers) {
+        const QString table = QString::fromLatin1(n[0]), column = QString::fromLatin1(n[1]);
+        // Positions count in table order, as the record sets see them.
+        const auto rows = db.Query(QStringLiteral("SELECT pos FROM (SELECT row_number() OVER (ORDER BY id) AS pos,"
+                                                  " %1 AS v FROM %2) WHERE typeof(v) <> 'integer'"
+                                                  " OR v < -32768 OR v > 32767").arg(column, table));
+        for (const DbRow& r : rows)
+            bad << QStringLiteral("%1.%2 第 %3 行").arg(table, column).arg(r.value(0).toLongLong());
+    }
+    return bad;
+}
+
 QString TimetableTableSql(const QString& table)
 {
     return QStringLiteral(

@@ -11,6 +11,11 @@ namespace Schema {
 QStringList RequiredTables();
 // The required tables that the open database lacks.
 QStringList MissingTables(CDatabase& db);
+// "Table.Column" of every column of the required tables that the open database lacks.
+QStringList MissingColumns(CDatabase& db);
+// "Table.Column 第 n 行" of every number column whose value is no whole number or lies outside
+// 16 bits: the record sets would read it as a wrong number.
+QStringList BadNumbers(CDatabase& db);
 // Makes the tables of a new database, with its nine settings rows.
 void Create(CDatabase& db);
 // The statement that makes a table of the timetable rows' layout under another name.

@@ -17,6 +17,8 @@ struct Mirror {
     QList<qint64> ids;
 };
 
+quint64 g_writes = 0;
+
 Mirror& mirror()
 {
     static Mirror m;
@@ -110,6 +112,7 @@ void WriteDay(CDatabase& db, qint64 id, int day, const QString& text)
         return writeDay(db, id, day, text);
     const DbVersion before = db.Version();
     writeDay(db, id, day, text);
+    ++g_writes;
     keepCurrent(db, before, [&](Mirror& m) {
         const qsizetype at = m.ids.indexOf(id);
         if (at >= 0)
@@ -123,6 +126,7 @@ void WriteRow(CDatabase& db, qint64 id, const TimetableRow& row)
         return writeRow(db, id, row);
     const DbVersion before = db.Version();
     writeRow(db, id, row);
+    ++g_writes;
     keepCurrent(db, before, [&](Mirror& m) {
         const qsizetype at = m.ids.indexOf(id);
         if (at >= 0)
@@ -142,11 +146,18 @@ bool WriteRows(CDatabase& db, int firstPosition, const QList<TimetableRow>& rows
     for (int i = 0; i < rows.size(); ++i)
         writeRow(db, ids[i], rows[i]);
     tx.commit();
+    if (db.transactionDepth() == 0)
+        ++g_writes;
     keepCurrent(db, before, [&](Mirror& m) {
         for (int i = 0; i < rows.size(); ++i)
             m.rows[firstPosition + i] = rows[i];
     });
     return true;
+}
+
+quint64 WriteCount()
+{
+    return g_writes;
 }
 
 } // namespace TimetableRows

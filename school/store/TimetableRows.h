@@ -30,5 +30,8 @@ void WriteRow(CDatabase& db, qint64 id, const TimetableRow& row);
 // Writes rows.size() consecutive rows from a 0-based position, in one transaction. FALSE (nothing
 // written) when the table ends before the last of them; throws DbError on failure.
 bool WriteRows(CDatabase& db, int firstPosition, const QList<TimetableRow>& rows);
+// How many writes of rows this program has committed so far (those made inside a caller's
+// transaction are the caller's to count). A change of it is a change of the stored timetable.
+quint64 WriteCount();
 
 } // namespace TimetableRows

@@ -13,9 +13,19 @@ inline const QString PlainHintCaption = QStringLiteral("提示");
 
 // Start-up
 inline const QString LockName = QStringLiteral("vdwendrix");
+inline const QString LockFailed = QStringLiteral(
+    "无法建立运行标记文件 %1（%2），程序不能启动。请检查该位置是否为文件夹或没有写入权限。");
 inline const QString DataFileLost = QStringLiteral(" 数据文件丢失，按 [确认] 键恢复成最近备份的数据 !");
 inline const QString RestoreFailed = QStringLiteral("数据恢复失败，请重新安装或与开发商联系...");
 inline const QString DataFileUnrecoverable = QStringLiteral(" 数据文件丢失，未能恢复，建议重装软件，或与开发商联系");
+inline const QString DataFileDamaged = QStringLiteral(
+    " 数据文件已损坏（%1），原文件已另存为 %2。按 [确认] 键恢复成最近备份的数据 !");
+inline const QString DataFileDamagedNotKept = QStringLiteral(
+    " 数据文件已损坏（%1），且无法另存原文件，数据文件保持不动。请与开发商联系。");
+inline const QString DataFileUnreadable = QStringLiteral(
+    " 数据文件暂时无法读取（可能正被其他程序使用）：%1\n请关闭其他程序后重新运行本软件。");
+inline const QString BadNumbers = QStringLiteral(
+    "数据文件中以下数值不是整数或超出范围（-32768～32767），程序读入的值将不正确，请核实：\n%1");
 inline const QString PickBackupCaption = QStringLiteral("打开");
 
 // Backup, restore and close
@@ -30,6 +40,10 @@ inline const QString RollbackFailed = QStringLiteral(
     "未能将课表数据恢复到本次程序运行前的状态，本次运行中的修改仍保留在数据文件中。");
 inline const QString SnapshotRefreshFailed = QStringLiteral(
     "未能更新运行前的数据快照，以后选择“否”时课表数据可能恢复到更早的状态。");
+inline const QString CopyKeptDamagedDatabase = QStringLiteral(
+    "数据文件未通过完整性检查（%2），没有用它覆盖备份文件 %1，原有的备份保持不变。");
+inline const QString CommandFailed = QStringLiteral("课表数据读写失败，本次操作没有完成，已保存的数据没有改变：\n%1");
+inline const QString OpenFileFailed = QStringLiteral("文件已生成，但本机没有可以打开它的程序：\n%1");
 inline const QString SaveFileCaption = QStringLiteral("另存为");
 
 // Commands of the toolbar and the data menu: text and tooltip

@@ -31,17 +31,26 @@ int RunProgram(QApplication& application)
     const QString dataFolder = DataFolder::Choose(
         programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
-    // Before any file is touched: a second instance ends silently.
+    // Before any file is touched: a second instance ends silently; a lock that cannot be taken
+    // at all is said, since nothing else would tell why no window comes.
+    QtPrompts prompts;
     InstanceLock lock(dataFolder);
-    if (!lock.TryAcquire())
+    switch (lock.Acquire()) {
+    case InstanceLock::Outcome::Acquired:
+        break;
+    case InstanceLock::Outcome::HeldElsewhere:
         return 0;
+    case InstanceLock::Outcome::Failed:
+        prompts.Message(ShellTexts::LockFailed.arg(QDir::toNativeSeparators(lock.path()), lock.error()),
+                        ShellTexts::AppTitle, IPrompts::Icon::Critical);
+        return 1;
+    }
 
     CSplashWnd::SetEnabled(StartupRules::SplashEnabledFor(QCoreApplication::arguments()));
     DataFolder::SeedFromProgramFolder(dataFolder, programFolder);
     QDir::setCurrent(dataFolder);
 
     SettingsProfile profile;
-    QtPrompts prompts;
     CCourseApp app;
     app.SetProgramDir(dataFolder);
     DataFolder::EnsureExportFolder(dataFolder);
@@ -76,6 +85,7 @@ int RunProgram(QApplication& application)
     // The wiring is the frame's child and goes with it.
     (new CMainWiring(frame, app, profile, prompts))->Start();
     frame.repaint();
+    CSplashWnd::RaiseCurrent();
 
     // The framework dialog and the teacher wizard come with the setup subsystem; until they
     // are registered with the application object the first run waits for them.

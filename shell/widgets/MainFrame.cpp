@@ -1,5 +1,7 @@
 #include "shell/widgets/MainFrame.h"
 
+#include "shell/widgets/commands/MenuLayout.h"
+
 #include "platform/core/Profile.h"
 #include "platform/core/Prompts.h"
 #include "shell/core/CourseApp.h"
@@ -41,6 +43,9 @@ CMainFrame::CMainFrame(CCourseApp& app, IProfile& profile, IPrompts& prompts, QW
     setWindowTitle(ShellTexts::AppTitle);
     createToolBar();
     createStatusBar();
+    m_commands.SetFailureReport([this](const QString& text) {
+        m_prompts.Message(ShellTexts::CommandFailed.arg(text), ShellTexts::AppTitle, IPrompts::Icon::Warning);
+    });
     connect(this, &CMainFrame::commandTriggered, this, [this](int id) {
         m_commands.Dispatch(id);
         RefreshCommandStates();
@@ -63,8 +68,18 @@ CMainFrame::~CMainFrame()
 
 QAction* CMainFrame::AddMenuCommand(int menuIndex, int commandId, const QString& text)
 {
+    // The menus are built from their table: an item listed there is not added twice.
+    if (QAction* listed = Action(commandId))
+        return listed;
     QAction* action = addCommand(commandId, text, text);
     m_menus[size_t(menuIndex)]->addAction(action);
+    return action;
+}
+
+QAction* CMainFrame::addItem(const MenuItem& item)
+{
+    QAction* action = addCommand(item.id, item.text, item.tip.isEmpty() ? item.text : item.tip);
+    action->setCheckable(item.checkable);
     return action;
 }
 
@@ -119,15 +134,11 @@ void CMainFrame::createToolBar()
     addDropDown(CommandId::PrintPreview, ShellTexts::CmdPrint, 3);
     Action(CommandId::SingleMail)->setEnabled(false);
 
-    // The data-safety commands of the data menu; the other menu items come with the commands.
-    QMenu* data = m_menus[1];
-    data->addAction(addCommand(CommandId::Backup, ShellTexts::CmdBackup, ShellTexts::CmdBackupTip));
-    data->addAction(addCommand(CommandId::Restore, ShellTexts::CmdRestore, ShellTexts::CmdRestoreTip));
-    QAction* autoBackup = addCommand(CommandId::AutoBackup, ShellTexts::CmdAutoBackup, ShellTexts::CmdAutoBackupTip);
-    autoBackup->setCheckable(true);
-    data->addAction(autoBackup);
-    data->addAction(addCommand(CommandId::RestoreAuto, ShellTexts::CmdRestoreAuto, ShellTexts::CmdRestoreAutoTip));
-    m_menus[3]->addAction(addCommand(CommandId::PrinterSetup, ShellTexts::CmdPrinterSetup, ShellTexts::CmdPrinterSetup));
+    for (size_t i = 0; i < MenuLayout::DropDowns.size(); ++i)
+        for (const MenuItem& item : MenuLayout::DropDowns[i])
+            m_menus[i]->addAction(addItem(item));
+    for (const MenuItem& item : MenuLayout::Unlisted)
+        addItem(item);
     for (QMenu* menu : m_menus)
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::ApplyCommandStates);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 
 class CCourseApp;
+struct MenuItem;
 class CCourseView;
 class CPppView;
 class CPropertyView;
@@ -74,6 +75,7 @@ public:
 
     // Every command's action and handler; the areas register their handlers here.
     CCommandRegistry& Commands() { return m_commands; }
+    IPrompts& Prompts() const { return m_prompts; }
     QAction* Action(int commandId) const { return m_commands.Action(commandId); }
     // A command appended to drop-down list menuIndex (0 to 3); it is sent through commandTriggered.
     QAction* AddMenuCommand(int menuIndex, int commandId, const QString& text);
@@ -104,6 +106,7 @@ private:
     void createStatusBar();
     void createColumns();
     QAction* addCommand(int id, const QString& text, const QString& tip);
+    QAction* addItem(const MenuItem& item);
     void applyColumnWidths();
     void applyCommandStates(bool menuOpening);
 

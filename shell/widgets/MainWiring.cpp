@@ -28,10 +28,12 @@ CMainWiring::CMainWiring(CMainFrame& frame, CCourseApp& app, IProfile& profile, 
       m_binding(frame.CourseView()->Model()),
       m_random(uint32_t(QDateTime::currentSecsSinceEpoch())),
       m_edit(frame, prompts),
-      m_scheduling(frame, app, m_random),
+      m_scheduling(frame, app, m_random, &profile),
       m_data(frame, app, prompts),
-      m_output(frame),
-      m_setup(frame, app, prompts)
+      m_output(frame, app, profile, prompts, m_binding),
+      m_setup(frame, app, prompts),
+      m_framework(frame, app, prompts),
+      m_window(frame, app, prompts)
 {
 }
 
@@ -100,7 +102,9 @@ void CMainWiring::Start()
     m_edit.Connect();
     m_scheduling.Connect();
     m_setup.Connect();
+    m_framework.Connect();
     m_data.Connect();
+    m_window.Connect();
     m_frame.RefreshCommandStates();
 }
 

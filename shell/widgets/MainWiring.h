@@ -4,9 +4,11 @@
 #include "shell/widgets/TreeViewBinding.h"
 #include "shell/widgets/commands/DataCommands.h"
 #include "shell/widgets/commands/EditCommands.h"
+#include "shell/widgets/commands/FrameworkCommands.h"
 #include "shell/widgets/commands/OutputCommands.h"
 #include "shell/widgets/commands/SchedulingCommands.h"
 #include "shell/widgets/commands/SetupCommands.h"
+#include "shell/widgets/commands/WindowCommands.h"
 
 #include <QObject>
 #include <QString>
@@ -39,6 +41,8 @@ public:
     CDataCommands& Data() { return m_data; }
     COutputCommands& Output() { return m_output; }
     CSetupCommands& Setup() { return m_setup; }
+    CFrameworkCommands& Framework() { return m_framework; }
+    CWindowCommands& Window() { return m_window; }
 
     // The balloon tip of the view: -1 at the pointer, 0 to 3 at the current cell in that colour.
     void ShowInfoTip(const QString& text, int position);
@@ -55,5 +59,7 @@ private:
     CDataCommands m_data;
     COutputCommands m_output;
     CSetupCommands m_setup;
+    CFrameworkCommands m_framework;
+    CWindowCommands m_window;
     bool m_started = false;
 };

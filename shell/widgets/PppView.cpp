@@ -10,12 +10,32 @@
 #include "view/core/trees/TreeTexts.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QTabBar>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace TreeNameRules;
 
 namespace {
+
+// The four one-character tabs share the pane's width instead of scrolling: at the pane's usual
+// width the last tab would otherwise hide behind the scroll arrows.
+class FittingTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize minimumTabSizeHint(int index) const override
+    {
+        const QSize hint = tabSizeHint(index);
+        const int content = fontMetrics().horizontalAdvance(tabText(index))
+            + (tabIcon(index).isNull() ? 0 : iconSize().width() + 4) + 4;
+        return {std::min(hint.width(), content), hint.height()};
+    }
+};
+
 
 QTreeWidgetItem* MakeItem(const TreeNode& node)
 {
@@ -112,6 +132,10 @@ QTreeWidgetItem* ItemAt(const QTreeWidget* tree, const QPersistentModelIndex& in
 CPppView::CPppView(QWidget* parent) : QTabWidget(parent)
 {
     m_room.group = TreeTexts::InitialRoomGroup;
+    setTabBar(new FittingTabBar(this));
+    tabBar()->setUsesScrollButtons(false);
+    tabBar()->setElideMode(Qt::ElideNone);
+    setIconSize(QSize(14, 14));
     const QString titles[4] = {TreeTexts::TabClass, TreeTexts::TabTeacher, TreeTexts::TabRoom,
                                TreeTexts::TabSubject};
     for (int i = 0; i < 4; ++i) {

@@ -225,6 +225,14 @@ void CPropertyView::ApplyProperty(const QString& name, const QVariant& value)
     }
 }
 
+void CPropertyView::ToggleSynchronising()
+{
+    const QString value = T::SyncOptions.at(m_synchronising ? 0 : 1);
+    m_values.insert(T::Sync, value);
+    ShowPropertyValue(T::Sync, value);
+    ApplyProperty(T::Sync, value);
+}
+
 void CPropertyView::ResetMergeProperty()
 {
     if (m_values.value(T::Merge).toString() != T::MergeOptions.at(1))

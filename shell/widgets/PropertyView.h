@@ -40,6 +40,8 @@ public:
     QVariant PropertyValue(const QString& name) const;
 
     bool Synchronising() const { return m_synchronising; }
+    // The main window's command: the same switch as the property, which shows the new value.
+    void ToggleSynchronising();
     quint32 StarColour() const { return m_starColour; }
     XTable* TeacherGrid() const { return m_teacherGrid; }
     XTable* RoomGrid() const { return m_roomGrid; }

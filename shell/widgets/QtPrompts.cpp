@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -37,7 +38,9 @@ QString QtPrompts::SaveFileName(const QString& caption, const QString& filter, c
 {
     QFileDialog dialog(m_parent, caption, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("mdb"));
+    // The suffix of the filter's first pattern ("课表文本 (*.txt)" gives "txt").
+    const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    dialog.setDefaultSuffix(suffix.hasMatch() ? suffix.captured(1) : QStringLiteral("mdb"));
     dialog.selectFile(defaultName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();

@@ -20,8 +20,16 @@ void CSplashWnd::ResetForTest()
     s_shown = false;
 }
 
-CSplashWnd::CSplashWnd(const QPixmap& pixmap, QWidget* parent) : QSplashScreen(pixmap), m_owner(parent)
+// On top for its time: the main window is shown after the splash and would cover it.
+CSplashWnd::CSplashWnd(const QPixmap& pixmap, QWidget* parent)
+    : QSplashScreen(pixmap, Qt::WindowStaysOnTopHint), m_owner(parent)
 {
+}
+
+void CSplashWnd::RaiseCurrent()
+{
+    if (CSplashWnd* splash = s_current.data(); splash && splash->isVisible())
+        splash->raise();
 }
 
 void CSplashWnd::ShowSplash(QWidget* parent, int durationMs, const QString& picture)

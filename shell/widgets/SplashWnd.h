@@ -17,6 +17,8 @@ public:
     // that cannot be loaded shows nothing.
     static void ShowSplash(QWidget* parent, int durationMs = DefaultDurationMs,
                            const QString& picture = DefaultPicture);
+    // Brings a visible splash back above a window shown after it.
+    static void RaiseCurrent();
     // The splash in existence, or null.
     static CSplashWnd* Current();
     // Lets a test show it again.

@@ -175,3 +175,51 @@ TEST(CloseSequence, ProfileValuesReadBackWithDefaultsAndRange)
     CloseSequence::WriteProfileValues(copy, false, 0, v);
     EXPECT_EQ(ProfileTable::Read(copy).classShow, 3);
 }
+
+TEST(CloseSequence, DamagedDatabaseNeverReplacesAGoodCopy)
+{
+    std::vector<DatabaseDamage> damages = DatabaseDamages();
+    // Loads with a warning, but must not become a copy either.
+    damages.push_back({"emptied timetable rows", [](const QString& p) {
+                           ExecOnFile(p, QStringLiteral("INSERT INTO GradeSet (GradeName, ClassNum) VALUES ('一', 2);"
+                                                        "DELETE FROM Wendrix;"));
+                       }});
+    for (const DatabaseDamage& d : damages) {
+        SCOPED_TRACE(d.name);
+        {
+            // Yes to the run's changes: the snapshot stays.
+            CloseFixture f;
+            f.db.Close();
+            d.apply(f.path(FileNames::Database));
+            f.view.changed = true;
+            f.prompts.answers << true;
+            EXPECT_EQ(f.run(true), CloseSequence::Outcome::Kept);
+            EXPECT_EQ(TagOf(f.path(FileNames::StartSnapshot)), QStringLiteral("B"));
+            ASSERT_EQ(f.prompts.shown.size(), 2);
+            EXPECT_TRUE(f.prompts.shown[1].text.contains(FileNames::StartSnapshot));
+        }
+        {
+            // The daily copy stays, and the next close tries again.
+            CloseFixture f;
+            f.db.Close();
+            d.apply(f.path(FileNames::Database));
+            f.run(true);
+            EXPECT_EQ(TagOf(f.path(FileNames::DailyCopy)), QStringLiteral("C"));
+            EXPECT_EQ(f.num(ProfileKeys::AutoBackDate), -99);
+            ASSERT_EQ(f.prompts.shown.size(), 1);
+            EXPECT_TRUE(f.prompts.shown[0].text.contains(FileNames::DailyCopy));
+        }
+    }
+}
+
+TEST(CloseSequence, DamagedSnapshotIsNotRestoredOverTheDatabase)
+{
+    CloseFixture f;
+    WriteFileBytes(f.path(FileNames::StartSnapshot), QByteArray(4096, '\x13'));
+    f.view.changed = true;
+    f.prompts.answers << false;
+    f.run(false);
+    ASSERT_EQ(f.prompts.shown.size(), 2);
+    EXPECT_EQ(f.prompts.shown[1].text, ShellTexts::RollbackFailed);
+    EXPECT_EQ(TagOf(f.path(FileNames::Database)), QStringLiteral("A"));
+}

@@ -5,6 +5,13 @@
 #include "shell/core/ShellTexts.h"
 #include "shell/core/startup/DataFileCheck.h"
 #include "shell/core/startup/InstanceLock.h"
+#include "shell/core/backup/DatabaseFiles.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +35,6 @@ QStringList texts(const ScriptedPrompts& p)
     return out;
 }
 
-} // namespace
 
 TEST(DataFileCheck, PresentDatabaseGetsSnapshotOnlyWhenMissing)
 {
@@ -44,16 +50,101 @@ TEST(DataFileCheck, PresentDatabaseGetsSnapshotOnlyWhenMissing)
     EXPECT_EQ(TagOf(f.snapshot()), QStringLiteral("B"));
 }
 
-TEST(DataFileCheck, DamagedDatabaseNeverBecomesTheSnapshot)
+QStringList keptAside(const Folder& f)
+{
+    return QDir(f.dir.path()).entryList({FileNames::Database + QStringLiteral(".damaged-*")}, QDir::Files);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(DataFileCheck, UnusableDatabaseIsKeptAsideAndRestoredFromTheSnapshot)
+{
+    for (const DatabaseDamage& d : DatabaseDamages()) {
+        SCOPED_TRACE(d.name);
+        Folder f;
+        MakeTaggedDatabase(f.db(), QStringLiteral("A"));
+        d.apply(f.db());
+        const QByteArray damagedBytes = bytesOf(f.db());
+        MakeTaggedDatabase(f.snapshot(), QStringLiteral("B"));
+        MakeTaggedDatabase(f.daily(), QStringLiteral("C"));
+        EXPECT_FALSE(DatabaseFiles::IsValidDatabaseFile(f.db()));
+
+        ScriptedPrompts prompts;
+        CDatabase db;
+        EXPECT_TRUE(DataFileCheck::OpenDatabase(db, f.dir.path(), prompts));
+        db.Close();
+        EXPECT_EQ(TagOf(f.db()), QStringLiteral("B"));
+        const QStringList aside = keptAside(f);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(bytesOf(f.file(aside.first())), damagedBytes);
+        ASSERT_EQ(prompts.shown.size(), 1);
+        EXPECT_TRUE(prompts.shown.first().text.contains(aside.first()));
+        EXPECT_TRUE(prompts.shown.first().text.contains(QStringLiteral("已损坏")));
+    }
+}
+
+TEST(DataFileCheck, UnusableDatabaseWithoutCopiesIsKeptAndNeverBecomesTheSnapshot)
 {
     Folder f;
-    QFile bad(f.db());
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("not a database");
-    bad.close();
+    WriteFileBytes(f.db(), "not a database");
     ScriptedPrompts prompts;
-    EXPECT_EQ(DataFileCheck::Run(f.dir.path(), prompts), Result::Present);
+    EXPECT_EQ(DataFileCheck::Run(f.dir.path(), prompts), Result::Cancelled);
     EXPECT_FALSE(QFile::exists(f.snapshot()));
+    ASSERT_EQ(keptAside(f).size(), 1);
+    EXPECT_EQ(bytesOf(f.file(keptAside(f).first())), QByteArray("not a database"));
+}
+
+TEST(DataFileCheck, DanglingLinkIsAMissingFile)
+{
+    Folder f;
+    ASSERT_TRUE(QFile::link(f.file(QStringLiteral("gone.mdb")), f.db()));
+    MakeTaggedDatabase(f.snapshot(), QStringLiteral("B"));
+    ScriptedPrompts prompts;
+    EXPECT_EQ(DataFileCheck::Run(f.dir.path(), prompts), Result::RestoredFromSnapshot);
+    EXPECT_EQ(TagOf(f.db()), QStringLiteral("B"));
+    EXPECT_EQ(texts(prompts), QStringList{QStringLiteral("message:") + ShellTexts::DataFileLost});
+}
+
+TEST(DataFileCheck, DatabaseLockedByAnotherProgramIsLeftAlone)
+{
+    Folder f;
+    MakeTaggedDatabase(f.db(), QStringLiteral("A"));
+    MakeTaggedDatabase(f.snapshot(), QStringLiteral("B"));
+    CDatabase other;
+    other.Open(f.db());
+    other.Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    ScriptedPrompts prompts;
+    CDatabase db;
+    EXPECT_FALSE(DataFileCheck::OpenDatabase(db, f.dir.path(), prompts));
+    EXPECT_FALSE(db.IsOpen());
+    other.Execute(QStringLiteral("ROLLBACK"));
+    other.Close();
+    EXPECT_EQ(TagOf(f.db()), QStringLiteral("A"));
+    EXPECT_TRUE(keptAside(f).isEmpty());
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.shown.first().text.startsWith(ShellTexts::DataFileUnreadable.left(10)));
+}
+
+TEST(DataFileCheck, NumbersThatDoNotFitAreReportedAtOpen)
+{
+    Folder f;
+    MakeTaggedDatabase(f.db(), QStringLiteral("A"));
+    ExecOnFile(f.db(), QStringLiteral("INSERT INTO GradeSet (GradeName, ClassNum) VALUES ('一', 'abc');"
+                                  "INSERT INTO CourseSet (CourseName, ObjectHeight) VALUES ('语文', 65537);"));
+    ScriptedPrompts prompts;
+    CDatabase db;
+    EXPECT_TRUE(DataFileCheck::OpenDatabase(db, f.dir.path(), prompts));
+    ASSERT_EQ(prompts.shown.size(), 1);
+    const QString text = prompts.shown.first().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("GradeSet.ClassNum 第 1 行"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("CourseSet.ObjectHeight 第 1 行"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("GridState")));
 }
 
 TEST(DataFileCheck, RestoresFromSnapshotFirstEvenWhenDailyCopyIsNewer)
@@ -135,7 +226,38 @@ TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstEnds)
     auto first = std::make_unique<InstanceLock>(dir.path());
     ASSERT_TRUE(first->TryAcquire());
     InstanceLock second(dir.path());
-    EXPECT_FALSE(second.TryAcquire());
+    EXPECT_EQ(second.Acquire(), InstanceLock::Outcome::HeldElsewhere);
     first.reset();
     EXPECT_TRUE(second.TryAcquire());
+}
+
+TEST(InstanceLock, LeftOverLockFilesAreTakenOver)
+{
+    const QByteArray contents[] = {
+        QByteArray(),                                      // empty
+        QByteArray("\x01\x02garbage\xff"),                  // garbage
+        QByteArray("12345\nsome-other-host\nkebiao\n"),     // from another host
+        QByteArray::number(QCoreApplication::applicationPid()) + "\n" + QSysInfo::machineHostName().toUtf8()
+            + "\nkebiao\n",                                 // a live process that holds no lock
+    };
+    for (const QByteArray& content : contents) {
+        QTemporaryDir dir;
+        InstanceLock lock(dir.path());
+        QFile file(lock.path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        EXPECT_EQ(lock.Acquire(), InstanceLock::Outcome::Acquired) << content.toStdString();
+        EXPECT_EQ(InstanceLock(dir.path()).Acquire(), InstanceLock::Outcome::HeldElsewhere);
+    }
+}
+
+TEST(InstanceLock, LockThatCannotBeMadeSaysWhy)
+{
+    QTemporaryDir dir;
+    InstanceLock lock(dir.path());
+    ASSERT_TRUE(QDir().mkdir(lock.path()));
+    EXPECT_EQ(lock.Acquire(), InstanceLock::Outcome::Failed);
+    EXPECT_FALSE(lock.error().isEmpty());
+    EXPECT_FALSE(lock.IsHeld());
 }

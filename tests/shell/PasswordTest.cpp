@@ -13,7 +13,10 @@ TEST(PasswordStore, VerifiesPlainAndHashedForms)
     const Case cases[] = {
         {QStringLiteral("7046"), QStringLiteral(" 7046 "), true},
         {QStringLiteral("7046"), QStringLiteral("7045"), false},
-        {QString(), QString(), true},
+        // Nothing stored (or blanks only) is no password: an empty one must not open edit mode.
+        {QString(), QString(), false},
+        {QStringLiteral("   "), QString(), false},
+        {QStringLiteral("   "), QStringLiteral("   "), false},
         {hashedAbc, QStringLiteral("abc"), true},
         {hashedAbc, QStringLiteral("\tabc "), true},
         {hashedAbc, QStringLiteral("abd"), false},
@@ -21,6 +24,9 @@ TEST(PasswordStore, VerifiesPlainAndHashedForms)
         {hashedEmpty, QString(), true},
         {hashedEmpty, QStringLiteral("x"), false},
         {QStringLiteral("pbkdf2-sha256$x$$"), QString(), false},
+        // A crafted count would keep the dialog busy for hours: refused without computing.
+        {QStringLiteral("pbkdf2-sha256$2000000000$c2FsdA==$AAAA"), QString(), false},
+        {QString(hashedAbc).replace(QStringLiteral("$20000$"), QStringLiteral("$200001$")), QStringLiteral("abc"), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PasswordStore::Verify(c.stored, c.typed), c.ok) << c.stored.toStdString() << " / " << c.typed.toStdString();
@@ -51,6 +57,9 @@ TEST(PasswordStore, InitialPasswordIsASetting)
     EXPECT_EQ(PasswordStore::InitialPassword(profile), QStringLiteral("7046"));
     profile.WriteString(ProfileSection::vdset, QStringLiteral("InitialPassword"), QStringLiteral("1234"));
     EXPECT_EQ(PasswordStore::InitialPassword(profile), QStringLiteral("1234"));
+    // A blank setting is no setting: the default, never an empty password.
+    profile.WriteString(ProfileSection::vdset, QStringLiteral("InitialPassword"), QStringLiteral("  "));
+    EXPECT_EQ(PasswordStore::InitialPassword(profile), QStringLiteral("7046"));
 }
 
 TEST(PasswordDialogModel, SuccessfulChangeStoresTheTrimmedHash)
@@ -128,4 +137,8 @@ TEST(InitialPassword, UnsetPasswordGetsTheHashedInitialOneAndASetOneStays)
     SettingsStore::WriteText(db, 1, QStringLiteral("4321"));   // a plain value of an older database
     EXPECT_FALSE(InstallInitialPasswordIfUnset(db, profile));
     EXPECT_EQ(SettingsStore::Read(db).col2[0], QStringLiteral("4321"));
+
+    SettingsStore::WriteText(db, 1, QStringLiteral("   "));    // blanks only: never set
+    EXPECT_TRUE(InstallInitialPasswordIfUnset(db, profile));
+    EXPECT_TRUE(PasswordStore::Verify(SettingsStore::Read(db).col2[0], QStringLiteral("7046")));
 }

@@ -11,12 +11,20 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <vector>
+
 inline void MakeTaggedDatabase(const QString& path, const QString& tag)
 {
     QFile::remove(path);
     CDatabase db;
     db.Create(path);
     Schema::Create(db);
+    // A period layout the program can hold: a file without one fails the file checks.
+    FrameworkNumbers numbers;
+    numbers.morning = 4;
+    numbers.afternoon = 3;
+    SettingsStore::SaveFrameworkNumbers(db, numbers);
     SettingsStore::WriteText(db, 9, tag);
     db.Close();
 }
@@ -33,6 +41,73 @@ inline QString TagOf(const QString& path)
     } catch (const DbError&) {
         return QStringLiteral("<none>");
     }
+}
+
+// The ways a present file can be unusable, each made from a good tagged database.
+struct DatabaseDamage {
+    const char* name;
+    std::function<void(const QString& path)> apply;
+};
+
+inline void ExecOnFile(const QString& path, const QString& sql)
+{
+    CDatabase db;
+    db.Open(path);
+    db.ExecuteScript(sql);
+}
+
+inline void WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    f.write(bytes);
+}
+
+// Many timetable rows, so that Wendrix spans pages that a damage can hit.
+inline void FillTimetableRows(const QString& path)
+{
+    CDatabase db;
+    db.Open(path);
+    DbTransaction tx(db);
+    for (int i = 0; i < 400; ++i)
+        db.Execute(QStringLiteral("INSERT INTO Wendrix (Monday, Memo) VALUES (?, ?)"),
+                   {QStringLiteral("语文(张老师)%1").arg(i), QString(40, QLatin1Char('x'))});
+    tx.commit();
+}
+
+inline void DamagePageOf(const QString& path, const QString& table)
+{
+    qint64 root = 0, pageSize = 0;
+    {
+        CDatabase db;
+        db.Open(path);
+        root = db.Query(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {table}).value(0).value(0).toLongLong();
+        pageSize = db.Query(QStringLiteral("PRAGMA page_size")).value(0).value(0).toLongLong();
+    }
+    QFile f(path);
+    if (f.open(QIODevice::ReadWrite) && f.seek((root - 1) * pageSize))
+        f.write(QByteArray(int(pageSize), '\x5a'));
+}
+
+inline const std::vector<DatabaseDamage>& DatabaseDamages()
+{
+    static const std::vector<DatabaseDamage> list = {
+        {"empty", [](const QString& p) { WriteFileBytes(p, QByteArray()); }},
+        {"random bytes", [](const QString& p) { WriteFileBytes(p, QByteArray(8192, '\x13')); }},
+        {"truncated", [](const QString& p) {
+             FillTimetableRows(p);
+             QFile f(p);
+             f.resize(f.size() / 2);
+         }},
+        {"damaged page", [](const QString& p) { FillTimetableRows(p); DamagePageOf(p, QStringLiteral("Wendrix")); }},
+        {"missing table", [](const QString& p) { ExecOnFile(p, QStringLiteral("DROP TABLE CourseSet")); }},
+        {"missing column", [](const QString& p) { ExecOnFile(p, QStringLiteral("ALTER TABLE TeacherPlan DROP COLUMN Memo")); }},
+        {"eight settings rows", [](const QString& p) { ExecOnFile(p, QStringLiteral("DELETE FROM GridState WHERE id = 9")); }},
+        {"impossible periods", [](const QString& p) { ExecOnFile(p, QStringLiteral("UPDATE GridState SET Num = 40 WHERE id = 1")); }},
+        {"text periods", [](const QString& p) { ExecOnFile(p, QStringLiteral("UPDATE GridState SET Num = 'abc' WHERE id = 2")); }},
+    };
+    return list;
 }
 
 struct FakeView : IShellView {

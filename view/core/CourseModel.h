@@ -105,6 +105,9 @@ struct CourseModelState {
     DirtyState dirtyFlag = DirtyState::Clean;
     WeekKind shownWeek = WeekKind::Class; // the teacher-week loader sets Teacher
     int changedInRun = 0;
+    // Rows written directly (a scheduling run's clearing, a re-layout) count as a change of the
+    // run as well; this is the write count when the flag was last cleared.
+    quint64 rowWritesAtClear = TimetableRows::WriteCount();
     int markersOn = 1;
     int roomsFollowDrag = 1;
     int customNamesPresent = 0;
@@ -158,7 +161,7 @@ public:
     DirtyState GetDirtyState() const { return dirtyFlag; }
     bool IsDirty() const { return dirtyFlag != DirtyState::Clean; }
     bool IsEditMode() const { return editMode != 0; }
-    bool ChangedInRun() const { return changedInRun != 0; }
+    bool ChangedInRun() const { return changedInRun != 0 || TimetableRows::WriteCount() != rowWritesAtClear; }
 
     // ================= services and settings =================
     struct Services {
@@ -190,6 +193,10 @@ public:
     void SetCellFont(const QString& face, int points, bool bold, bool italic);
     void SetMaxAuto(int maxAuto);
     void SetMainTitle(const QString& title);
+    // The print fonts (title 0, header 1, body 2) and the subtitle of the printed page; a blank
+    // face or a size below 1 keeps the current one.
+    void SetPrintFont(int role, const QString& face, int points);
+    void SetSubtitle(const QString& text);
     void SetEditMode(bool on);
     void SetCheckMode(int mode);
     void SetChangedInRun(bool changed);
@@ -221,8 +228,9 @@ public:
 
     // ================= framework =================
     // Reads settings rows, subjects and grades from db. A damaged period layout is reported
-    // and loads nothing. TRUE when at least one grade was loaded.
-    bool LoadFramework();
+    // and loads nothing. TRUE when at least one grade was loaded. warnShortRows FALSE: the
+    // caller gives the rows the new framework next (the framework dialog's follow-up).
+    bool LoadFramework(bool warnShortRows = true);
     void SetDefaultPalette();
     void SetViewMode(ViewMode mode);
     int FindSubjectIndex(const QString& subject) const;
@@ -273,6 +281,8 @@ public:
     void SyncClassTreeSelection();
     // The teacher chooser (first entry chosen) and the teacher rule lists from the teacher tree.
     void SetTeacherLists(const QStringList& teachers, const QString& sameDay, const QString& forbidden);
+    // The teacher rule lists alone, after the rules dialog saved them.
+    void SetTeacherRuleLists(const QString& sameDay, const QString& forbidden);
     // Custom class names were loaded or switched on; a FALSE changes nothing.
     void NoteCustomNames(bool present, bool switchOn);
     // The default class names are shown again (custom names removed).
@@ -327,8 +337,43 @@ public:
     // the shown week.
     bool AskSaveChanges();
     void MarkUnifiedCells(int period, int day, const QString& text);
+
+    // ================= derived weeks (teacher, room, subject) =================
+    // Shows a teacher week built from the stored rows; the notes hold its loaded form.
+    void ShowTeacherWeek(const WeekCells& cells, const WeekCells& notes, const WeekInts& colours);
+    // Shows a room or subject week, which is never saved; hints holds the room view's counts.
+    void ShowDerivedWeek(const WeekCells& cells, const WeekCells& notes, const WeekInts& hints);
+    // The plan list's lines and selection (-1 none), as the teacher week recounts them.
+    void SetPlanLines(const QStringList& lines, int selection);
+    // The caption above the grid (the head-teacher button).
+    void SetHeadTeacherText(const QString& text);
+    // The teacher tree's choice: after the save question, shows the teacher's week and selects
+    // the chooser's entry of exactly that name. An unknown teacher leaves the week as it is and
+    // the current teacher empty; FALSE then, and when a chosen save failed.
+    bool SelectTeacherByName(const QString& name);
+    // The next print is the cell survey's page: its lines and title.
+    void SetSurveyPage(const QStringList& lines, const QString& title);
     // Marker of the scope level (empty at class scope).
     static QString ScopeMarker(ScopeLevel scope);
+
+    // ================= editing by hand (CourseModelEditing.cpp) =================
+    // The cell picked up for a drag (grid row and column); its text is set apart.
+    void SetSourceCell(int row, int col);
+    void SetSourceText(const QString& text);
+    void SetDragging(bool on);
+    // The hint codes of the last painting (or the room marks of a room painting).
+    void SetHintGrid(const WeekInts& hints);
+    void SetRoomClashText(const QString& text);
+    void SetRoomsFollowDrag(bool on);
+    void SetContextCell(int row, int col);
+    // A change made directly in one cell (a drop, the cell dialog, a remark): no placement test,
+    // no plan-list refill; the caller sets the dirty flag.
+    void SetCellByHand(int period, int day, const QString& descriptor);
+    // The teacher of the shown class's cell becomes its head teacher: Manager of teacher := the
+    // class's plain name, of the old head teacher := empty, matched by exact names.
+    bool SetHeadTeacherOfShownClass(const QString& teacher);
+    // A subject colour chosen by hand, kept until the program ends; positions outside change nothing.
+    void SetSubjectColour(int position, ColorRef colour);
 
 private:
     friend struct ModelTestAccess; // tests/support: builds a model's state by hand

@@ -16,7 +16,7 @@ QString dashAsEmpty(const QString& text)
 }
 } // namespace
 
-bool CCourseModel::LoadFramework()
+bool CCourseModel::LoadFramework(bool warnShortRows)
 {
     if (!db)
         return false;
@@ -93,7 +93,7 @@ bool CCourseModel::LoadFramework()
         if (gradeIndex < 0 || gradeIndex >= GradeCount())
             gradeIndex = 0;
 
-        if (total * periodsPerDay > TimetableRows::Count(*db))
+        if (warnShortRows && total * periodsPerDay > TimetableRows::Count(*db))
             report(ViewTexts::RowsMissing);
         return GradeCount() > 0;
     } catch (const DbError& e) {

@@ -1,4 +1,6 @@
 #include "view/core/CourseModel.h"
+#include "view/core/ClassAddressing.h"
+#include "view/core/ViewTexts.h"
 
 #include "view/core/ModelObserver.h"
 #include "view/core/TeacherWeekPort.h"
@@ -109,6 +111,23 @@ void CCourseModel::SetMainTitle(const QString& title)
     mainTitle = title;
 }
 
+void CCourseModel::SetPrintFont(int role, const QString& face, int points)
+{
+    QString* faces[] = {&settings.titleFont, &settings.gTitleFont, &settings.fontName};
+    int* sizes[] = {&settings.titleSize, &settings.gTitleSize, &settings.fontSize};
+    if (role < 0 || role > 2)
+        return;
+    if (!face.trimmed().isEmpty())
+        *faces[role] = face;
+    if (points >= 1)
+        *sizes[role] = points;
+}
+
+void CCourseModel::SetSubtitle(const QString& text)
+{
+    subtitle = text;
+}
+
 void CCourseModel::SetEditMode(bool on)
 {
     editMode = on ? 1 : 0;
@@ -122,6 +141,8 @@ void CCourseModel::SetCheckMode(int mode)
 void CCourseModel::SetChangedInRun(bool changed)
 {
     changedInRun = changed ? 1 : 0;
+    if (!changed)
+        rowWritesAtClear = TimetableRows::WriteCount();
     notifyFlags();
 }
 
@@ -162,6 +183,18 @@ void CCourseModel::ShowClassOfGrade(int grade, int classPosition)
     scopeLevel = ScopeLevel::Class;
     SetViewMode(ViewMode::Class);
     gradeIndex = grade;
+    // The choosers name the grade on show, so that the tree, the plan list and the next pick
+    // agree with the grid.
+    const QString key = gradeKeys.value(grade);
+    const QString department = ClassAddressing::DepartmentOf(key);
+    const int d = departmentChooser.entries.indexOf(department.isEmpty() ? ViewTexts::NoDepartmentEntry : department);
+    if (d >= 0 && d != departmentChooser.current) {
+        departmentChooser.current = d;
+        refillGrades();
+    }
+    const int e = gradeChooser.entries.indexOf(department.isEmpty() ? key : ClassAddressing::GradePartOf(key));
+    if (e >= 0)
+        gradeChooser.current = e;
     ListClassesOfGrade();
     classChooser.current = classPosition;
     SplitGradeAssignment(gradeIndex);
@@ -176,6 +209,12 @@ void CCourseModel::SetTeacherLists(const QStringList& teachers, const QString& s
     sameDayTeachers = sameDay;
     teacherForbiddenCells = forbidden;
     notifyChoosers();
+}
+
+void CCourseModel::SetTeacherRuleLists(const QString& sameDay, const QString& forbidden)
+{
+    sameDayTeachers = sameDay;
+    teacherForbiddenCells = forbidden;
 }
 
 void CCourseModel::NoteCustomNames(bool present, bool switchOn)

@@ -1,4 +1,5 @@
 #include "view/widgets/CourseView.h"
+#include "view/widgets/ViewEditing.h"
 
 #include "platform/core/Database.h"
 #include "platform/core/Profile.h"
@@ -67,9 +68,12 @@ CCourseView::CCourseView(QWidget* parent) : QWidget(parent)
     connect(m_classCombo, &QComboBox::activated, this, [this](int i) { m_model.OnSelChangeClassCombo(i); });
     connect(m_teacherCombo, &QComboBox::activated, this, [this](int i) { m_model.OnSelChangeTeacherCombo(i); });
     connect(m_planList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_fillingChoosers)
-            m_model.SelectPlanLine(row);
+        if (m_fillingChoosers)
+            return;
+        m_model.SelectPlanLine(row);
+        m_editing->OnSelChangePlanList();
     });
+    m_editing = new CViewEditing(*this);
 }
 
 CCourseView::~CCourseView()
@@ -469,7 +473,7 @@ bool CCourseView::LeaveEditMode()
 
 void CCourseView::CancelSourceCell()
 {
-    m_model.CancelSourceCell();
+    m_editing->CancelSourceCell();
 }
 
 void CCourseView::CloseDataSources()

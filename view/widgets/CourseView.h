@@ -22,6 +22,7 @@ class ITreeSink;
 class CTiShiWnd;
 class CXInfoTip;
 class IRoomSubjectWeeks;
+class CViewEditing;
 
 // What the main window hands the view when it first shows it.
 struct CourseViewServices {
@@ -53,6 +54,10 @@ public:
     const CCourseModel& Model() const { return m_model; }
     CMSFlexGrid* Grid() const { return m_grid; }
     QListWidget* PlanList() const { return m_planList; }
+    // Opens the teachers' contact data; the main window's setup commands connect it.
+    QPushButton* HeadTeacherButton() const { return m_headTeacherButton; }
+    // Editing by mouse, the hints and the cell menu; the main window hands it the side panes.
+    CViewEditing* Editing() const { return m_editing; }
 
     // Start-up: profile values, the model's data sources, the framework, the first class.
     void OnInitialUpdate(const CourseViewServices& services);
@@ -142,6 +147,7 @@ private:
 
     CCourseModel m_model;
     CMSFlexGrid* m_grid = nullptr;
+    CViewEditing* m_editing = nullptr;
     QListWidget* m_planList = nullptr;
     QComboBox* m_departmentCombo = nullptr;
     QComboBox* m_gradeCombo = nullptr;

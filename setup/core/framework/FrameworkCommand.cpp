@@ -4,6 +4,8 @@ namespace FrameworkCommand {
 
 bool Run(IFrameworkHost& host, IFrameworkFollowUp& followUp, const DialogRunner& runDialog)
 {
+    if (!followUp.BeforeFramework())
+        return false;
     const FrameworkNumbers before = host.Framework();
     const bool editable = host.CheckEditPermission();
     const std::optional<FrameworkResults> results = runDialog(editable);

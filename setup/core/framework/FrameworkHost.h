@@ -33,6 +33,8 @@ struct FrameworkResults {
 class IFrameworkFollowUp {
 public:
     virtual ~IFrameworkFollowUp() = default;
+    // Before the dialog opens: FALSE keeps it closed (an unsaved week whose save failed).
+    virtual bool BeforeFramework() { return true; }
     // oldPeriodsPerDay and oldTotalClasses are the view's values from before the dialog.
     virtual void AfterFramework(const FrameworkResults& results, int oldPeriodsPerDay, int oldTotalClasses) = 0;
 };

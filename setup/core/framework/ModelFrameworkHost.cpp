@@ -34,7 +34,8 @@ bool ModelFrameworkHost::CheckEditPermission()
 
 void ModelFrameworkHost::ApplyFramework(const FrameworkNumbers&)
 {
-    m_model.LoadFramework();
+    // The follow-up gives the rows the new framework next: no warning about short rows yet.
+    m_model.LoadFramework(false);
 }
 
 void ModelFrameworkHost::SetChangedInRun()

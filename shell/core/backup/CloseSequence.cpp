@@ -48,19 +48,31 @@ Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTr
     const QString database = DatabaseFiles::PathIn(in.folder, FileNames::Database);
     const QString snapshot = DatabaseFiles::PathIn(in.folder, FileNames::StartSnapshot);
     Outcome outcome = Outcome::Unchanged;
+    auto warn = [&](const QString& text) {
+        prompts.Message(text, ShellTexts::HintCaption, IPrompts::Icon::Warning);
+    };
     if (changed) {
         if (!prompts.YesNo(ShellTexts::KeepRunChanges, ShellTexts::HintCaption, IPrompts::Icon::Question)) {
-            if (!FileOps::ReplaceFile(snapshot, database))
-                prompts.Message(ShellTexts::RollbackFailed, ShellTexts::HintCaption, IPrompts::Icon::Warning);
+            // A damaged snapshot must not replace the database: the run's changes are worth more.
+            if (!DatabaseFiles::IsValidDatabaseFile(snapshot) || !FileOps::ReplaceFile(snapshot, database))
+                warn(ShellTexts::RollbackFailed);
             return Outcome::RolledBack;
         }
-        if (!FileOps::ReplaceFile(database, snapshot))
-            prompts.Message(ShellTexts::SnapshotRefreshFailed, ShellTexts::HintCaption, IPrompts::Icon::Warning);
+        // The copies are only ever refreshed from a database that would pass the start-up's
+        // checks; otherwise the good copy stays.
+        const DatabaseFiles::FileCheck check = DatabaseFiles::CheckCopySource(database);
+        if (!check.good())
+            warn(ShellTexts::CopyKeptDamagedDatabase.arg(FileNames::StartSnapshot, check.reason));
+        else if (!FileOps::ReplaceFile(database, snapshot))
+            warn(ShellTexts::SnapshotRefreshFailed);
         if (profile.GetInt(ProfileSection::vdset, WantComp, 0) == 0)
             profile.WriteInt(ProfileSection::vdset, WantComp, 1);
         outcome = Outcome::Kept;
     } else if (in.autoBackup && DailyCopyDue(profile, in.today)) {
-        if (FileOps::ReplaceFile(database, DatabaseFiles::PathIn(in.folder, FileNames::DailyCopy))) {
+        const DatabaseFiles::FileCheck check = DatabaseFiles::CheckCopySource(database);
+        if (!check.good()) {
+            warn(ShellTexts::CopyKeptDamagedDatabase.arg(FileNames::DailyCopy, check.reason));
+        } else if (FileOps::ReplaceFile(database, DatabaseFiles::PathIn(in.folder, FileNames::DailyCopy))) {
             profile.WriteInt(ProfileSection::vdset, AutoBackDay, in.today.isValid() ? in.today.day() : 0);
             profile.WriteInt(ProfileSection::vdset, AutoBackDate, dateKey(in.today));
         }

@@ -3,7 +3,9 @@
 #include "platform/core/Database.h"
 #include "platform/core/FileOps.h"
 #include "school/store/Schema.h"
+#include "view/core/FrameworkRules.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,21 +18,88 @@ QString PathIn(const QString& folder, const QString& name)
     return FileOps::ResolveNoCase(folder, name);
 }
 
-bool IsValidDatabaseFile(const QString& path)
+static FileCheck damaged(const QString& reason)
 {
-    if (!QFileInfo(path).isFile())
-        return false;
+    return {FileState::Damaged, reason};
+}
+
+static FileCheck checkOpen(CDatabase& probe, bool forCopy)
+{
+    const auto integrity = probe.Query(QStringLiteral("PRAGMA integrity_check(5)"));
+    const QString first = integrity.value(0).value(0).toString();
+    if (first != QStringLiteral("ok"))
+        return damaged(QStringLiteral("完整性检查未通过：%1").arg(first.left(200)));
+    if (const QStringList t = Schema::MissingTables(probe); !t.isEmpty())
+        return damaged(QStringLiteral("缺少数据表 %1").arg(t.join(QStringLiteral("、"))));
+    if (const QStringList c = Schema::MissingColumns(probe); !c.isEmpty())
+        return damaged(QStringLiteral("缺少数据列 %1").arg(c.join(QStringLiteral("、"))));
+    const auto nums = probe.Query(QStringLiteral("SELECT Num FROM GridState ORDER BY id LIMIT 4"));
+    if (probe.Query(QStringLiteral("SELECT count(*) FROM GridState")).value(0).value(0).toInt() < Schema::SettingsRowCount)
+        return damaged(QStringLiteral("设置记录不足 %1 行").arg(Schema::SettingsRowCount));
+    bool numbers = true;
+    int n[4];
+    for (int i = 0; i < 4; ++i) {
+        const QVariant v = nums.value(i).value(0);
+        n[i] = v.toInt();
+        numbers = numbers && v.typeId() == QMetaType::LongLong && v.toLongLong() == n[i];
+    }
+    if (!numbers || !FrameworkRules::IsValid(n[0], n[1], n[2], n[3]))
+        return damaged(QStringLiteral("课表框架的节次数无效"));
+    if (forCopy) {
+        // Rows the loaded classes need but the table lacks: such a file loads with a warning,
+        // but must not become the copy a later restore brings back.
+        const qint64 classes = probe.Query(QStringLiteral(
+            "SELECT coalesce(sum(ClassNum), 0) FROM GradeSet WHERE GradeName <> '' AND ClassNum > 0"))
+                                   .value(0).value(0).toLongLong();
+        const qint64 rows = probe.Query(QStringLiteral("SELECT count(*) FROM Wendrix")).value(0).value(0).toLongLong();
+        if (classes * (n[0] + n[1] + n[2]) > rows)
+            return damaged(QStringLiteral("课表记录不全"));
+    }
+    return {FileState::Good, QString()};
+}
+
+static FileCheck check(const QString& path, bool forCopy)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {FileState::Missing, QString()};
+    if (!info.isFile())
+        return damaged(QStringLiteral("不是文件"));
     try {
         CDatabase probe;
         probe.Open(path);
-        if (!Schema::MissingTables(probe).isEmpty())
-            return false;
-        const auto rows = probe.Query(QStringLiteral("PRAGMA quick_check"));
-        return !rows.isEmpty() && !rows.first().isEmpty()
-            && rows.first().first().toString() == QStringLiteral("ok");
-    } catch (const DbError&) {
-        return false;
+        return checkOpen(probe, forCopy);
+    } catch (const DbError& e) {
+        if (e.IsBusy() || !info.isReadable())
+            return {FileState::Unreadable, e.message()};
+        return damaged(e.message());
     }
+}
+
+FileCheck CheckDatabaseFile(const QString& path)
+{
+    return check(path, false);
+}
+
+FileCheck CheckCopySource(const QString& path)
+{
+    return check(path, true);
+}
+
+bool IsValidDatabaseFile(const QString& path)
+{
+    return CheckDatabaseFile(path).good();
+}
+
+QString KeepAside(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = QStringLiteral("%1.damaged-%2").arg(path, stamp);
+    for (int i = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++i)
+        aside = QStringLiteral("%1.damaged-%2-%3").arg(path, stamp).arg(i);
+    if (QFile::rename(path, aside) || QFile::copy(path, aside))
+        return aside;
+    return QString();
 }
 
 bool SameFile(const QString& a, const QString& b)
@@ -63,7 +132,12 @@ bool CopyOpenDatabase(CDatabase& db, const QString& target, QString* error)
     bool ok = false;
     try {
         db.CopyTo(temp);
-        ok = FileOps::ReplaceFile(temp, target, error);
+        // A copy of a damaged database must not replace a good one.
+        const FileCheck result = CheckDatabaseFile(temp);
+        if (result.good())
+            ok = FileOps::ReplaceFile(temp, target, error);
+        else if (error)
+            *error = result.reason;
     } catch (const DbError& e) {
         if (error)
             *error = e.message();

@@ -9,8 +9,27 @@ namespace DatabaseFiles {
 
 // The file in folder with that name without regard to case, else folder/name.
 QString PathIn(const QString& folder, const QString& name);
-// True when path opens as a database with the program's tables and passes SQLite's quick check.
+enum class FileState {
+    Good,
+    Missing,    // no file (a dangling link included)
+    Damaged,    // not a database, or not one this program can work with
+    Unreadable, // held by another program or not readable now: the data may be sound
+};
+struct FileCheck {
+    FileState state = FileState::Missing;
+    QString reason; // what failed, for the user
+    bool good() const { return state == FileState::Good; }
+};
+// The checks that a database file passes before it is opened, restored or copied over a good
+// copy: it opens, holds every table and column, nine settings rows, a period layout that the
+// program can hold, and passes SQLite's integrity check.
+FileCheck CheckDatabaseFile(const QString& path);
+// The same, and every class has its timetable rows: what a file must be to replace a copy.
+FileCheck CheckCopySource(const QString& path);
 bool IsValidDatabaseFile(const QString& path);
+// Moves a damaged file aside to a new name beside it (never deleting it); the new name, empty
+// when neither moving nor copying it aside worked.
+QString KeepAside(const QString& path);
 // Writes a consistent copy of the open database over target; refuses the database's own file.
 bool CopyOpenDatabase(CDatabase& db, const QString& target, QString* error = nullptr);
 // Same canonical file (both existing), or the same absolute path.

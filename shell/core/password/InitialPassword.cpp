@@ -6,7 +6,7 @@
 bool InstallInitialPasswordIfUnset(CDatabase& db, const IProfile& profile)
 {
     const SettingsRows rows = SettingsStore::Read(db);
-    if (!rows.col2[SettingsStore::PasswordRow - 1].isEmpty())
+    if (!PasswordStore::IsUnset(rows.col2[SettingsStore::PasswordRow - 1]))
         return false;
     SettingsStore::WriteText(db, SettingsStore::PasswordRow, PasswordStore::MakeStored(PasswordStore::InitialPassword(profile)));
     return true;

@@ -50,9 +50,16 @@ bool IsHashed(const QString& stored)
     return stored.startsWith(Scheme + QLatin1Char('$'));
 }
 
+bool IsUnset(const QString& stored)
+{
+    return stored.trimmed().isEmpty();
+}
+
 bool Verify(const QString& stored, const QString& typed)
 {
     const QString text = typed.trimmed();
+    if (IsUnset(stored))
+        return false;
     if (!IsHashed(stored))
         return constantTimeEqual(stored.trimmed().toUtf8(), text.toUtf8());
     const QStringList parts = stored.split(QLatin1Char('$'));
@@ -60,7 +67,7 @@ bool Verify(const QString& stored, const QString& typed)
         return false;
     bool ok = false;
     const int iterations = parts[1].toInt(&ok);
-    if (!ok || iterations < 1)
+    if (!ok || iterations < 1 || iterations > MaxIterations)
         return false;
     const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
     const QByteArray hash = QByteArray::fromBase64(parts[3].toLatin1());
@@ -80,7 +87,9 @@ QString MakeStored(const QString& password)
 
 QString InitialPassword(const IProfile& profile)
 {
-    return profile.GetString(ProfileSection::vdset, ProfileKeys::InitialPassword, QStringLiteral("7046"));
+    const QString value = profile.GetString(ProfileSection::vdset, ProfileKeys::InitialPassword, DefaultInitialPassword);
+    // A blank setting would make an empty password open edit mode.
+    return value.trimmed().isEmpty() ? DefaultInitialPassword : value.trimmed();
 }
 
 } // namespace PasswordStore

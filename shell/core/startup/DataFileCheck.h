@@ -14,11 +14,13 @@ enum class Result {
     RestoredFromPick,
     Cancelled,          // no copy found and the user cancelled the choice of a file
     Failed,             // the chosen file could not be copied
+    Unreadable,         // the file is there but cannot be read now, or a damaged one could not be kept
 };
 
 // Makes sure the database file exists in folder: restores it from the start snapshot, else
-// from the daily copy, else from a file the user picks. A database present but without a
-// snapshot gets one, so the close can always roll this run back.
+// from the daily copy, else from a file the user picks. A file that is present but fails the
+// checks is moved aside under a new name and restored like a missing one. A good database
+// without a snapshot gets one, so the close can always roll this run back.
 Result Run(const QString& folder, IPrompts& prompts);
 
 // The whole database open of the start-up: the check above, then the connection. Shows the

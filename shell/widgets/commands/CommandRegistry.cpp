@@ -1,5 +1,6 @@
 #include "shell/widgets/commands/CommandRegistry.h"
 
+#include "platform/core/Database.h"
 #include "shell/core/frame/CommandStates.h"
 
 #include <QAction>
@@ -26,7 +27,16 @@ bool CCommandRegistry::Dispatch(int id) const
     const auto it = m_handlers.constFind(id);
     if (it == m_handlers.cend())
         return false;
-    it.value()();
+    QString failure;
+    try {
+        it.value()();
+    } catch (const DbError& e) {
+        failure = e.message();
+    } catch (const std::exception& e) {
+        failure = QString::fromLocal8Bit(e.what());
+    }
+    if (!failure.isEmpty() && m_report)
+        m_report(failure);
     return true;
 }
 

@@ -26,8 +26,10 @@ public:
 
     // An id has at most one handler; a second registration of it is a wiring fault.
     void Register(const QList<Entry>& entries);
-    // FALSE when no handler is registered for the id.
+    // FALSE when no handler is registered for the id. A handler that fails with a store error
+    // (or any other exception) is reported through the failure report and the program goes on.
     bool Dispatch(int id) const;
+    void SetFailureReport(std::function<void(const QString&)> report) { m_report = std::move(report); }
 
     // Enables and checks the actions from the command-state function's result.
     void Apply(const CommandStates& states) const;
@@ -36,4 +38,5 @@ private:
     QObject* m_owner;
     QHash<int, QAction*> m_actions;
     QHash<int, std::function<void()>> m_handlers;
+    std::function<void(const QString&)> m_report;
 };

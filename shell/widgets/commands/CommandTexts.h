@@ -25,4 +25,23 @@ inline const QString ConfirmRestoreClassNames =
 inline const QString RestoreClassNamesCaption = QStringLiteral("提示 !");
 inline const QString Help = QStringLiteral("帮助文档");
 inline const QString HelpMissing = QStringLiteral("帮助文件丢失，请重新下载安装...");
+inline const QString BangHintCaption = QStringLiteral("提示!");
+inline const QString RefreshClassSubjects =
+    QStringLiteral("班级或学科已更改，请在 [教师 增删分配] 对话框中刷新相关班级的科目！");
+inline const QString RebuildBlankTimetable = QStringLiteral("课表行数或班级数改变，请按[确认]键重新生成空白课表！");
+inline const QString Exit = QStringLiteral("退出");
+inline const QString SmallGridSync = QStringLiteral("同步右侧小课表　→");
+inline const QString EditFramework = QStringLiteral("课表 框架");
+inline const QString AssignTeachers = QStringLiteral("教师 分配");
+inline const QString MainTitle = QStringLiteral("更改主标题");
+inline const QString RoomDialog = QStringLiteral("教室 编号");
+inline const QString SchedulingRules = QStringLiteral("排课 规则");
+inline const QString DeleteTimetable = QStringLiteral("删除已排课表");
+inline const QStringList MouseModes = {
+    QStringLiteral("鼠标单击排课"),
+    QStringLiteral("鼠标双击排课"),
+    QStringLiteral("鼠标双击后拖拽"),
+};
+inline const QString RoomsFollowDrag = QStringLiteral("教室一起拖拽");
+inline const QString PrintSettings = QStringLiteral("字体、字号、小标题");
 } // namespace CommandTexts

@@ -19,10 +19,8 @@ const QPoint ModePopupOffset(60, 70);
 void CEditCommands::Connect()
 {
     m_frame.Action(CommandId::EditMode)->setCheckable(true);
-    QAction* preTerm = m_frame.AddMenuCommand(0, CommandId::PreTerm, CommandTexts::PreTermScheduling);
-    QAction* daily = m_frame.AddMenuCommand(0, CommandId::Daily, CommandTexts::DailyManagement);
-    preTerm->setCheckable(true);
-    daily->setCheckable(true);
+    QAction* preTerm = m_frame.Action(CommandId::PreTerm);
+    QAction* daily = m_frame.Action(CommandId::Daily);
     // Double-clicking the mode pane offers the same two commands.
     m_modePopup = new QMenu(&m_frame);
     m_modePopup->addAction(daily);
@@ -35,23 +33,42 @@ void CEditCommands::Connect()
         {CommandId::PaneMode, [this] { showModePopup(); }},
         {CommandId::Save, [this] { SaveChanges(); }},
         {CommandId::Discard, [this] { DiscardChanges(); }},
+        {CommandId::RoomsFollowDrag, [this] { ToggleRoomsFollowDrag(); }},
     });
+    for (int i = 0; i < CommandId::MouseModeCount; ++i)
+        m_frame.Commands().Register({{CommandId::MouseModeFirst + i, [this, i] { SetMouseMode(i); }}});
+}
+
+void CEditCommands::SetMouseMode(int mode)
+{
+    m_frame.CourseView()->Model().SetMouseMode(mode);
+    m_frame.ShowMouseModeText(mode);
+    m_frame.RefreshCommandStates();
+}
+
+void CEditCommands::ToggleRoomsFollowDrag()
+{
+    CCourseModel& model = m_frame.CourseView()->Model();
+    model.SetRoomsFollowDrag(model.State().roomsFollowDrag == 0);
+    m_frame.RefreshCommandStates();
 }
 
 void CEditCommands::ToggleEditMode()
 {
     CCourseView* view = m_frame.CourseView();
-    const bool on = !view->EditMode();
-    view->SetEditMode(on);
-    if (on) {
+    if (!view->EditMode()) {
+        // Edit mode is on only once the password dialog ended with OK: nothing may edit meanwhile.
         if (!m_frame.AskEditPassword()) {
-            view->SetEditMode(false);
+            m_frame.RefreshCommandStates();
             return;
         }
-        view->EnterEditMode();
-    } else if (!view->LeaveEditMode()) {
-        // The save failed and said why; edit mode stays on so that the week can be saved again.
         view->SetEditMode(true);
+        view->EnterEditMode();
+    } else {
+        view->SetEditMode(false);
+        // A failed save said why; edit mode stays on so that the week can be saved again.
+        if (!view->LeaveEditMode())
+            view->SetEditMode(true);
     }
     view->setFocus();
 }

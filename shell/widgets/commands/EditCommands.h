@@ -21,6 +21,10 @@ public:
     // "保存更新" after its question, and "放弃保存" without one.
     void SaveChanges();
     void DiscardChanges();
+    // "鼠标单击排课", "鼠标双击排课", "鼠标双击后拖拽": the view's mouse mode, shown in its pane.
+    void SetMouseMode(int mode);
+    // "教室一起拖拽".
+    void ToggleRoomsFollowDrag();
 
 private:
     void showModePopup();

@@ -1,18 +1,37 @@
 #include "shell/widgets/commands/OutputCommands.h"
 
+#include "platform/core/Database.h"
+#include "platform/core/Profile.h"
+#include "platform/core/ProfileKeys.h"
+#include "platform/core/Prompts.h"
+#include "shell/core/CourseApp.h"
+#include "shell/core/ShellTexts.h"
 #include "shell/core/frame/CommandIds.h"
+#include "shell/widgets/DesktopOpen.h"
+#include "shell/widgets/InputDlg.h"
+#include "shell/widgets/PppView.h"
+#include "shell/widgets/TreeViewActions.h"
+#include "school/store/TimetableRows.h"
+#include "view/core/output/BatchOutput.h"
 #include "shell/widgets/MainFrame.h"
 #include "shell/widgets/SharedPrinter.h"
 #include "shell/widgets/StatusPane.h"
 #include "shell/widgets/commands/CommandRegistry.h"
 #include "shell/widgets/commands/CommandTexts.h"
+#include "view/core/output/ExportFiles.h"
+#include "view/core/output/OutputTexts.h"
 #include "view/widgets/CourseView.h"
+#include "view/widgets/output/PrintSetDlg.h"
+#include "view/widgets/output/ShowChangedMemberDlg.h"
+#include "view/widgets/output/TimetableExport.h"
+#include "view/widgets/output/TimetablePrinting.h"
 
 #include <QAction>
 
 namespace {
 const QColor MarkersOnColour(0, 0, 0);
 const QColor MarkersOffColour(128, 128, 128);
+constexpr int MainTitleLimit = 50;
 } // namespace
 
 void COutputCommands::Connect()
@@ -27,8 +46,69 @@ void COutputCommands::Connect()
         {CommandId::ClassStyle, [this] { CycleDisplayOption(); }},
         {CommandId::PaneMarks, [this] { ToggleMarkers(); }},
         {CommandId::PrinterSetup, [this] { RunPrinterSetup(&m_frame); }},
+        {CommandId::SaveTxt, [this] { SaveShownAsTxt(); }},
+        {CommandId::SaveHtml, [this] { SaveShownAsHtml(); }},
+        {CommandId::PrintPreview, [this] { PreviewShown(); }},
+        {CommandId::PrintSettings, [this] { EditPrintSettings(); }},
+        {CommandId::BatchOutput, [this] { RunBatchOutput(); }},
     });
+    entries.append({CommandId::MainTitle, [this] { ChangeMainTitle(); }});
     m_frame.Commands().Register(entries);
+    if (!m_open)
+        m_open = OpenWithDesktop;
+    UpdateMainTitle();
+}
+
+bool COutputCommands::SaveShownAsTxt()
+{
+    return saveShown(false);
+}
+
+bool COutputCommands::SaveShownAsHtml()
+{
+    return saveShown(true);
+}
+
+bool COutputCommands::saveShown(bool html)
+{
+    CCourseView* view = m_frame.CourseView();
+    const QString title = view->GetTimetableTitle();
+    const QString suffix = html ? OutputTexts::HtmlSuffix : OutputTexts::TxtSuffix;
+    const QString path = m_prompts.SaveFileName(ShellTexts::SaveFileCaption,
+                                                html ? OutputTexts::HtmlFilter : OutputTexts::TxtFilter,
+                                                ExportFiles::DefaultExportPath(m_app.ProgramDir(), title, suffix));
+    if (path.isEmpty())
+        return false;
+    const bool written = html ? WriteHtmlTimetable(*view, path, title) : WriteTxtTimetable(*view, path, title);
+    if (!written) {
+        // Opening the path now could show an older file of that name as if it were this export.
+        m_prompts.Message(OutputTexts::WriteFailed.arg(path), ShellTexts::HintCaption, IPrompts::Icon::Warning);
+        return false;
+    }
+    if (m_open)
+        m_open(path);
+    return true;
+}
+
+void COutputCommands::ChangeMainTitle()
+{
+    CCourseView* view = m_frame.CourseView();
+    CInputDlg dlg(m_prompts, &m_frame);
+    dlg.m_prefix = ShellTexts::MainTitlePrefix;
+    dlg.m_limit = MainTitleLimit;
+    dlg.m_refuseReserved = false;
+    dlg.m_editable = m_frame.CheckEditPermission();
+    dlg.m_text = view->Model().State().mainTitle;
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    view->Model().SetMainTitle(dlg.m_text);
+    m_profile.WriteString(ProfileSection::vdset, ProfileKeys::TitleSub, dlg.m_text);
+    UpdateMainTitle();
+}
+
+void COutputCommands::UpdateMainTitle()
+{
+    m_frame.setWindowTitle(ShellTexts::AppTitle + QStringLiteral("  ") + m_frame.CourseView()->Model().State().mainTitle);
 }
 
 void COutputCommands::ShowDisplayOption(int option)
@@ -54,4 +134,102 @@ void COutputCommands::ToggleMarkers()
     const bool on = m.State().markersOn == 0;
     view->SetMarkersOn(on);
     m_frame.Pane(CommandId::PaneMarks)->SetTextColour(on ? MarkersOnColour : MarkersOffColour);
+}
+
+namespace {
+const QString PdfSuffix = QStringLiteral(".pdf");
+} // namespace
+
+bool COutputCommands::PreviewShown()
+{
+    return printOrPreview(true);
+}
+
+bool COutputCommands::PrintShown()
+{
+    return printOrPreview(false);
+}
+
+bool COutputCommands::printOrPreview(bool preview)
+{
+    CCourseView* view = m_frame.CourseView();
+    const QString heading = ShellTexts::AppTitle + OutputTexts::TitleGap + view->Model().State().mainTitle;
+    const QString fallback = ExportFiles::DefaultExportPath(m_app.ProgramDir(), view->GetTimetableTitle(), PdfSuffix);
+    return PrintOrPreview(*view, SharedPrinter(), preview, heading, &m_prompts, fallback, &m_frame);
+}
+
+void COutputCommands::EditPrintSettings()
+{
+    CPrintSetDlg dlg(m_frame.CourseView()->Model(), &m_frame);
+    dlg.exec();
+}
+
+void COutputCommands::ShowBatchMember(const QString& member)
+{
+    CCourseModel& model = m_frame.CourseView()->Model();
+    switch (model.GetViewMode()) {
+    case ViewMode::Teacher:
+        m_treeActions.SelectTeacherByName(member);
+        break;
+    case ViewMode::Class:
+        model.SelectClassByName(member.section(QLatin1Char('.'), 0, 0), member.section(QLatin1Char('.'), 1));
+        break;
+    case ViewMode::Room:
+        m_treeActions.ShowRoomTimetable(member, 2);
+        break;
+    case ViewMode::Subject:
+        m_treeActions.ShowSubjectStatistics(m_frame.LeftPane()->GetCurrentGroupText(ViewMode::Subject), member, 1);
+        break;
+    }
+}
+
+void COutputCommands::RunBatchOutput()
+{
+    CCourseView* view = m_frame.CourseView();
+    CPppView* pane = m_frame.LeftPane();
+    const CCourseModel& model = view->Model();
+    const ViewMode mode = model.GetViewMode();
+    BatchOutputServices s;
+    s.preTerm = m_frame.PreTermMode() != 0;
+    switch (mode) {
+    case ViewMode::Teacher:
+        s.treeMembers = pane->ListTeacherTreeChildren();
+        s.rangeText = pane->GetCurrentGroupText(mode);
+        if (s.treeMembers.isEmpty() && !model.State().teacherChooser.text().isEmpty())
+            s.treeMembers = QStringList{model.State().teacherChooser.text()};
+        if (s.rangeText.isEmpty())
+            s.rangeText = model.State().teacherChooser.text();
+        break;
+    case ViewMode::Class: {
+        QStringList classes;
+        for (int k = 1; k <= model.State().totalClassCount; ++k)
+            classes.append(model.GetClassPlainName(k));
+        s.rangeText = model.GetScopeKey();
+        s.treeMembers = ListClassesOfScope(model.GetScopeLevel(), s.rangeText, classes);
+        break;
+    }
+    case ViewMode::Room:
+        s.treeMembers = pane->ListRoomTreeChildren();
+        s.rangeText = pane->GetCurrentGroupText(mode);
+        break;
+    case ViewMode::Subject:
+        s.treeMembers = pane->ListSubjectTreeChildren();
+        s.rangeText = pane->GetCurrentGroupText(mode);
+        break;
+    }
+    s.showMember = [this](const QString& member) { ShowBatchMember(member); };
+    s.readRows = [this] {
+        try {
+            return TimetableRows::ReadAll(m_app.Database());
+        } catch (const DbError& e) {
+            m_prompts.Message(e.message(), ShellTexts::HintCaption, IPrompts::Icon::Warning);
+            return QList<TimetableRow>();
+        }
+    };
+    s.printShown = [this] { PrintShown(); };
+    s.printSettings = [this] { EditPrintSettings(); };
+    s.printerSetup = [this] { RunPrinterSetup(&m_frame); };
+    s.open = m_open;
+    CShowChangedMemberDlg dlg(*view, m_prompts, s, &m_frame);
+    dlg.exec();
 }

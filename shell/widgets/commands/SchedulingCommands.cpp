@@ -1,8 +1,11 @@
 #include "shell/widgets/commands/SchedulingCommands.h"
 
+#include "platform/core/Database.h"
+#include "platform/core/Prompts.h"
 #include "platform/core/Random.h"
 #include "school/store/FileNames.h"
 #include "shell/core/CourseApp.h"
+#include "shell/core/ShellTexts.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/core/frame/CommandStates.h"
 #include "shell/widgets/DesktopOpen.h"
@@ -10,9 +13,15 @@
 #include "shell/widgets/commands/CommandRegistry.h"
 #include "shell/widgets/commands/CommandTexts.h"
 #include "view/core/ModelBridge.h"
+#include "view/core/rules/RulesCommand.h"
 #include "view/widgets/CourseView.h"
+#include "scheduling/widgets/SheetOrderDlg.h"
+#include "platform/core/Database.h"
+#include "platform/core/Prompts.h"
+#include "scheduling/core/rules/RulesTexts.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDateTime>
 #include <QDir>
 
@@ -30,10 +39,10 @@ struct WaitCursor {
 
 void CSchedulingCommands::Connect()
 {
-    m_frame.AddMenuCommand(0, CommandId::ComplianceReport, CommandTexts::ComplianceReport);
     m_frame.Commands().Register({
         {CommandId::AutoSchedule, [this] { RunAutoScheduling(); }},
         {CommandId::ComplianceReport, [this] { WriteComplianceReport(); }},
+        {CommandId::SchedulingRules, [this] { EditRules(); }},
     });
 }
 
@@ -58,12 +67,22 @@ bool CSchedulingCommands::RunAutoScheduling()
     hooks.status = [this](const QString& text) { m_frame.ShowPromptText(text, 2); };
     hooks.hintWindow = [this](const QString& text) { m_frame.ShowPromptText(text, 1); };
     bool ok = false;
+    QString failure;
     {
         WaitCursor wait;
         m_random.Seed(uint32_t(QDateTime::currentSecsSinceEpoch()));
-        ok = sched::RunAutoScheduling(model, m_random, hooks);
+        try {
+            ok = sched::RunAutoScheduling(model, m_random, hooks);
+        } catch (const DbError& e) {
+            // The stored rows could not be read: the run never started, so the model goes
+            // back to interactive checks and nothing of the stored data changed.
+            model.SetCheckMode(sched::Interactive);
+            failure = e.message();
+        }
     }
     repaintAfterRun();
+    if (!failure.isEmpty())
+        m_frame.Prompts().Message(ShellTexts::CommandFailed.arg(failure), ShellTexts::AppTitle, IPrompts::Icon::Warning);
     return ok;
 }
 
@@ -80,8 +99,53 @@ void CSchedulingCommands::repaintAfterRun()
 
 void CSchedulingCommands::WriteComplianceReport()
 {
-    const QString path = sched::WriteModelComplianceReport(m_frame.CourseView()->Model(),
-                                                            QDir(m_app.ProgramDir()).filePath(FileNames::ExportFolder));
-    if (!path.isEmpty())
-        OpenWithDesktop(path);
+    QString path;
+    try {
+        path = sched::WriteModelComplianceReport(m_frame.CourseView()->Model(),
+                                                 QDir(m_app.ProgramDir()).filePath(FileNames::ExportFolder));
+    } catch (const DbError& e) {
+        m_frame.Prompts().Message(ShellTexts::CommandFailed.arg(e.message()), ShellTexts::AppTitle,
+                                  IPrompts::Icon::Warning);
+        return;
+    }
+    // Without a program to show it the report would exist unseen: say where it is.
+    if (!path.isEmpty() && !OpenWithDesktop(path))
+        m_frame.Prompts().Message(ShellTexts::OpenFileFailed.arg(QDir::toNativeSeparators(path)),
+                                  ShellTexts::AppTitle, IPrompts::Icon::Information);
+}
+
+bool CSchedulingCommands::EditRules()
+{
+    CCourseView* view = m_frame.CourseView();
+    CCourseModel& model = view->Model();
+    IPrompts* prompts = model.State().prompts;
+    if (!model.State().db || !prompts)
+        return false;
+    ModelRulesHost host(model, m_profile);
+    RulesCommand::Steps steps;
+    steps.checkEditPermission = [this] { return m_frame.CheckEditPermission(); };
+    steps.runDialog = [&](bool editable, bool* changed) {
+        try {
+            CSheetOrderDlg dlg(*model.State().db, host, *prompts, editable, &m_frame);
+            if (dlg.exec() != QDialog::Accepted)
+                return false;
+            *changed = dlg.RulesChanged();
+            return true;
+        } catch (const DbError& e) {
+            prompts->Message(RulesTexts::LoadFailed + e.message(), RulesTexts::SaveFailedCaption, IPrompts::Icon::Warning);
+            return false;
+        }
+    };
+    steps.writeReport = [this, view] {
+        WaitCursor wait;
+        view->ChoosersChanged();
+        WriteComplianceReport();
+    };
+    const bool ok = RulesCommand::Run(model, steps);
+    if (ok) {
+        view->ChoosersChanged();
+        view->ControlsChanged();
+        view->RedrawTimetable();
+    }
+    return ok;
 }

@@ -3,12 +3,13 @@
 class CCourseApp;
 class CMainFrame;
 class CRandom;
+class IProfile;
 
-// The scheduling area: the automatic run and the compliance report.
+// The scheduling area: the automatic run, the rules dialog and the compliance report.
 class CSchedulingCommands {
 public:
-    CSchedulingCommands(CMainFrame& frame, CCourseApp& app, CRandom& random)
-        : m_frame(frame), m_app(app), m_random(random)
+    CSchedulingCommands(CMainFrame& frame, CCourseApp& app, CRandom& random, IProfile* profile = nullptr)
+        : m_frame(frame), m_app(app), m_random(random), m_profile(profile)
     {
     }
 
@@ -19,6 +20,9 @@ public:
     // command is not available or the run did not complete.
     bool RunAutoScheduling();
     void WriteComplianceReport();
+    // "排课 规则": the rules dialog, editable with the edit permission; after OK the view
+    // rereads the rules, and a change offers the school check. TRUE when it ended with OK.
+    bool EditRules();
 
 private:
     void repaintAfterRun();
@@ -26,4 +30,5 @@ private:
     CMainFrame& m_frame;
     CCourseApp& m_app;
     CRandom& m_random;
+    IProfile* m_profile;
 };

@@ -14,22 +14,26 @@
 #include "shell/core/ShellTexts.h"
 #include "shell/widgets/DesktopOpen.h"
 #include "view/core/trees/TreeNameStore.h"
+#include "setup/core/contacts/TeacherContacts.h"
+#include "setup/widgets/contacts/TeacherExSetDlg.h"
+#include "setup/widgets/rooms/ClassRoomPage.h"
 #include "view/widgets/CourseView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 
 void CSetupCommands::Connect()
 {
-    m_frame.AddMenuCommand(0, CommandId::CustomClassNames, CommandTexts::CustomClassNames)->setCheckable(true);
-    m_frame.AddMenuCommand(0, CommandId::RestoreDefaultClassNames, CommandTexts::RestoreDefaultClassNames);
-    m_frame.AddMenuCommand(0, CommandId::Help, CommandTexts::Help);
     m_frame.Commands().Register({
         {CommandId::CustomClassNames, [this] { ToggleClassNameEditing(); }},
         {CommandId::RestoreDefaultClassNames, [this] { RestoreDefaultClassNames(); }},
         {CommandId::Help, [this] { OpenHelp(); }},
+        {CommandId::RoomDialog, [this] { EditRooms(); }},
     });
+    if (CCourseView* view = m_frame.CourseView())
+        QObject::connect(view->HeadTeacherButton(), &QPushButton::clicked, view, [this] { EditTeacherExtraData(); });
 }
 
 void CSetupCommands::ToggleClassNameEditing()
@@ -66,4 +70,33 @@ void CSetupCommands::OpenHelp()
         return;
     QApplication::beep();
     m_prompts.Message(CommandTexts::HelpMissing, ShellTexts::AppTitle, IPrompts::Icon::Warning);
+}
+
+void CSetupCommands::EditRooms()
+{
+    CCourseView* view = m_frame.CourseView();
+    const bool editable = m_frame.CheckEditPermission();
+    CClassRoomPage dialog(m_app.Database(), editable, view->Model().State().departmentChooser.entries, m_prompts, &m_frame);
+    dialog.openFile = [](const QString& path) { OpenWithDesktop(path); };
+    if (dialog.exec() == QDialog::Accepted && dialog.Changed())
+        view->SetChangedInRun(true);
+}
+
+void CSetupCommands::EditTeacherExtraData()
+{
+    CCourseView* view = m_frame.CourseView();
+    const CCourseModel& model = view->Model();
+    CTeacherContacts contacts(m_app.Database(), TeacherContactsOf::Classes(model), m_frame.CheckEditPermission(),
+                              TeacherContactsOf::ChosenTeacher(model));
+    try {
+        contacts.Load();
+    } catch (const DbError& e) {
+        m_prompts.Message(e.message(), ShellTexts::HintCaption, IPrompts::Icon::Warning);
+        return;
+    }
+    CTeacherExSetDlg dialog(contacts, m_prompts, &m_frame);
+    dialog.exec();
+    // The pages went straight to the database; the close must offer to keep or undo them.
+    if (contacts.Written())
+        view->SetChangedInRun(true);
 }

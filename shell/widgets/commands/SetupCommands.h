@@ -4,8 +4,8 @@ class CCourseApp;
 class CMainFrame;
 class IPrompts;
 
-// The setup area: the school's own settings reached from the main window; today the switch
-// that lets the user rename classes in the left pane.
+// The setup area: the school's own settings reached from the main window: class names, rooms,
+// the teachers' contact data and the help page.
 class CSetupCommands {
 public:
     CSetupCommands(CMainFrame& frame, CCourseApp& app, IPrompts& prompts)
@@ -20,6 +20,11 @@ public:
     void RestoreDefaultClassNames();
     // "帮助文档": the help page in the desktop's browser; a missing page says so.
     void OpenHelp();
+    // "教室 编号": the room list; a confirmed change marks the run as changed.
+    void EditRooms();
+    // The view's head-teacher button: the teachers' contact data, starting at the shown
+    // teacher or the shown class's head teacher.
+    void EditTeacherExtraData();
 
 private:
     CMainFrame& m_frame;

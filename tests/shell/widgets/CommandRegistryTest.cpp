@@ -1,4 +1,5 @@
 // The registry of the main window's commands: one handler per id, states applied to the actions.
+#include "platform/core/Database.h"
 #include "shell/core/frame/CommandStates.h"
 #include "shell/widgets/commands/CommandRegistry.h"
 
@@ -17,6 +18,21 @@ TEST(CommandRegistry, DispatchesAnIdToItsHandlerAndReportsIdsWithoutOne)
     EXPECT_TRUE(registry.Dispatch(7));
     EXPECT_FALSE(registry.Dispatch(9));
     EXPECT_EQ(ran, (QList<int>{8, 7}));
+}
+
+TEST(CommandRegistry, FailingHandlerIsReportedAndTheProgramGoesOn)
+{
+    QObject owner;
+    CCommandRegistry registry(&owner);
+    QStringList reports;
+    registry.SetFailureReport([&](const QString& text) { reports << text; });
+    registry.Register({{1, [] { throw DbError(QStringLiteral("database disk image is malformed")); }},
+                       {2, [] { throw std::runtime_error("bad"); }},
+                       {3, [] {}}});
+    EXPECT_NO_THROW(registry.Dispatch(1));
+    EXPECT_NO_THROW(registry.Dispatch(2));
+    EXPECT_TRUE(registry.Dispatch(3));
+    EXPECT_EQ(reports, (QStringList{QStringLiteral("database disk image is malformed"), QStringLiteral("bad")}));
 }
 
 TEST(CommandRegistry, StatesEnableEveryActionAndCheckOnlyTheCheckableOnes)

@@ -33,100 +33,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "tests/support/DemoFrame.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-struct DemoFrame {
-    QTemporaryDir dir;
-    CCourseApp app;
-    MemoryProfile profile;
-    ScriptedPrompts prompts;
-    std::unique_ptr<CMainFrame> frame;
-    CMainWiring* wiring = nullptr;   // the frame's child
-
-    DemoFrame()
-    {
-        const QString path = dir.filePath(QStringLiteral("Voveze20.mdb"));
-        {
-            CDatabase db;
-            db.Create(path);
-            Schema::Create(db);
-            EXPECT_TRUE(LoadDemoSchool(db));
-            db.Close();
-        }
-        app.SetProgramDir(dir.path());
-        app.Database().Open(path);
-        app.LoadSettingsTexts();
-        CSplashWnd::SetEnabled(false);
-        frame = std::make_unique<CMainFrame>(app, profile, prompts);
-        frame->resize(1150, 700);
-        frame->show();
-        wiring = new CMainWiring(*frame, app, profile, prompts);
-        wiring->Start();
-    }
-    CCourseView* view() const { return frame->CourseView(); }
-    CCourseModel& model() const { return frame->CourseView()->Model(); }
-    QString text(int row, int col) const
-    {
-        QTableWidgetItem* item = view()->Grid()->item(row, col);
-        return item ? item->text() : QString();
-    }
-    // Lessons of the model's week, and those of them the grid does not show by their subject.
-    std::pair<int, int> lessonCounts() const
-    {
-        const GridGeometry g = view()->Geometry();
-        int lessons = 0, notShown = 0;
-        for (int p = 1; p <= model().State().periodsPerDay; ++p)
-            for (int d = 1; d <= model().State().days; ++d) {
-                const QString cell = model().Cell(p, d);
-                const QString shown = text(g.RowOfPeriod(p), GridGeometry::ColOfDay(d));
-                if (cell.isEmpty()) {
-                    notShown += shown.trimmed().isEmpty() ? 0 : 1;
-                    continue;
-                }
-                ++lessons;
-                notShown += shown.contains(cell.section(QLatin1Char('_'), 0, 0)) ? 0 : 1;
-            }
-        return {lessons, notShown};
-    }
-    void command(int id) { emit frame->commandTriggered(id); }
-};
-
-// Types a password into the edit-password dialog the next command opens and presses OK, or
-// Cancel while OK stays greyed (a wrong password). The count tells how often a dialog came.
-struct PasswordTyper {
-    int dialogs = 0;
-    void next(const QString& password)
-    {
-        QTimer::singleShot(0, [this, password] {
-            auto* dialog = qobject_cast<CPassWordDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            ++dialogs;
-            dialog->Edit()->setText(password);
-            if (dialog->OkButton()->isEnabled())
-                dialog->OkButton()->click();
-            else
-                dialog->reject();
-        });
-    }
-};
-
-const QString DemoPassword = QStringLiteral("7046");
-
-// The demonstration school with its installation password, as the start-up leaves it.
-struct PasswordFrame : DemoFrame {
-    PasswordFrame()
-    {
-        InstallInitialPasswordIfUnset(app.Database(), profile);
-        app.LoadSettingsTexts();
-    }
-};
-
-} // namespace
 
 TEST(MainWiring, StartFillsEveryPaneAndTheTreeChoosesTheWeek)
 {
@@ -159,7 +69,7 @@ TEST(MainWiring, StartFillsEveryPaneAndTheTreeChoosesTheWeek)
     EXPECT_EQ(f.lessonCounts().second, 0);
 }
 
-TEST(MainWiring, EachAreaAddsItsItemsToTheDropDownListsInTheirOrder)
+TEST(MainWiring, TheDropDownListsHoldTheirItemsInOrder)
 {
     DemoFrame f;
     auto texts = [&](int menu) {
@@ -168,12 +78,13 @@ TEST(MainWiring, EachAreaAddsItsItemsToTheDropDownListsInTheirOrder)
             out << a->text();
         return out;
     };
-    EXPECT_EQ(texts(0), (QStringList{CommandTexts::PreTermScheduling, CommandTexts::DailyManagement,
-                                     CommandTexts::ComplianceReport, CommandTexts::CustomClassNames,
-                                     CommandTexts::RestoreDefaultClassNames, CommandTexts::Help}));
+    EXPECT_EQ(texts(0), (QStringList{"更改主标题", "开学之前排课", "日常课表管理", "课表 框架", "教师 分配",
+                                     "教室 编号", "排课 规则", "合规检查报告", "允许自命名班级名", "恢复原始班级名",
+                                     "帮助文档", "退出"}));
+    EXPECT_EQ(texts(1), (QStringList{"删除已排课表", "备份课表", "恢复课表", "自动备份", "从自动备份中恢复",
+                                     "鼠标单击排课", "鼠标双击排课", "鼠标双击后拖拽", "教室一起拖拽"}));
     EXPECT_EQ(texts(2), CommandTexts::DisplayOptions);
-    EXPECT_EQ(texts(1), (QStringList{ShellTexts::CmdBackup, ShellTexts::CmdRestore, ShellTexts::CmdAutoBackup,
-                                     ShellTexts::CmdRestoreAuto}));
+    EXPECT_EQ(texts(3), (QStringList{"字体、字号、小标题", "打印机设置..."}));
 }
 
 TEST(MainWiring, DisplayCommandsRepaintAndMarkersSwitchOnlyInClassAndTeacherViews)

@@ -1,0 +1,158 @@
+#include "school/store/RowUpkeep.h"
+
+#include "platform/core/Database.h"
+
+#include <QHash>
+
+namespace RowUpkeep {
+
+QString ClearedField(const QString& text, ClearContent c, int day, int weekendMode)
+{
+    switch (c) {
+    case ClearContent::Unmarked:
+        // A weekend day that the week does not show keeps whatever it holds.
+        if ((day == 6 && weekendMode < 1) || (day == 7 && weekendMode < 2))
+            return text;
+        return text.contains(QLatin1Char('(')) || text.contains(QLatin1Char('^')) ? text : QString();
+    case ClearContent::NonUnified:
+        return text.contains(QLatin1Char('(')) ? text : QString();
+    case ClearContent::All:
+        break;
+    }
+    return QString();
+}
+
+TimetableRow ClearedRow(const TimetableRow& row, ClearContent c, int weekendMode)
+{
+    TimetableRow cleared = row;
+    for (int d = 1; d <= 7; ++d)
+        cleared.day[size_t(d - 1)] = ClearedField(row.day[size_t(d - 1)], c, d, weekendMode);
+    return cleared;
+}
+
+QStringList PlainClassNames(const QStringList& gradeKeys, const QList<int>& classCounts)
+{
+    QStringList names;
+    const int grades = classCounts.value(0);
+    for (int g = 0; g < grades && g < gradeKeys.size() && gradeKeys[g] != QLatin1String("-1"); ++g)
+        for (int n = 1; n <= classCounts.value(g + 1); ++n)
+            names << gradeKeys[g] + QLatin1Char('.') + QString::number(n);
+    return names;
+}
+
+namespace {
+bool HoldsLessons(const QList<TimetableRow>& rows, int first, int count)
+{
+    for (int i = first; i < first + count && i < rows.size(); ++i)
+        for (const QString& d : rows[i].day)
+            if (!d.isEmpty())
+                return true;
+    return false;
+}
+} // namespace
+
+RelayoutPlan PlanRelayout(const QList<TimetableRow>& oldRows, const QStringList& oldNames, int oldPeriods,
+                          int oldClassCount, const QStringList& newNames, int newPeriods)
+{
+    RelayoutPlan plan;
+    const int a = qMax(0, oldPeriods);
+    const int P = qMax(0, newPeriods);
+    const int needed = P * int(newNames.size());
+    plan.rows.resize(oldRows.size() < needed ? needed + 1 : oldRows.size());
+
+    // The old classes by name: the old framework's names, or the memos where it is not known.
+    QHash<QString, int> oldOrdinal;
+    const int k = oldNames.isEmpty() ? oldClassCount : int(oldNames.size());
+    for (int o = 0; o < k; ++o) {
+        const QString name = oldNames.isEmpty() ? (o * a < oldRows.size() ? oldRows[o * a].memo : QString()) : oldNames[o];
+        if (!name.isEmpty() && !oldOrdinal.contains(name))
+            oldOrdinal.insert(name, o);
+    }
+
+    QList<bool> taken(k, false);
+    for (int f = 0; f < newNames.size(); ++f) {
+        const int base = f * P;
+        plan.rows[base].memo = newNames[f];
+        const auto found = oldOrdinal.constFind(newNames[f]);
+        if (found == oldOrdinal.constEnd())
+            continue;
+        taken[*found] = true;
+        for (int i = 0; i < qMin(P, a); ++i) {
+            const int from = *found * a + i;
+            if (from >= oldRows.size())
+                break;
+            plan.rows[base + i] = oldRows[from];
+            if (i == 0)
+                plan.rows[base].memo = newNames[f];
+        }
+    }
+    for (int o = 0; o < k; ++o) {
+        if (taken[o] || !HoldsLessons(oldRows, o * a, a))
+            continue;
+        const QString name = oldNames.isEmpty() ? oldRows.value(o * a).memo : oldNames[o];
+        plan.lostClasses << (name.isEmpty() ? QString::number(o + 1) : name);
+    }
+    return plan;
+}
+
+} // namespace RowUpkeep
+
+namespace TimetableRows {
+
+void ClearRows(CDatabase& db, int firstPosition, int count, ClearContent c, int weekendMode)
+{
+    const QList<TimetableRow> rows = ReadAll(db);
+    const QList<qint64> ids = Ids(db);
+    DbTransaction tx(db);
+    for (int i = qMax(0, firstPosition); i < firstPosition + count && i < rows.size(); ++i) {
+        const TimetableRow cleared = RowUpkeep::ClearedRow(rows[i], c, weekendMode);
+        if (cleared.day != rows[i].day)
+            WriteRow(db, ids[i], cleared);
+    }
+    tx.commit();
+}
+
+void BlankAll(CDatabase& db)
+{
+    db.Execute(QStringLiteral("UPDATE Wendrix SET Monday='',Tuesday='',Wednesday='',Thursday='',Friday='',"
+                              "Saturday='',Sunday='',Memo=''"));
+}
+
+namespace {
+void AppendRows(CDatabase& db, int count)
+{
+    for (int i = 0; i < count; ++i)
+        db.Execute(QStringLiteral("INSERT INTO Wendrix (Memo) VALUES ('')"));
+}
+} // namespace
+
+void Resize(CDatabase& db, int periods, const QStringList& classNames)
+{
+    const int n = qMax(0, periods) * int(classNames.size());
+    DbTransaction tx(db);
+    BlankAll(db);
+    const QList<qint64> ids = Ids(db);
+    if (ids.size() > n)
+        db.Execute(QStringLiteral("DELETE FROM Wendrix WHERE id >= ?"), {ids[n]});
+    else
+        AppendRows(db, n - int(ids.size()) + 1);
+    const QList<qint64> now = Ids(db);
+    for (int f = 0; f < classNames.size() && periods > 0; ++f)
+        db.Execute(QStringLiteral("UPDATE Wendrix SET Memo=? WHERE id=?"), {classNames[f], now[f * periods]});
+    tx.commit();
+}
+
+void ReplaceAll(CDatabase& db, const QList<TimetableRow>& rows)
+{
+    DbTransaction tx(db);
+    db.Execute(QStringLiteral("DROP TABLE IF EXISTS CourseTemp"));
+    const int have = Count(db);
+    if (have < rows.size())
+        AppendRows(db, int(rows.size()) - have);
+    const QList<qint64> ids = Ids(db);
+    for (int i = 0; i < ids.size(); ++i)
+        WriteRow(db, ids[i], i < rows.size() ? rows[i] : TimetableRow{});
+    tx.commit();
+}
+
+} // namespace TimetableRows

@@ -1,0 +1,186 @@
+#include "school/store/RowUpkeep.h"
+#include "tests/support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RowUpkeep, ClearingSparesWhatItsContentNames)
+{
+    struct Case {
+        const char* text;
+        ClearContent content;
+        int day;
+        int weekend;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"语文_王-101", ClearContent::Unmarked, 1, 0, ""},
+        {"语文_王-101^20190301)数学_李;", ClearContent::Unmarked, 1, 0, "语文_王-101^20190301)数学_李;"},
+        {"(校)班会_", ClearContent::Unmarked, 3, 0, "(校)班会_"},
+        {"语文_王", ClearContent::Unmarked, 6, 0, "语文_王"},   // Saturday not in a five-day week
+        {"语文_王", ClearContent::Unmarked, 6, 1, ""},
+        {"语文_王", ClearContent::Unmarked, 7, 1, "语文_王"},
+        {"语文_王", ClearContent::Unmarked, 7, 2, ""},
+        {"语文_王^x", ClearContent::NonUnified, 2, 0, ""},
+        {"(年)班会_", ClearContent::NonUnified, 2, 0, "(年)班会_"},
+        {"语文_王", ClearContent::NonUnified, 7, 0, ""},
+        {"(校)班会_", ClearContent::All, 1, 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RowUpkeep::ClearedField(QString::fromUtf8(c.text), c.content, c.day, c.weekend), QString::fromUtf8(c.left))
+            << c.text << " content " << int(c.content) << " day " << c.day;
+}
+
+// Rows of classes named by plain names, each class's period i holding "<name>:<i>" on Monday.
+QList<TimetableRow> ClassRows(const QStringList& names, int periods, bool memos = true)
+{
+    QList<TimetableRow> rows;
+    for (const QString& n : names)
+        for (int i = 1; i <= periods; ++i) {
+            TimetableRow r;
+            r.day[0] = n + QStringLiteral(":%1").arg(i);
+            if (i == 1 && memos)
+                r.memo = n;
+            rows << r;
+        }
+    return rows;
+}
+
+QStringList Names(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* s : list)
+        out << QString::fromUtf8(s);
+    return out;
+}
+
+QString MondayOf(const RowUpkeep::RelayoutPlan& plan, int position)
+{
+    return plan.rows.value(position).day[0];
+}
+
+TEST(RowUpkeep, RelayoutKeepsEveryClassUnderNewPeriodsAndBack)
+{
+    const QStringList names = Names({"初^一.1", "初^一.2", "初^二.1"});
+    // Seven periods to six: period 7 is dropped, the classes start six rows apart.
+    const auto six = RowUpkeep::PlanRelayout(ClassRows(names, 7), names, 7, 3, names, 6);
+    EXPECT_EQ(six.rows.size(), 21);   // the table does not shrink
+    EXPECT_EQ(MondayOf(six, 6), QStringLiteral("初^一.2:1"));
+    EXPECT_EQ(six.rows[6].memo, QStringLiteral("初^一.2"));
+    EXPECT_EQ(MondayOf(six, 17), QStringLiteral("初^二.1:6"));
+    EXPECT_TRUE(six.lostClasses.isEmpty());
+
+    // And back to seven: period 7 is blank, the table grows to 3 * 7 + 1.
+    const auto seven = RowUpkeep::PlanRelayout(six.rows.mid(0, 18), names, 6, 3, names, 7);
+    EXPECT_EQ(seven.rows.size(), 22);
+    EXPECT_EQ(MondayOf(seven, 7), QStringLiteral("初^一.2:1"));
+    EXPECT_EQ(MondayOf(seven, 13), QString());
+    EXPECT_EQ(MondayOf(seven, 19), QStringLiteral("初^二.1:6"));
+    EXPECT_EQ(MondayOf(seven, 20), QString());
+}
+
+TEST(RowUpkeep, RelayoutFindsClassesByTheOldFrameworkNotByStaleMemos)
+{
+    const QStringList before = Names({"初^一.1", "初^二.1", "初^二.2"});
+    // A class added to the first grade; the stored memos are blank.
+    const QStringList after = Names({"初^一.1", "初^一.2", "初^二.1", "初^二.2"});
+    const auto added = RowUpkeep::PlanRelayout(ClassRows(before, 2, false), before, 2, 3, after, 2);
+    EXPECT_EQ(MondayOf(added, 0), QStringLiteral("初^一.1:1"));
+    EXPECT_EQ(MondayOf(added, 2), QString());
+    EXPECT_EQ(added.rows[2].memo, QStringLiteral("初^一.2"));   // the new class is named
+    EXPECT_EQ(MondayOf(added, 4), QStringLiteral("初^二.1:1"));
+    EXPECT_EQ(MondayOf(added, 7), QStringLiteral("初^二.2:2"));
+
+    // A grade renamed: its classes have no new home and are listed; the others keep theirs.
+    const QStringList renamed = Names({"初^一.1", "初^贰.1", "初^贰.2"});
+    const auto plan = RowUpkeep::PlanRelayout(ClassRows(before, 2), before, 2, 3, renamed, 2);
+    EXPECT_EQ(MondayOf(plan, 0), QStringLiteral("初^一.1:1"));
+    EXPECT_EQ(MondayOf(plan, 2), QString());
+    EXPECT_EQ(plan.lostClasses, Names({"初^二.1", "初^二.2"}));
+
+    // Without the old framework the memos name the old classes.
+    const auto byMemo = RowUpkeep::PlanRelayout(ClassRows(before, 2), {}, 2, 3, after, 2);
+    EXPECT_EQ(MondayOf(byMemo, 7), QStringLiteral("初^二.2:2"));
+}
+
+TEST(RowUpkeep, PlainNamesFollowGradeKeysAndCounts)
+{
+    EXPECT_EQ(RowUpkeep::PlainClassNames(Names({"初^一", "初^二", "-1"}), {2, 2, 1}),
+              Names({"初^一.1", "初^一.2", "初^二.1"}));
+    EXPECT_TRUE(RowUpkeep::PlainClassNames(Names({"-1"}), {0}).isEmpty());
+}
+
+struct Rows {
+    TempDatabase temp;
+    explicit Rows(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            temp.db.Execute(QStringLiteral("INSERT INTO Wendrix (Monday, Memo) VALUES (?, ?)"),
+                            {QStringLiteral("r%1").arg(i), i == 0 ? QStringLiteral("m") : QString()});
+    }
+    QList<TimetableRow> all() { return TimetableRows::ReadAll(temp.db); }
+};
+
+TEST(RowUpkeep, ResizeBlanksAndAppendsOnlyTheMissingRowsAndNamesTheClasses)
+{
+    const QStringList names = Names({"初^一.1", "初^一.2"});
+    struct Case {
+        int before;
+        int after;
+    };
+    // Two classes of three periods: six rows, plus the spare when the table is short.
+    for (const Case c : {Case{0, 7}, Case{4, 7}, Case{6, 7}, Case{9, 6}}) {
+        Rows f(c.before);
+        TimetableRows::Resize(f.temp.db, 3, names);
+        const QList<TimetableRow> rows = f.all();
+        ASSERT_EQ(rows.size(), c.after) << c.before;
+        for (int i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].day[0], QString()) << i;
+            EXPECT_EQ(rows[i].memo, i == 0 ? names[0] : i == 3 ? names[1] : QString()) << i;
+        }
+    }
+}
+
+TEST(RowUpkeep, ReplaceAllRunsInOneTransactionAndDropsALeftoverCopy)
+{
+    Rows f(4);
+    f.temp.db.Execute(QStringLiteral("CREATE TABLE CourseTemp (id INTEGER PRIMARY KEY, Memo TEXT)"));
+    const QList<TimetableRow> before = f.all();
+    QList<TimetableRow> wanted = ClassRows(Names({"a", "b", "c"}), 2);
+
+    int writes = 0;
+    f.temp.db.setWriteHook([&](const QString& sql) {
+        if (sql.startsWith(QLatin1String("UPDATE")) && ++writes == 3)
+            throw DbError(QStringLiteral("盘满"));
+    });
+    EXPECT_THROW(TimetableRows::ReplaceAll(f.temp.db, wanted), DbError);
+    f.temp.db.setWriteHook({});
+    EXPECT_EQ(f.all().size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(f.all()[i].day, before[i].day);
+    EXPECT_TRUE(f.temp.db.HasTable(QStringLiteral("CourseTemp")));
+
+    TimetableRows::ReplaceAll(f.temp.db, wanted);
+    EXPECT_FALSE(f.temp.db.HasTable(QStringLiteral("CourseTemp")));
+    ASSERT_EQ(f.all().size(), 6);
+    EXPECT_EQ(f.all()[5].day[0], QStringLiteral("c:2"));
+    EXPECT_EQ(f.all()[4].memo, QStringLiteral("c"));
+}
+
+TEST(RowUpkeep, ClearRowsTouchesOnlyTheNamedRange)
+{
+    Rows f(4);
+    TimetableRows::ClearRows(f.temp.db, 1, 2, ClearContent::All, 0);
+    const QList<TimetableRow> rows = f.all();
+    EXPECT_EQ(rows[0].day[0], QStringLiteral("r0"));
+    EXPECT_EQ(rows[1].day[0], QString());
+    EXPECT_EQ(rows[2].day[0], QString());
+    EXPECT_EQ(rows[3].day[0], QStringLiteral("r3"));
+    EXPECT_EQ(rows[0].memo, QStringLiteral("m"));
+    // A range that runs past the end clears what is there.
+    TimetableRows::ClearRows(f.temp.db, 3, 5, ClearContent::All, 0);
+    EXPECT_EQ(f.all()[3].day[0], QString());
+}
+
+} // namespace

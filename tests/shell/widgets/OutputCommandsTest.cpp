@@ -1,0 +1,230 @@
+// Offscreen checks of the output commands on the demonstration school: the exports, the main
+// title, printing to a PDF file, the print settings and the batch output.
+#include "platform/core/Database.h"
+#include "platform/core/Profile.h"
+#include "platform/core/ProfileKeys.h"
+#include "platform/core/Prompts.h"
+#include "platform/core/TextFile.h"
+#include "school/store/Schema.h"
+#include "school/store/TimetableRows.h"
+#include "shell/core/CourseApp.h"
+#include "shell/core/ShellTexts.h"
+#include "shell/core/frame/CommandIds.h"
+#include "shell/widgets/InputDlg.h"
+#include "shell/widgets/MainFrame.h"
+#include "shell/widgets/MainWiring.h"
+#include "shell/widgets/SplashWnd.h"
+#include "view/core/output/HtmlExport.h"
+#include "view/core/output/TimetableSnapshot.h"
+#include "view/core/output/TxtExport.h"
+#include "view/widgets/CourseView.h"
+#include "view/widgets/output/PrintSetDlg.h"
+#include "view/widgets/output/ShowChangedMemberDlg.h"
+#include "view/widgets/output/TimetableExport.h"
+#include "view/widgets/output/TimetablePrinting.h"
+
+#include "tests/support/TempDatabase.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OutputFrame {
+    QTemporaryDir dir;
+    CCourseApp app;
+    MemoryProfile profile;
+    ScriptedPrompts prompts;
+    std::unique_ptr<CMainFrame> frame;
+    CMainWiring* wiring = nullptr;
+    QStringList opened;
+
+    OutputFrame()
+    {
+        const QString path = dir.filePath(QStringLiteral("Voveze20.mdb"));
+        {
+            CDatabase db;
+            db.Create(path);
+            Schema::Create(db);
+            EXPECT_TRUE(LoadDemoSchool(db));
+            db.Close();
+        }
+        QDir(dir.path()).mkpath(QStringLiteral("txt"));
+        app.SetProgramDir(dir.path());
+        app.Database().Open(path);
+        app.LoadSettingsTexts();
+        CSplashWnd::SetEnabled(false);
+        frame = std::make_unique<CMainFrame>(app, profile, prompts);
+        frame->resize(1150, 700);
+        frame->show();
+        wiring = new CMainWiring(*frame, app, profile, prompts);
+        wiring->Start();
+        wiring->Output().m_open = [this](const QString& p) { opened.append(p); return true; };
+    }
+    CCourseView* view() const { return frame->CourseView(); }
+    QByteArray read(const QString& path) const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+QByteArray CrLf(QString text)
+{
+    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toUtf8();
+}
+
+} // namespace
+
+TEST(OutputCommands, ExportsWriteTheShownWeekAndOpenIt)
+{
+    OutputFrame f;
+    const QString title = f.view()->GetTimetableTitle();
+    const QString txt = f.dir.filePath(QStringLiteral("txt/class.txt"));
+    f.prompts.files = {txt};
+    ASSERT_TRUE(f.wiring->Output().SaveShownAsTxt());
+    EXPECT_EQ(f.opened, QStringList{txt});
+    EXPECT_EQ(f.read(txt), CrLf(TxtTimetable(SnapshotOfView(*f.view()), title)));
+    EXPECT_TRUE(f.read(txt).startsWith(CrLf(title + QStringLiteral("\n\n=")))) << title.toStdString();
+    ASSERT_FALSE(f.prompts.shown.isEmpty());
+    EXPECT_EQ(f.prompts.shown.last().text, QStringLiteral("课表文本 (*.txt)"));
+
+    const QString html = f.dir.filePath(QStringLiteral("txt/class.html"));
+    f.prompts.files = {html};
+    ASSERT_TRUE(f.wiring->Output().SaveShownAsHtml());
+    EXPECT_EQ(f.opened.last(), html);
+    const QString page = QString::fromUtf8(f.read(html));
+    EXPECT_TRUE(page.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    EXPECT_TRUE(page.contains(HtmlEscaped(title)));
+    EXPECT_TRUE(page.endsWith(QStringLiteral("</html> \r\n ")));
+
+    // Cancel writes nothing; a folder that does not exist is said and nothing is opened.
+    f.prompts.files.clear();
+    EXPECT_FALSE(f.wiring->Output().SaveShownAsTxt());
+    const int openedBefore = int(f.opened.size());
+    f.prompts.files = {f.dir.filePath(QStringLiteral("missing/x.txt"))};
+    EXPECT_FALSE(f.wiring->Output().SaveShownAsTxt());
+    EXPECT_EQ(f.opened.size(), openedBefore);
+    EXPECT_EQ(f.prompts.shown.last().kind, QStringLiteral("message"));
+    EXPECT_TRUE(f.prompts.shown.last().text.contains(QStringLiteral("missing/x.txt")));
+}
+
+TEST(OutputCommands, MainTitleIsStoredAtOnceAndShown)
+{
+    OutputFrame f;
+    EXPECT_EQ(f.frame->windowTitle(), ShellTexts::AppTitle + QStringLiteral("  ") + DefaultMainTitle);
+    f.view()->Model().SetEditMode(true);
+    // Reserved characters are allowed in the title.
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CInputDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->Edit()->setText(QStringLiteral("(2024-2025 学年度)"));
+        dlg->OkButton()->click();
+    });
+    f.wiring->Output().ChangeMainTitle();
+    EXPECT_EQ(f.view()->Model().State().mainTitle, QStringLiteral("(2024-2025 学年度)"));
+    EXPECT_EQ(f.profile.GetString(ProfileSection::vdset, ProfileKeys::TitleSub, QString()),
+              QStringLiteral("(2024-2025 学年度)"));
+    EXPECT_EQ(f.frame->windowTitle(), ShellTexts::AppTitle + QStringLiteral("  (2024-2025 学年度)"));
+}
+
+TEST(OutputPrinting, OnePagePerTimetableIntoAPdfFile)
+{
+    OutputFrame f;
+    for (const int dpi : {300, 600}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setResolution(dpi);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = f.dir.filePath(QStringLiteral("page%1.pdf").arg(dpi));
+        printer.setOutputFileName(pdf);
+        ASSERT_TRUE(PrintShownTimetable(*f.view(), printer, QStringLiteral("课表管理　标题"), &f.prompts));
+        const QByteArray bytes = f.read(pdf);
+        ASSERT_TRUE(bytes.startsWith("%PDF"));
+        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page/")
+                      + bytes.count("/Type /Page "), 1);
+    }
+    // The page's font heights are page units, whatever the printer's dots.
+    EXPECT_EQ(PageFontFor(f.view()->Model().State().settings, PageFont::Title).pixelSize(), PageFontHeight(8));
+}
+
+TEST(OutputPrinting, PrintSettingsApplyAtOnceAndOkTakesTheSubtitle)
+{
+    OutputFrame f;
+    CCourseModel& model = f.view()->Model();
+    {
+        CPrintSetDlg dlg(model);
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("打印字体、字号及小标题设置"));
+        EXPECT_EQ(dlg.FontText(0)->text(), QStringLiteral("黑体   8"));
+        EXPECT_EQ(dlg.FontText(2)->text(), QStringLiteral("宋体   6"));
+        dlg.m_chooseFont = [](QFont& font) { font = QFont(QStringLiteral("楷体"), 12); return true; };
+        dlg.ChooseButton(1)->click();
+        EXPECT_EQ(dlg.FontText(1)->text(), QStringLiteral("楷体   12"));
+        dlg.SubtitleEdit()->setText(QStringLiteral("期中"));
+        dlg.reject();
+    }
+    // Cancel keeps the font chosen and drops the subtitle.
+    EXPECT_EQ(f.view()->GetProfileValues().gTitleSize, 12);
+    EXPECT_TRUE(model.State().subtitle.isEmpty());
+    CPrintSetDlg dlg(model);
+    dlg.SubtitleEdit()->setText(QStringLiteral("期中"));
+    dlg.accept();
+    EXPECT_EQ(model.State().subtitle, QStringLiteral("期中"));
+}
+
+TEST(OutputBatch, ChangedClassesGetOneFileEach)
+{
+    OutputFrame f;
+    CCourseModel& model = f.view()->Model();
+    const int periods = model.State().periodsPerDay;
+    ASSERT_GT(model.State().totalClassCount, 2);
+    // Change records on the first and the third class, one outside the range.
+    const QList<qint64> ids = TimetableRows::Ids(f.app.Database());
+    TimetableRows::WriteDay(f.app.Database(), ids[0], 1, QStringLiteral("语文_张三^240510数学_李四)"));
+    TimetableRows::WriteDay(f.app.Database(), ids[2 * periods + 1], 2, QStringLiteral("数学_王五^240512)"));
+    TimetableRows::WriteDay(f.app.Database(), ids[periods], 3, QStringLiteral("数学_王五^240601)"));
+
+    BatchOutputServices s;
+    s.preTerm = false;
+    s.today = QDate(2024, 5, 31);
+    s.showMember = [&](const QString& m) { f.wiring->Output().ShowBatchMember(m); };
+    s.readRows = [&] { return TimetableRows::ReadAll(f.app.Database()); };
+    s.chooseFolder = [&] { return f.dir.filePath(QStringLiteral("txt")); };
+    s.open = [&](const QString& p) { f.opened.append(p); return true; };
+    CShowChangedMemberDlg dlg(*f.view(), f.prompts, s);
+    ASSERT_TRUE(dlg.ChangedRadio()->isEnabled());
+    dlg.ChangedRadio()->click();
+    EXPECT_EQ(dlg.List()->count(), 0);
+    EXPECT_FALSE(dlg.TxtButton()->isEnabled());
+    dlg.StartDate()->setDate(QDate(2024, 5, 1));
+    dlg.EndDate()->setDate(QDate(2024, 5, 31));
+    ASSERT_TRUE(dlg.FindChangedMembers());
+    EXPECT_EQ(dlg.Members(), (QStringList{model.GetClassPlainName(1), model.GetClassPlainName(3)}));
+    EXPECT_TRUE(dlg.TxtButton()->isEnabled());
+
+    ASSERT_TRUE(dlg.SaveAll(false));
+    const QStringList files = QDir(f.dir.filePath(QStringLiteral("txt"))).entryList({QStringLiteral("*.txt")});
+    EXPECT_EQ(files.size(), 2);
+    EXPECT_EQ(f.opened.last(), f.dir.filePath(QStringLiteral("txt")));
+
+    // Dates in the wrong order leave the list as it was.
+    dlg.StartDate()->setDate(QDate(2024, 5, 20));
+    dlg.EndDate()->setDate(QDate(2024, 5, 10));
+    EXPECT_FALSE(dlg.FindChangedMembers());
+    EXPECT_EQ(f.prompts.shown.last().text, QStringLiteral("起止日期顺序有错！"));
+    EXPECT_EQ(dlg.List()->count(), 2);
+
+    // No mail sender: every member stays listed and the summary says so.
+    dlg.MailAll();
+    EXPECT_EQ(dlg.List()->count(), 2);
+    EXPECT_EQ(f.prompts.shown.last().text, QStringLiteral("邮件发送成功：0 封，失败：2 封！发送失败的成员仍保留在列表框内！"));
+}

@@ -1,0 +1,220 @@
+#include "view/core/editing/CellCommands.h"
+#include "view/core/editing/CellInfo.h"
+#include "view/core/editing/DragDrop.h"
+#include "view/core/editing/EditTexts.h"
+#include "view/core/editing/GridEvents.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+GridEventState State(bool edit, int mouse, bool preTerm, ViewMode view = ViewMode::Class, bool rooms = false)
+{
+    GridEventState s;
+    s.editMode = edit;
+    s.mouseMode = mouse;
+    s.preTerm = preTerm;
+    s.viewMode = view;
+    s.roomDisplay = rooms;
+    return s;
+}
+} // namespace
+
+TEST(GridEvents, DecisionTableOfTheClicks)
+{
+    using A = GridAction;
+    using E = GridEvent;
+    struct Case { E event; GridEventState state; A action; };
+    const QList<Case> cases = {
+        {E::DblClick, State(false, 0, true), A::None},               // browse, click mode: not even the password
+        {E::DblClick, State(false, 1, true), A::AskPermissionThenEdit},
+        {E::DblClick, State(false, 2, false), A::AskPermissionThenEdit},
+        {E::DblClick, State(true, 1, true, ViewMode::Room), A::None},
+        {E::DblClick, State(true, 1, true, ViewMode::Class, true), A::PlaceRoom},
+        {E::DblClick, State(true, 1, true), A::PlaceItem},
+        {E::DblClick, State(true, 1, false), A::DailyTip},
+        {E::DblClick, State(true, 2, false), A::PickUp},             // daily: the class view drags
+        {E::DblClick, State(true, 2, false, ViewMode::Teacher), A::DailyTip},
+        {E::DblClick, State(true, 2, true, ViewMode::Teacher), A::PickUp},
+        {E::Click, State(true, 0, true), A::PlaceItem},
+        {E::Click, State(true, 0, true, ViewMode::Class, true), A::PlaceRoom},
+        {E::Click, State(true, 0, false), A::None},                  // click mode in daily management
+        {E::Click, State(false, 0, true), A::None},
+        {E::Click, State(true, 1, true), A::None},
+        {E::Click, State(true, 0, true, ViewMode::Subject), A::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecideGridEvent(c.event, c.state), c.action) << int(c.event) << " " << c.state.editMode << c.state.mouseMode;
+}
+
+TEST(GridEvents, DragStartsOnTheSourceCellAndDropsOnlyWhileDragging)
+{
+    GridEventState s = State(true, 2, true);
+    EXPECT_EQ(DecideGridEvent(GridEvent::MouseDown, s), GridAction::None);
+    s.onSourceCell = true;
+    EXPECT_EQ(DecideGridEvent(GridEvent::MouseDown, s), GridAction::StartDrag);
+    EXPECT_EQ(DecideGridEvent(GridEvent::MouseUp, s), GridAction::None);
+    s.dragging = true;
+    EXPECT_EQ(DecideGridEvent(GridEvent::MouseUp, s), GridAction::Drop);
+    s.editMode = false;
+    EXPECT_EQ(DecideGridEvent(GridEvent::MouseUp, s), GridAction::None);
+}
+
+TEST(GridEvents, PointerAndPrompt)
+{
+    EXPECT_EQ(PointerFor(State(false, 2, true), true), GridPointer::Neutral);
+    EXPECT_EQ(PointerFor(State(true, 2, true), true), GridPointer::SizeAll);
+    GridEventState dragging = State(true, 2, false);
+    dragging.dragging = true;
+    EXPECT_EQ(PointerFor(dragging, true), GridPointer::Busy);
+    EXPECT_EQ(PointerFor(State(true, 0, true), true), GridPointer::Busy);
+    EXPECT_EQ(PointerFor(State(true, 0, true), false), GridPointer::Neutral);
+    EXPECT_EQ(PointerFor(State(true, 0, false), true), GridPointer::Neutral);
+
+    EXPECT_EQ(HoverStatusText(State(false, 1, true)), EditTexts::BrowsePrompt);
+    EXPECT_EQ(HoverStatusText(State(true, 0, false)), EditTexts::ClickPrompt); // the text shows in daily too
+    EXPECT_EQ(HoverStatusText(State(true, 2, false)), EditTexts::DragPrompt);
+    EXPECT_EQ(HoverStatusText(State(true, 2, false, ViewMode::Teacher)), QString());
+}
+
+TEST(GridEvents, HoverTipOfAHintAndOfADragColour)
+{
+    const auto describe = [](int code, bool thisCell) { return QString::number(code) + (thisCell ? "here" : "back"); };
+    HoverTipInput in;
+    in.mouseMode = 1;
+    in.hint = 3;
+    HoverTip tip = ChooseHoverTip(in, QStringLiteral("+note"), describe);
+    EXPECT_EQ(tip.text, QStringLiteral("3here+note"));
+    EXPECT_EQ(tip.style, 0);
+    in.hint = 9;
+    EXPECT_EQ(ChooseHoverTip(in, QString(), describe).style, 2);
+    in.hint = 0;
+    EXPECT_EQ(ChooseHoverTip(in, QString(), describe).kind, HoverTip::Kind::Keep);
+
+    in.mouseMode = 2;
+    in.plainBackground = true;
+    EXPECT_EQ(ChooseHoverTip(in, QString(), describe).kind, HoverTip::Kind::Hide); // a white cell: no tip
+    in.plainBackground = false;
+    in.colourCode = 6;
+    tip = ChooseHoverTip(in, QString(), describe);
+    EXPECT_EQ(tip.text, QStringLiteral("6back"));
+    EXPECT_EQ(tip.style, 1);
+    in.isSourceCell = true;
+    EXPECT_EQ(ChooseHoverTip(in, QString(), describe).text, EditTexts::SourceCellTip);
+}
+
+TEST(DragDrop, PickUpGuards)
+{
+    using P = DragDrop::PickUp;
+    struct Case { bool lessonCell, source; QString lesson; bool teacher, combined, composite; P result; };
+    const QList<Case> cases = {
+        {false, false, "语文_张三", false, false, false, P::PutDown},
+        {true, true, "语文_张三", false, false, false, P::PutDown},   // the source again puts it down
+        {true, false, "", false, false, false, P::PutDown},
+        {true, false, "-", false, false, false, P::PutDown},
+        {true, false, "升旗(校)", false, false, false, P::Unified},
+        {true, false, "语文_张三", false, true, false, P::Combined},
+        {true, false, "初一.1>语文 101", true, false, true, P::Composite},
+        {true, false, "语文_张三-101", false, false, false, P::Allowed},
+    };
+    for (const Case& c : cases) {
+        DragDrop::PickUpInput in{c.lessonCell, c.source, c.lesson, c.teacher, c.combined, c.composite};
+        EXPECT_EQ(DragDrop::DecidePickUp(in), c.result) << c.lesson.toStdString();
+    }
+}
+
+TEST(DragDrop, FirstStepOfADrop)
+{
+    EXPECT_EQ(DragDrop::FirstDropStep(0), DragDrop::DropStep::Go);
+    EXPECT_EQ(DragDrop::FirstDropStep(9), DragDrop::DropStep::EndDrag);
+    EXPECT_EQ(DragDrop::FirstDropStep(12), DragDrop::DropStep::EndDrag);
+    EXPECT_EQ(DragDrop::FirstDropStep(3), DragDrop::DropStep::EndDrag);
+    EXPECT_EQ(DragDrop::FirstDropStep(2), DragDrop::DropStep::AskCombined);
+    EXPECT_EQ(DragDrop::FirstDropStep(6), DragDrop::DropStep::AskAnyway);
+}
+
+TEST(DragDrop, TextADropLeaves)
+{
+    struct Case { bool preTerm, follow, teacher; QString dropped, present, result; };
+    const QList<Case> cases = {
+        {true, true, false, "语文_张三-101^)带书", "数学_李四-202", "语文_张三-101^)带书"},
+        {true, false, false, "语文_张三-101^)带书", "数学_李四-202", "语文_张三-202^)带书"},
+        {true, false, false, "语文_张三-101", "", "语文_张三"},
+        {true, false, false, "", "数学_李四-202", ""},                 // an emptied cell keeps no room
+        {false, false, false, "", "数学_李四-202", ""},
+        {false, true, false, "语文_张三-101^240301数学_李四)带书;", "", "语文_张三-101^240315语文_张三-101)带书;"},
+        {false, false, false, "语文_张三-101", "数学_李四-202", "语文_张三-202^240315语文_张三-202)"},
+        {false, false, false, "-^240301语文_张三)", "数学_李四-202", "-^240315-)"}, // no "-202"
+        {true, false, true, "初一.1>语文 101", "初一.2>数学 202", "初一.1>语文 202"},
+        {true, false, true, "初一.1>语文 101", "初一.2>数学", "初一.1>语文"},
+    };
+    for (const Case& c : cases) {
+        const DragDrop::DropContext context{c.preTerm, c.follow, c.teacher, QStringLiteral("240315")};
+        EXPECT_EQ(DragDrop::DroppedCellText(c.dropped, c.present, context), c.result) << c.dropped.toStdString();
+    }
+}
+
+TEST(CellInfo, DescribesChangeRemarkAndMarks)
+{
+    EXPECT_EQ(DescribeCellInfo(QStringLiteral("语文_张三^240315语文_李四)调课"), true),
+              QStringLiteral("【旧记录】 语文_李四  【修改日期】 2024-03-15【备注】 调课"));
+    EXPECT_EQ(DescribeCellInfo(QStringLiteral("语文+数学_张三+李四^)单;"), true),
+              QStringLiteral("　■单双周轮上课　【备注】 单")); // no composite part with the odd/even mark
+    EXPECT_EQ(DescribeCellInfo(QStringLiteral("语文_张三+李四"), true), QStringLiteral("  【复合课】语文_张三+李四"));
+    EXPECT_EQ(DescribeCellInfo(QStringLiteral("语文_张三\t  【初一.2语文_张三】"), true),
+              QStringLiteral("  ●合班课 【初一.2语文_张三】"));
+    EXPECT_EQ(DescribeCellInfo(QStringLiteral("升旗^240315升旗(校))"), true),
+              QStringLiteral("【旧记录】 升旗(校)  【修改日期】 2024-03-15"));
+    EXPECT_EQ(DescribeCellInfo(QStringLiteral("-"), true), QString());
+}
+
+TEST(CellCommands, MenuEnabling)
+{
+    CellMenuInput in;
+    in.viewMode = ViewMode::Class;
+    in.col = 3;
+    in.shownText = QStringLiteral("语文");
+    in.descriptor = QStringLiteral("语文_张三-101^)x");
+    QMap<int, bool> m = CellMenuStates(in);
+    EXPECT_TRUE(m[CellCommandId::TeacherOfCell]);
+    EXPECT_TRUE(m[CellCommandId::RoomOfCell]);
+    EXPECT_TRUE(m[CellCommandId::HeadTeacher]);
+    EXPECT_FALSE(m[CellCommandId::ClassOfCell]);
+    in.descriptor = QStringLiteral("升旗_*-操场(校)");
+    m = CellMenuStates(in);
+    EXPECT_FALSE(m[CellCommandId::TeacherOfCell]);
+    EXPECT_FALSE(m[CellCommandId::RoomOfCell]);
+    in.viewMode = ViewMode::Subject;
+    EXPECT_FALSE(CellMenuStates(in)[CellCommandId::SubjectColour]);
+    in.viewMode = ViewMode::Teacher;
+    in.descriptor = QStringLiteral("初一.1>语文 101");
+    m = CellMenuStates(in);
+    EXPECT_TRUE(m[CellCommandId::RoomOfCell]);
+    EXPECT_TRUE(m[CellCommandId::ClassOfCell]);
+    in.shownText.clear();
+    EXPECT_FALSE(CellMenuStates(in)[CellCommandId::EditCell]);
+}
+
+TEST(CellCommands, CompositeRoomsCycleFromTheSecond)
+{
+    CycleCounter rooms;
+    EXPECT_EQ(rooms.Next(QStringLiteral("R1+R2")), QStringLiteral("R2"));
+    EXPECT_EQ(rooms.Next(QStringLiteral("R1+R2")), QStringLiteral("R1"));
+    EXPECT_EQ(rooms.Next(QStringLiteral("R1+R2")), QStringLiteral("R2"));
+    EXPECT_EQ(rooms.Next(QStringLiteral("101")), QStringLiteral("101"));
+}
+
+TEST(CellCommands, RemarkEdits)
+{
+    struct Case { QString descriptor, remark; bool teacher; QString result; };
+    const QList<Case> cases = {
+        {"语文_张三^240315数学_李四)旧", "新", false, "语文_张三^240315数学_李四)新"},
+        {"语文_张三^240315数学_李四)旧", "", false, "语文_张三^240315数学_李四)"},
+        {"语文_张三^)旧;", " 新 ", false, "语文_张三^)新;"},
+        {"语文_张三", "", false, "语文_张三"},
+        {"语文_张三", "新", false, "语文_张三^)新"},
+        {"-^)旧", "", false, ""},          // a removed lesson without remark empties the cell
+        {"-^)旧", "", true, "-^)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithCellRemark(ReadCellRemark(c.descriptor), c.remark, c.teacher), c.result) << c.descriptor.toStdString();
+}

@@ -1,0 +1,178 @@
+#include "tests/support/ModelFixture.h"
+#include "tests/support/ModelTestAccess.h"
+
+#include "view/core/editing/CellCommandRunner.h"
+#include "view/core/editing/EditTexts.h"
+#include "view/core/editing/HandEditor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// Grade 初^一 with two classes; periods 2 + 1 (grid rows 1, 2, separator 3, row 4), five days.
+// Class 1: (1,1) 语文_张三-101, (2,2) 数学_李四. Class 2 has 张三 at (1,2) and room 101 at (2,3).
+struct EditFixture : ModelFixture {
+    CHandEditor editor{model};
+    explicit EditFixture(int preTerm = 1)
+    {
+        host.preTerm = preTerm;
+        setPeriods(2, 1, 0);
+        addGrades({{QStringLiteral("初^一"), 2, QStringLiteral("(0)(1)语文_5=张三,数学_4=李四,(2)数学_4=张三"), QString()}});
+        addSubjects({QStringLiteral("语文"), QStringLiteral("数学")});
+        addBlankRows(6);
+        setDay(0, 1, QStringLiteral("语文_张三-101"));
+        setDay(1, 2, QStringLiteral("数学_李四"));
+        setDay(3, 2, QStringLiteral("数学_张三"));
+        setDay(4, 3, QStringLiteral("英语_王五-101"));
+        addTeacher(QStringLiteral("张三"), QStringLiteral("-"));
+        addTeacher(QStringLiteral("李四"), QStringLiteral("-"), QStringLiteral("初^一.1"));
+        EXPECT_TRUE(start());
+        model.SetTeacherLists({QStringLiteral("张三"), QStringLiteral("李四")}, QStringLiteral("+"), QString());
+        EXPECT_TRUE(model.LoadClassTimetable(-1));
+        model.SetEditMode(true);
+        model.SplitGradeAssignment(0);
+        model.RefillPlanList();
+        model.SetMouseMode(2);
+        editor.today = [] { return QDate(2024, 3, 15); };
+    }
+    // Picks (row, col) up and drops it on (toRow, toCol).
+    CHandEditor::DropResult drag(int row, int col, int toRow, int toCol)
+    {
+        EXPECT_EQ(editor.PickUp(row, col).kind, DragDrop::PickUp::Allowed);
+        model.SetDragging(true);
+        return editor.Drop(toRow, toCol);
+    }
+    int lineOf(const QString& head) const
+    {
+        const QStringList& lines = model.State().planList.lines;
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].startsWith(head))
+                return i;
+        return -1;
+    }
+};
+} // namespace
+
+TEST(HandEditing, ADraggedLessonMovesToAnEmptyCell)
+{
+    EditFixture f;
+    const auto r = f.drag(1, 3, 1, 5);
+    EXPECT_EQ(r.kind, CHandEditor::Dropped::Moved);
+    EXPECT_EQ(f.model.Cell(1, 3), QStringLiteral("语文_张三-101"));
+    EXPECT_EQ(f.model.Cell(1, 1), QString());
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::CellEdited);
+    EXPECT_EQ(f.model.State().sourceCell.row, -1);
+    EXPECT_TRUE(f.prompts.shown.isEmpty());
+}
+
+TEST(HandEditing, TwoLessonsSwapAndRoomsCanStay)
+{
+    EditFixture f;
+    f.model.SetRoomsFollowDrag(false);
+    const auto r = f.drag(1, 3, 2, 4);
+    EXPECT_EQ(r.kind, CHandEditor::Dropped::Swapped);
+    EXPECT_EQ(f.model.Cell(2, 2), QStringLiteral("语文_张三"));
+    EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("数学_李四-101")); // the room stays with its cell
+}
+
+TEST(HandEditing, ARefusedDropLeavesTheCellsAndSaysWhy)
+{
+    EditFixture f;
+    // 张三 teaches class 2 at (1, 2): a busy teacher ends the drag without a word.
+    auto r = f.drag(1, 3, 1, 4);
+    EXPECT_EQ(r.kind, CHandEditor::Dropped::Refused);
+    EXPECT_EQ(r.hint, 3);
+    EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("语文_张三-101"));
+    EXPECT_EQ(f.model.Cell(1, 2), QString());
+    EXPECT_FALSE(f.model.State().sourceCell.dragging);
+    EXPECT_EQ(f.model.State().sourceCell.row, 1);  // still picked up: a new drag may start
+
+    // Room 101 is used by class 2 at (2, 3): the question says so, and No leaves everything.
+    f.model.SetDragging(true);
+    r = f.editor.Drop(2, 5);
+    EXPECT_EQ(r.kind, CHandEditor::Dropped::Declined);
+    ASSERT_EQ(f.prompts.shown.size(), 1);
+    EXPECT_EQ(f.prompts.shown[0].text, f.editor.DescribeHintCode(7, true) + EditTexts::DropAnywayTail);
+    EXPECT_TRUE(f.prompts.shown[0].caption.startsWith(EditTexts::DropCaptionHead));
+    EXPECT_EQ(f.model.Cell(2, 3), QString());
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Clean);
+}
+
+TEST(HandEditing, DropsOutsideALessonCellAreIgnored)
+{
+    EditFixture f;
+    for (const auto& [row, col] : QList<std::pair<int, int>>{{0, 3}, {3, 3}, {5, 3}, {1, 2}}) {
+        f.editor.PickUp(1, 3);
+        f.model.SetDragging(true);
+        EXPECT_EQ(f.editor.Drop(row, col).kind, CHandEditor::Dropped::Ignored) << row;
+    }
+    EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("语文_张三-101"));
+}
+
+TEST(HandEditing, CombinedAndUnifiedLessonsAreNotPickedUp)
+{
+    EditFixture f;
+    WritableNote(f.model, 1, 1) = QStringLiteral("  【一.2 班 数学_张三】");
+    f.model.SetMarkersOn(false); // the guard holds without the painted marker
+    EXPECT_EQ(f.editor.PickUp(1, 3).kind, DragDrop::PickUp::Combined);
+    WritableCell(f.model, 2, 1) = QStringLiteral("升旗(校)");
+    EXPECT_EQ(f.editor.PickUp(2, 3).kind, DragDrop::PickUp::Unified);
+    EXPECT_EQ(f.model.State().sourceCell.row, -1);
+}
+
+TEST(HandEditing, DailyManagementWritesTheMemoOfTheDrop)
+{
+    EditFixture f(0);
+    f.drag(1, 3, 1, 5);
+    EXPECT_EQ(f.model.Cell(1, 3), QStringLiteral("语文_张三-101^240315语文_张三-101)"));
+    EXPECT_EQ(f.model.Cell(1, 1), QString()); // the emptied source keeps no memo
+}
+
+TEST(HandEditing, APlanLinePlacedTwiceEmptiesTheCell)
+{
+    EditFixture f;
+    f.model.SetMouseMode(0);
+    const int line = f.lineOf(QStringLiteral("数学_"));
+    ASSERT_GE(line, 2) << f.model.State().planList.lines.join(QLatin1Char('|')).toStdString();
+    f.model.SelectPlanLine(line);
+    EXPECT_TRUE(f.editor.ShowListHints(1));
+    EXPECT_EQ(f.model.Hint(1, 1), 0);
+    EXPECT_TRUE(f.editor.PlaceSelectedItem(4, 3));
+    EXPECT_EQ(f.model.Cell(3, 1), QStringLiteral("数学_李四"));
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Placed);
+    f.model.SelectPlanLine(f.lineOf(QStringLiteral("数学_")));
+    f.editor.ShowListHints(1);
+    EXPECT_EQ(f.model.Hint(3, 1), 9);
+    EXPECT_TRUE(f.editor.PlaceSelectedItem(4, 3));
+    EXPECT_EQ(f.model.Cell(3, 1), QString());
+    EXPECT_FALSE(f.editor.PlaceSelectedItem(3, 3)); // the separator row
+}
+
+TEST(HandEditing, TheHeadTeacherChangesByExactName)
+{
+    EditFixture f;
+    CCellCommandRunner commands(f.model);
+    EXPECT_TRUE(commands.SetHeadTeacherFromCell(1, 1, {}));
+    EXPECT_EQ(f.model.State().headTeacherText, QStringLiteral("班主任： 张三"));
+    EXPECT_TRUE(f.model.ChangedInRun());
+    const auto managers = f.db().Query(QStringLiteral("SELECT TeacherName, Manager FROM TeacherPlan ORDER BY id"));
+    EXPECT_EQ(managers[0].value(1).toString(), QStringLiteral("初^一.1"));
+    EXPECT_EQ(managers[1].value(1).toString(), QString()); // the former head teacher lets go
+
+    WritableCell(f.model, 2, 2) = QStringLiteral("数学_李");   // not in the roster
+    bool wizard = false;
+    EXPECT_FALSE(commands.SetHeadTeacherFromCell(2, 2, [&] { wizard = true; }));
+    EXPECT_TRUE(wizard);
+    EXPECT_EQ(f.prompts.shown.last().text, QStringLiteral("李") + EditTexts::NotInRoster);
+}
+
+TEST(HandEditing, TheRemarkCommandRefusesReservedCharacters)
+{
+    EditFixture f;
+    CCellCommandRunner commands(f.model);
+    EXPECT_TRUE(commands.EditCellRemark(1, 1, [](const QString&, bool) { return std::optional<QString>(QStringLiteral("带书")); }));
+    EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("语文_张三-101^)带书"));
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::CellEdited);
+    EXPECT_FALSE(commands.EditCellRemark(1, 1, [](const QString&, bool) { return std::optional<QString>(QStringLiteral("a^b")); }));
+    EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("语文_张三-101^)带书"));
+    EXPECT_FALSE(commands.EditCellRemark(1, 1, [](const QString&, bool) { return std::optional<QString>(); }));
+}

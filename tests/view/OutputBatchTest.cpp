@@ -1,0 +1,71 @@
+#include "view/core/output/BatchOutput.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two classes of two periods, five days.
+QList<TimetableRow> Rows()
+{
+    QList<TimetableRow> rows(4);
+    rows[0].day[0] = QStringLiteral("语文_张三^240510数学_李四)");      // class 1, changed 10 May
+    rows[0].day[1] = QStringLiteral("数学_王五+赵六^240512)");           // joined teachers, 12 May
+    rows[1].day[2] = QStringLiteral("英语_钱七^)只是备注");               // a remark, no change
+    rows[2].day[0] = QStringLiteral("体育_张三(年)^240511)");            // class 2, unified
+    rows[3].day[4] = QStringLiteral("美术_*^240601)");                   // no teacher, outside
+    rows[3].day[5] = QStringLiteral("音乐_孙八^240511)");                // Saturday: not in a 5-day week
+    return rows;
+}
+
+ChangedMemberQuery Query(ViewMode mode, const QDate& start, const QDate& end)
+{
+    ChangedMemberQuery q;
+    q.viewMode = mode;
+    q.classCount = 2;
+    q.periods = 2;
+    q.days = 5;
+    q.start = MemoDayNumber(start);
+    q.end = MemoDayNumber(end);
+    q.className = [](int k) { return QStringLiteral("初一.%1").arg(k); };
+    return q;
+}
+
+} // namespace
+
+TEST(BatchOutput, RangeChecks)
+{
+    const QDate today(2024, 5, 12);
+    EXPECT_EQ(ChangeRangeError(QDate(2024, 5, 11), QDate(2024, 5, 10), today), QStringLiteral("起止日期顺序有错！"));
+    EXPECT_EQ(ChangeRangeError(QDate(2024, 5, 13), QDate(2024, 5, 14), today),
+              QStringLiteral("开始日期设置出错，应设为当前日期之前！"));
+    EXPECT_TRUE(ChangeRangeError(today, today, today).isEmpty());
+    EXPECT_EQ(MemoDayNumber(QDate(2024, 5, 2)), 240502);
+}
+
+TEST(BatchOutput, ChangedTeachersAndClasses)
+{
+    const QList<TimetableRow> rows = Rows();
+    EXPECT_EQ(FindChangedMembers(rows, Query(ViewMode::Teacher, QDate(2024, 5, 1), QDate(2024, 5, 31))),
+              (QStringList{"张三", "李四", "王五", "赵六"}));
+    // Both ends of the range are included.
+    EXPECT_EQ(FindChangedMembers(rows, Query(ViewMode::Teacher, QDate(2024, 5, 12), QDate(2024, 5, 12))),
+              (QStringList{"王五", "赵六"}));
+    EXPECT_EQ(FindChangedMembers(rows, Query(ViewMode::Class, QDate(2024, 5, 11), QDate(2024, 5, 11))),
+              (QStringList{"初一.2"}));
+    EXPECT_TRUE(FindChangedMembers(rows, Query(ViewMode::Class, QDate(2024, 5, 13), QDate(2024, 5, 31))).isEmpty());
+}
+
+TEST(BatchOutput, ScopeClassesAndUniqueFileNames)
+{
+    const QStringList classes = {"初中^初一.1", "初中^初一.2", "初中^初二.1", "高中^高一.1"};
+    EXPECT_EQ(ListClassesOfScope(ScopeLevel::Department, QStringLiteral("初中"), classes).size(), 3);
+    EXPECT_EQ(ListClassesOfScope(ScopeLevel::Grade, QStringLiteral("初中^初一"), classes),
+              (QStringList{"初中^初一.1", "初中^初一.2"}));
+    EXPECT_EQ(ListClassesOfScope(ScopeLevel::School, QString(), classes), classes);
+
+    BatchFileNames names;
+    EXPECT_EQ(names.Next(QStringLiteral("a/b"), 1, ".html"), QStringLiteral("a_b.html"));
+    EXPECT_EQ(names.Next(QStringLiteral("a:b"), 2, ".html"), QStringLiteral("a_b (2).html"));
+    EXPECT_EQ(names.Next(QStringLiteral("A_B"), 3, ".html"), QStringLiteral("A_B (3).html"));
+    EXPECT_EQ(names.Next(QString(), 4, ".html"), QStringLiteral("4.html"));
+}

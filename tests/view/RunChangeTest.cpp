@@ -1,0 +1,112 @@
+#include "tests/support/ModelFixture.h"
+#include "tests/support/ModelTestAccess.h"
+#include "tests/support/PlantedSchool.h"
+
+#include "scheduling/core/SchedulingTexts.h"
+#include "view/core/ModelBridge.h"
+
+#include <gtest/gtest.h>
+
+using namespace sched;
+
+namespace {
+
+void installOneGrade(ModelFixture& f)
+{
+    planted::Options o;
+    o.grades = 1;
+    o.classesPerGrade = 3;
+    o.withRules = false;
+    o.seed = 4;
+    const planted::School ps = planted::Make(o);
+    f.setPeriods(4, 3, 0, 0);
+    f.addGrades({{ps.school.gradeKeys[0], 3, ps.school.gradeAssignments[0], ps.school.gradeRules[0]}});
+    QStringList subjects;
+    for (const SubjectEntry& s : ps.school.subjects)
+        subjects << s.name;
+    f.addSubjects(subjects);
+    f.addBlankRows(3 * 7);
+}
+
+int storedLessons(ModelFixture& f, int firstRow, int count)
+{
+    int n = 0;
+    const QList<TimetableRow> rows = TimetableRows::ReadAll(f.db());
+    for (int i = firstRow; i < firstRow + count; ++i)
+        for (const QString& d : rows[i].day)
+            n += d.isEmpty() ? 0 : 1;
+    return n;
+}
+
+} // namespace
+
+// "清除重排" clears the class's stored rows at once; even when the new week is then discarded,
+// the close must know that the stored timetable changed, so that its "No" can bring it back.
+TEST(RunChange, ClearingAScheduledClassIsAChangeOfTheRun)
+{
+    ModelFixture f;
+    installOneGrade(f);
+    ASSERT_TRUE(f.start());
+    Writable(f.model).scopeLevel = ScopeLevel::Grade;
+    f.prompts.defaultAnswer = true;
+    CRandom rng(9);
+    ASSERT_TRUE(RunAutoScheduling(f.model, rng));
+    ASSERT_GT(storedLessons(f, 0, 7), 0);
+    f.model.SetChangedInRun(false);
+    ASSERT_FALSE(f.model.ChangedInRun());
+
+    f.model.ShowClassOfGrade(0, 0);
+    f.prompts.shown.clear();
+    RunAutoScheduling(f.model, rng);
+    ASSERT_FALSE(f.prompts.shown.isEmpty());
+    EXPECT_EQ(f.prompts.shown.first().text, SchedulingTexts::ClassCompleteQuestion);
+    EXPECT_EQ(storedLessons(f, 0, 7), 0);
+    // The run's week is on show but unsaved; what is stored already differs from the start.
+    EXPECT_TRUE(f.model.ChangedInRun());
+}
+
+TEST(RunChange, EveryCommittedRowWriteCountsUntilTheFlagIsCleared)
+{
+    ModelFixture f;
+    installOneGrade(f);
+    ASSERT_TRUE(f.start());
+    f.model.SetChangedInRun(false);
+    EXPECT_FALSE(f.model.ChangedInRun());
+    TimetableRows::WriteDay(f.db(), TimetableRows::Ids(f.db()).at(0), 1, QStringLiteral("语文"));
+    EXPECT_TRUE(f.model.ChangedInRun());
+    // Clearing the flag (as the clearing of the demonstration data does before its close) wins.
+    f.model.SetChangedInRun(false);
+    EXPECT_FALSE(f.model.ChangedInRun());
+
+    // A write rolled back with its caller's transaction changed nothing.
+    {
+        DbTransaction tx(f.db());
+        TimetableRows::WriteDay(f.db(), TimetableRows::Ids(f.db()).at(0), 2, QStringLiteral("数学"));
+    }
+    EXPECT_FALSE(f.model.ChangedInRun());
+}
+
+// After a run that ends on a class of another grade, the choosers name that grade, so the
+// tree, the plan list and the next pick agree with the grid.
+TEST(RunChange, ShownClassOfAnotherGradeMovesTheChoosers)
+{
+    ModelFixture f;
+    f.setPeriods(4, 3, 0, 0);
+    f.addGrades({{QStringLiteral("初^一"), 2, QString(), QString()},
+                 {QStringLiteral("初^三"), 3, QString(), QString()},
+                 {QStringLiteral("高^一"), 2, QString(), QString()}});
+    f.addSubjects({QStringLiteral("语文")});
+    f.addBlankRows(7 * 7);
+    ASSERT_TRUE(f.start());
+    ASSERT_EQ(f.model.State().gradeChooser.text(), QStringLiteral("一"));
+
+    f.model.ShowClassOfGrade(1, 2);
+    EXPECT_EQ(f.model.CurrentGradeKey(), QStringLiteral("初^三"));
+    EXPECT_EQ(f.model.State().classChooser.current, 2);
+    EXPECT_EQ(f.model.GetShownClassOrdinal(), 5);
+
+    f.model.ShowClassOfGrade(2, 1);
+    EXPECT_EQ(f.model.State().departmentChooser.text(), QStringLiteral("高"));
+    EXPECT_EQ(f.model.CurrentGradeKey(), QStringLiteral("高^一"));
+    EXPECT_EQ(f.model.GetShownClassOrdinal(), 7);
+}

@@ -1,0 +1,184 @@
+#include "platform/core/Profile.h"
+#include "platform/core/Prompts.h"
+#include "platform/widgets/MSFlexGrid.h"
+#include "school/store/TimetableRows.h"
+#include "tests/support/ModelTestAccess.h"
+#include "tests/support/TempDatabase.h"
+#include "view/core/ViewHost.h"
+#include "view/core/editing/EditTexts.h"
+#include "view/widgets/CellEditDlg.h"
+#include "view/widgets/CourseView.h"
+#include "view/widgets/ViewEditing.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+struct EditHost : IViewHost {
+    int preTerm = 1;
+    bool CheckEditPermission() override { return true; }
+    void ShowPromptText(const QString& text, int mode) override { prompts.append({text, mode}); }
+    int PreTermMode() const override { return preTerm; }
+    QList<QPair<QString, int>> prompts;
+};
+
+// The demonstration school with three known lessons in class 1 (rows 0 and 1) and one in
+// class 2, shown in edit mode.
+struct EditView {
+    TempDatabase temp;
+    MemoryProfile profile;
+    EditHost host;
+    ScriptedPrompts prompts;
+    CCourseView view;
+    int periods = 0;
+
+    EditView()
+    {
+        EXPECT_TRUE(LoadDemoSchool(temp.db));
+        temp.db.Execute(QStringLiteral("UPDATE Wendrix SET Monday='', Tuesday='', Wednesday='', Thursday='',"
+                                       " Friday='', Saturday='', Sunday=''"));
+        view.resize(900, 700);
+        view.show();
+        CourseViewServices s;
+        s.db = &temp.db;
+        s.profile = &profile;
+        s.host = &host;
+        s.prompts = &prompts;
+        view.OnInitialUpdate(s);
+        periods = view.Model().State().periodsPerDay;
+        const QList<qint64> ids = TimetableRows::Ids(temp.db);
+        TimetableRows::WriteDay(temp.db, ids.at(0), 1, QStringLiteral("语文_王丽华"));
+        TimetableRows::WriteDay(temp.db, ids.at(1), 2, QStringLiteral("数学_孙伟"));
+        // 孙伟 teaches class 2 on Tuesday's first period.
+        TimetableRows::WriteDay(temp.db, ids.at(periods), 2, QStringLiteral("数学_孙伟"));
+        view.Model().LoadClassTimetable(-1);
+        view.RepaintClassGrid();
+        view.SetEditMode(true);
+    }
+    CMSFlexGrid* grid() { return view.Grid(); }
+    QPoint centre(int period, int day)
+    {
+        const QModelIndex i = grid()->model()->index(view.Geometry().RowOfPeriod(period), day + 2);
+        return grid()->visualRect(i).center();
+    }
+    void send(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent e(type, QPointF(at), grid()->viewport()->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(grid()->viewport(), &e);
+    }
+    void move(const QPoint& at, Qt::MouseButtons buttons = Qt::NoButton)
+    {
+        send(QEvent::MouseMove, at, Qt::NoButton, buttons);
+    }
+    void click(const QPoint& at)
+    {
+        move(at);
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+    void doubleClick(const QPoint& at)
+    {
+        click(at);
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+    void drag(const QPoint& from, const QPoint& to)
+    {
+        move(from);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        move(to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+    const QString& cell(int period, int day) { return view.Model().Cell(period, day); }
+};
+
+} // namespace
+
+TEST(ViewEditing, ALessonDraggedWithTheMouseMovesOrSwaps)
+{
+    EditView v;
+    v.view.Model().SetMouseMode(2);
+    v.doubleClick(v.centre(1, 1));
+    ASSERT_NE(v.view.Model().State().sourceCell.row, -1);
+    v.drag(v.centre(1, 1), v.centre(1, 4));
+    EXPECT_EQ(v.cell(1, 4), QStringLiteral("语文_王丽华"));
+    EXPECT_EQ(v.cell(1, 1), QString());
+    EXPECT_EQ(v.view.Model().GetDirtyState(), DirtyState::CellEdited);
+
+    // Onto another lesson: the two change places.
+    v.doubleClick(v.centre(1, 4));
+    v.drag(v.centre(1, 4), v.centre(2, 2));
+    EXPECT_EQ(v.cell(2, 2), QStringLiteral("语文_王丽华"));
+    EXPECT_EQ(v.cell(1, 4), QStringLiteral("数学_孙伟"));
+}
+
+TEST(ViewEditing, ADropARuleRefusesChangesNothing)
+{
+    EditView v;
+    v.view.Model().SetMouseMode(2);
+    // 孙伟 teaches class 2 on Tuesday's first period: his lesson cannot go there.
+    v.doubleClick(v.centre(2, 2));
+    v.drag(v.centre(2, 2), v.centre(1, 2));
+    EXPECT_EQ(v.cell(1, 2), QString());
+    EXPECT_EQ(v.cell(2, 2), QStringLiteral("数学_孙伟"));
+    EXPECT_EQ(v.view.Model().GetDirtyState(), DirtyState::Clean);
+    // Hovering the refused cell says why.
+    v.move(v.centre(1, 3));
+    v.move(v.centre(1, 2));
+    EXPECT_GT(v.view.Model().Hint(1, 2), 0);
+}
+
+TEST(ViewEditing, APlanLinePlacedByClickLandsAndASecondClickEmptiesIt)
+{
+    EditView v;
+    v.view.Model().SetMouseMode(0);
+    QListWidget* list = v.view.PlanList();
+    int line = -1;
+    for (int i = 2; i < list->count(); ++i)
+        if (list->item(i)->text().contains(QLatin1Char('_')) && list->item(i)->text().contains(QLatin1Char('='))) {
+            line = i;
+            break;
+        }
+    ASSERT_GE(line, 2);
+    const QString head = list->item(line)->text().section(QLatin1Char('_'), 0, 0);
+    list->setCurrentRow(line);
+    v.click(v.centre(3, 5));
+    EXPECT_TRUE(v.cell(3, 5).startsWith(head + QLatin1Char('_'))) << v.cell(3, 5).toStdString();
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().startsWith(head + QLatin1Char('_')))
+            list->setCurrentRow(i);
+    v.click(v.centre(3, 5));
+    EXPECT_EQ(v.cell(3, 5), QString());
+}
+
+TEST(ViewEditing, TheCellDialogChangesTheCellOnOkAndNotOnCancel)
+{
+    EditView v;
+    CEditGridCellDlg::DeferredStepMs = 0;
+    v.move(v.centre(1, 1));
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CEditGridCellDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->RemarkField()->setText(QStringLiteral("带书"));
+        dlg->OkButton()->click();
+    });
+    v.view.Editing()->EditCell();
+    EXPECT_EQ(v.cell(1, 1), QStringLiteral("语文_王丽华^)带书"));
+
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CEditGridCellDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->RemarkField()->setText(QStringLiteral("别的"));
+        dlg->reject();
+    });
+    v.view.Editing()->EditCell();
+    EXPECT_EQ(v.cell(1, 1), QStringLiteral("语文_王丽华^)带书"));
+}

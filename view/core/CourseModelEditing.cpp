@@ -1,0 +1,90 @@
+#include "view/core/CourseModel.h"
+
+#include "platform/core/Database.h"
+#include "school/formats/SharedTexts.h"
+#include "view/core/ModelObserver.h"
+#include "view/core/ViewTexts.h"
+
+// The model's operations for editing by hand: the source cell of a drag, the hints painted for
+// it, and changes made directly in a cell.
+
+void CCourseModel::SetSourceCell(int row, int col)
+{
+    sourceCell.row = row;
+    sourceCell.col = col;
+    sourceCell.dragging = false;
+    sourceCell.text.clear();
+}
+
+void CCourseModel::SetSourceText(const QString& text)
+{
+    sourceCell.text = text;
+}
+
+void CCourseModel::SetDragging(bool on)
+{
+    sourceCell.dragging = on;
+}
+
+void CCourseModel::SetHintGrid(const WeekInts& hints)
+{
+    hintGrid = hints;
+}
+
+void CCourseModel::SetRoomClashText(const QString& text)
+{
+    roomClashText = text;
+}
+
+void CCourseModel::SetRoomsFollowDrag(bool on)
+{
+    roomsFollowDrag = on ? 1 : 0;
+    notifyFlags();
+}
+
+void CCourseModel::SetContextCell(int row, int col)
+{
+    contextCell.row = row;
+    contextCell.col = col;
+}
+
+void CCourseModel::SetCellByHand(int period, int day, const QString& descriptor)
+{
+    if (!Week::Valid(period, day))
+        return;
+    cellGrid[period][day] = descriptor;
+    if (observer)
+        observer->CellChanged(period, day);
+}
+
+bool CCourseModel::SetHeadTeacherOfShownClass(const QString& teacher)
+{
+    const QString className = GetClassPlainName(GetShownClassOrdinal());
+    if (!db || teacher.isEmpty() || className.isEmpty())
+        return false;
+    try {
+        DbTransaction tx(*db);
+        // Whoever held the class before lets it go, so that one class has one head teacher.
+        db->Execute(QStringLiteral("UPDATE TeacherPlan SET Manager='' WHERE Manager=? AND TeacherName<>?"),
+                    {className, teacher});
+        db->Execute(QStringLiteral("UPDATE TeacherPlan SET Manager=? WHERE TeacherName=?"), {className, teacher});
+        tx.commit();
+    } catch (const DbError& e) {
+        report(ViewTexts::SaveFailed + e.message());
+        return false;
+    }
+    headTeacher = teacher;
+    headTeacherText = ViewTexts::HeadTeacherPrefix + teacher;
+    changedInRun = 1;
+    notifyControls();
+    notifyFlags();
+    return true;
+}
+
+void CCourseModel::SetSubjectColour(int position, ColorRef colour)
+{
+    if (position < 0 || position >= subjectColours.size())
+        return;
+    subjectColours[position] = colour;
+    notifyDisplay();
+}

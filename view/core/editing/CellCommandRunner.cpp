@@ -1,0 +1,135 @@
+#include "view/core/editing/CellCommandRunner.h"
+
+#include "platform/core/Prompts.h"
+#include "school/formats/SharedTexts.h"
+#include "school/formats/TextHelpers.h"
+#include "view/core/CourseModel.h"
+#include "view/core/ViewHost.h"
+#include "view/core/editing/EditTexts.h"
+
+namespace {
+constexpr int RemarkLimit = 98;
+} // namespace
+
+CCellCommandRunner::CellOwner CCellCommandRunner::OwnerOf(int period, int day) const
+{
+    if (m_model.GetViewMode() != ViewMode::Teacher)
+        return {QString(), m_model.Cell(period, day)};
+    const QString note = m_model.Note(period, day).section(QLatin1Char('\t'), 0, 0);
+    const int gt = int(note.indexOf(QLatin1Char('>')));
+    if (gt < 0)
+        return {};
+    return {note.left(gt).trimmed(), note.mid(gt + 1)};
+}
+
+bool CCellCommandRunner::ShowClassOfCell(int period, int day)
+{
+    QString t = m_model.Cell(period, day);
+    if (m_model.GetViewMode() == ViewMode::Room) {
+        t = DescriptorLine(t, 2);
+        if (m_model.State().departmentCount == 1)
+            t = m_model.State().departmentChooser.entries.value(0) + QLatin1Char('^') + t;
+    } else if (m_model.GetViewMode() == ViewMode::Teacher) {
+        t = t.section(QLatin1Char('>'), 0, 0);
+    } else {
+        return false;
+    }
+    t = t.trimmed();
+    const int dot = int(t.lastIndexOf(QLatin1Char('.')));
+    if (dot <= 0)
+        return false;
+    const QString gradeKey = t.left(dot);
+    if (m_model.FindGradeIndex(gradeKey) < 0)
+        return false;
+    m_model.SwitchToClassView();
+    if (m_model.GetViewMode() != ViewMode::Class)
+        return false;
+    m_model.SelectClassByName(gradeKey, t.mid(dot + 1));
+    return m_model.GetScopeLevel() == ScopeLevel::Class;
+}
+
+bool CCellCommandRunner::ShowTeacherOfCell(int period, int day)
+{
+    const QString descriptor = m_model.Cell(period, day);
+    QString t;
+    if (m_model.GetViewMode() == ViewMode::Room)
+        t = DescriptorLine(descriptor, 1).trimmed();
+    else if (m_model.GetViewMode() == ViewMode::Class)
+        t = ClassCellTeacher(descriptor);
+    if (t.isEmpty())
+        return false;
+    t = m_teachers.Next(t);
+    if (!m_model.FindTeacherRecord(t))
+        return false;
+    if (!m_model.AskSaveChanges())
+        return false;
+    const int index = int(m_model.State().teacherChooser.entries.indexOf(t));
+    if (index < 0)
+        return false;
+    m_model.SetViewMode(ViewMode::Teacher);
+    m_model.OnSelChangeTeacherCombo(index);
+    return true;
+}
+
+QString CCellCommandRunner::RoomOfCell(int period, int day)
+{
+    const QString descriptor = m_model.Cell(period, day);
+    if (m_model.GetViewMode() == ViewMode::Teacher)
+        return TeacherLineRoom(descriptor);
+    if (m_model.GetViewMode() != ViewMode::Class)
+        return QString();
+    const QString room = m_rooms.Next(ClassCellRoom(descriptor));
+    return room == QLatin1String("*") ? QString() : room;
+}
+
+bool CCellCommandRunner::EditCellRemark(int period, int day, const AskRemark& ask)
+{
+    const bool teacherView = m_model.GetViewMode() == ViewMode::Teacher;
+    // The teacher week is written from the stored rows: unsaved edits there are saved first.
+    if (teacherView && !m_model.AskSaveChanges())
+        return false;
+    const CellOwner owner = OwnerOf(period, day);
+    if (teacherView && owner.className.isEmpty())
+        return false;
+    const CellRemark parts = ReadCellRemark(owner.descriptor);
+    const bool editable = !m_model.State().host || m_model.State().host->CheckEditPermission();
+    const std::optional<QString> answer = ask(parts.remark, editable);
+    if (!answer || !editable)
+        return false;
+    const QString text = answer->trimmed().left(RemarkLimit);
+    if (!HasNoReservedChars(text, false)) {
+        if (m_model.State().prompts)
+            m_model.State().prompts->Message(EditTexts::RemarkReserved + ReservedNameChars + EditTexts::PleaseCheck,
+                                             EditTexts::HintCaption, IPrompts::Icon::Warning);
+        return false;
+    }
+    const QString result = WithCellRemark(parts, text, teacherView);
+    if (teacherView) {
+        const int offset = m_model.GetRecordOffsetOf(owner.className);
+        if (offset < 0 || !m_model.WriteDayField(offset + period - 1, day, result))
+            return false;
+        m_model.RefreshTeacherView();
+        m_model.SetChangedInRun(true);
+        return true;
+    }
+    m_model.SetCellByHand(period, day, result);
+    m_model.SetDirty(DirtyState::CellEdited);
+    return true;
+}
+
+bool CCellCommandRunner::SetHeadTeacherFromCell(int period, int day, const std::function<void()>& openWizard)
+{
+    const QString t = ClassCellTeacher(OwnerOf(period, day).descriptor);
+    if (t.isEmpty() || m_model.GetViewMode() != ViewMode::Class)
+        return false;
+    if (!m_model.State().teacherChooser.entries.contains(t)) {
+        if (m_model.State().prompts)
+            m_model.State().prompts->Message(t + EditTexts::NotInRoster, QString());
+        if (openWizard)
+            openWizard();
+        return false;
+    }
+    if (m_model.State().host && !m_model.State().host->CheckEditPermission())
+        return false;
+    return m_model.SetHeadTeacherOfShownClass(t);
+}

@@ -1,0 +1,354 @@
+#include "view/core/editing/CellEditModel.h"
+
+#include "school/formats/CellDescriptor.h"
+#include "school/formats/GradeAssignmentText.h"
+#include "school/formats/GradeRuleText.h"
+#include "school/formats/MemberListText.h"
+#include "school/formats/SharedTexts.h"
+#include "school/formats/TextHelpers.h"
+#include "view/core/editing/EditTexts.h"
+
+namespace {
+
+constexpr int DateDigits = 6;
+constexpr int MaxChars = 98;
+const QString NoName = QStringLiteral("*");
+const QChar Plus = QLatin1Char('+');
+
+QStringList WithHead(const QStringList& names)
+{
+    QStringList out{QString(), NoName};
+    for (const QString& n : names)
+        if (!n.isEmpty() && !out.contains(n))
+            out << n;
+    return out;
+}
+
+void RemoveParts(QStringList& list, const QString& joined)
+{
+    for (const QString& part : joined.split(Plus))
+        if (!part.isEmpty() && part != NoName)
+            list.removeAll(part);
+}
+
+QString Appended(const QString& field, const QString& choice)
+{
+    return field.isEmpty() ? choice : field + Plus + choice;
+}
+
+} // namespace
+
+QString CCellEditModel::department() const
+{
+    const int caret = int(className.indexOf(QLatin1Char('^')));
+    return caret < 0 ? QString() : className.left(caret);
+}
+
+QString CCellEditModel::gradeKey() const
+{
+    return className.section(QLatin1Char('.'), 0, 0);
+}
+
+void CCellEditModel::LoadDescriptor(const QString& descriptor)
+{
+    m_loaded = descriptor;
+    m_loadedRemark.clear();
+    m_marker.clear();
+    m_recorded.clear();
+    m_changeHead.clear();
+    m_hasChange = false;
+    subject.clear();
+    teacher.clear();
+    room.clear();
+    remark.clear();
+    if (composite == OddEven)
+        composite = None;
+
+    QString lesson = ExtractDescriptorPart(descriptor, PartLesson);
+    if (HasMemo(descriptor)) {
+        const QString memo = ExtractDescriptorPart(descriptor, PartMemo).trimmed();
+        if (memo.startsWith(QLatin1Char(')'))) {
+            remark = memo.mid(1);
+        } else {
+            // The recorded lesson may carry a unified marker "(校)" whose ")" is not the end.
+            const QString date = ExtractDescriptorPart(descriptor, PartChangeDate);
+            int close = int(memo.indexOf(QLatin1Char(')')));
+            if (!date.isEmpty())
+                close = int(date.size() + ExtractDescriptorPart(descriptor, PartPreviousLesson).size());
+            m_changeHead = close < 0 ? memo : memo.left(close);
+            remark = close < 0 ? QString() : memo.mid(close + 1);
+            m_recorded = m_changeHead.mid(DateDigits);
+            m_hasChange = m_changeHead.size() >= DateDigits;
+        }
+        m_loadedRemark = remark;
+        if (StripTrailingSemicolon(remark))
+            composite = OddEven;
+    }
+    if (!lesson.isEmpty() && lesson != QLatin1String("-")) {
+        const int open = int(lesson.indexOf(QLatin1Char('(')));
+        if (open >= 0) {
+            m_marker = lesson.mid(open, 3);
+            subject = lesson.left(open);
+        } else {
+            const int dash = int(lesson.indexOf(QLatin1Char('-')));
+            if (dash >= 0) {
+                room = lesson.mid(dash + 1);
+                lesson.truncate(dash);
+            }
+            const int underscore = int(lesson.indexOf(QLatin1Char('_')));
+            if (underscore >= 0) {
+                subject = lesson.left(underscore);
+                teacher = lesson.mid(underscore + 1);
+            } else {
+                subject = lesson;
+            }
+        }
+    }
+    m_loadedLesson = BuildLesson();
+    if (composite == None) {
+        if (subject.contains(Plus))
+            composite = SplitSubject;
+        else if (teacher.contains(Plus))
+            composite = SeveralTeachers;
+    }
+}
+
+QString CCellEditModel::BuildLesson() const
+{
+    if (!m_marker.isEmpty())
+        return subject + m_marker;
+    QString out = subject;
+    if (!teacher.isEmpty()) {
+        out += QLatin1Char('_') + teacher;
+        if (!room.isEmpty())
+            out += QLatin1Char('-') + room;
+    } else if (!room.isEmpty()) {
+        out += QStringLiteral("_*-") + room;
+    }
+    return out;
+}
+
+QString CCellEditModel::OldValueText() const
+{
+    if (!m_hasChange)
+        return EditTexts::OldValueLabel;
+    return EditTexts::OldValueHead + m_changeHead.mid(0, 2) + QLatin1Char('-') + m_changeHead.mid(2, 2)
+         + QLatin1Char('-') + m_changeHead.mid(4, 2) + QStringLiteral("  ") + m_recorded;
+}
+
+QStringList CCellEditModel::SubjectList(SubjectSource source) const
+{
+    QStringList out{QString(), EditTexts::SelfStudy};
+    if (source == SubjectSource::School) {
+        for (const QString& s : m_school.subjects)
+            out << s;
+        return out;
+    }
+    const int g = int(m_school.gradeKeys.indexOf(gradeKey()));
+    if (g >= 0)
+        for (const QString& item : m_school.gradeRules.value(g).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            out << item.section(QLatin1Char('_'), 0, 0);
+    return out;
+}
+
+QStringList CCellEditModel::AllTeachersList() const
+{
+    return WithHead(m_school.teachers);
+}
+
+QStringList CCellEditModel::DepartmentRoomsList() const
+{
+    return RoomList(RoomSource::Department);
+}
+
+QStringList CCellEditModel::TeacherList(TeacherSource source, const QString& selectedSubject) const
+{
+    QStringList names;
+    switch (source) {
+    case TeacherSource::SameSubject: {
+        const QString s = selectedSubject.isEmpty() || selectedSubject == NoName ? subject.section(Plus, 0, 0)
+                                                                                 : selectedSubject;
+        const int at = int(m_school.subjects.indexOf(s));
+        if (at >= 0)
+            names = ReadMemberList(m_school.memberLists.value(at));
+        break;
+    }
+    case TeacherSource::SameGrade: {
+        const int g = int(m_school.gradeKeys.indexOf(gradeKey()));
+        const QString pool = g < 0 ? QString() : GradeAssignmentPart(m_school.gradeAssignments.value(g), 0);
+        for (const QString& item : pool.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const int eq = int(item.indexOf(QLatin1Char('=')));
+            if (eq >= 0)
+                names << item.mid(eq + 1).split(Plus, Qt::SkipEmptyParts);
+        }
+        break;
+    }
+    case TeacherSource::All:
+        names = m_school.teachers;
+        break;
+    }
+    QStringList out = WithHead(names);
+    if (onlyFree)
+        RemoveBusyTeachers(out);
+    return out;
+}
+
+QStringList CCellEditModel::RoomList(RoomSource source) const
+{
+    QStringList names;
+    const QString dep = department();
+    for (const School::Room& r : m_school.rooms) {
+        if (r.name.isEmpty())
+            continue;
+        if (source == RoomSource::All || (source == RoomSource::Department && r.department == dep)
+            || (source == RoomSource::Public && r.department.isEmpty()))
+            names << r.name;
+    }
+    return WithHead(names);
+}
+
+void CCellEditModel::RemoveBusyTeachers(QStringList& list) const
+{
+    const StoredTimetable& st = m_school.stored;
+    for (int k = 1; k <= st.classCount(); ++k) {
+        const QString busy = st.cell(k, m_school.period, m_school.day).teacher;
+        if (!busy.isEmpty() && ListsShareItem(busy, teacher, Plus) == 0)
+            RemoveParts(list, busy);
+    }
+}
+
+void CCellEditModel::RemoveBusyRooms(QStringList& list) const
+{
+    const StoredTimetable& st = m_school.stored;
+    for (int k = 1; k <= st.classCount(); ++k) {
+        const QString busy = st.cell(k, m_school.period, m_school.day).room;
+        if (!busy.isEmpty() && ListsShareItem(busy, room, Plus) == 0)
+            RemoveParts(list, busy);
+    }
+}
+
+void CCellEditModel::ChooseSubject(const QString& choice)
+{
+    if ((composite == OddEven || composite == SplitSubject) && !choice.isEmpty())
+        subject = Appended(subject, choice);
+    else
+        subject = choice;
+}
+
+void CCellEditModel::ChooseTeacher(const QString& choice)
+{
+    if (composite != None && !choice.isEmpty())
+        teacher = Appended(teacher, choice);
+    else
+        teacher = choice;
+}
+
+void CCellEditModel::ChooseRoom(const QString& choice)
+{
+    if ((composite == OddEven || composite == SplitSubject) && !choice.isEmpty())
+        room = Appended(room, choice);
+    else
+        room = choice;
+}
+
+void CCellEditModel::ToggleComposite(int kind)
+{
+    composite = composite == kind ? None : kind;
+}
+
+QString CCellEditModel::RestoreOldValue(const QStringList& teacherList, const QStringList& roomList)
+{
+    const LessonParts old = SplitCellDescriptor(m_recorded);
+    if (old.teacher != NoName && !old.teacher.isEmpty() && !teacherList.contains(old.teacher))
+        return old.teacher + EditTexts::BusyHere;
+    if (old.room != NoName && !old.room.isEmpty() && !roomList.contains(old.room))
+        return old.room + EditTexts::BusyHere;
+    subject = old.subject;
+    teacher = old.teacher;
+    room = old.room;
+    return QString();
+}
+
+CCellEditModel::Result CCellEditModel::BuildResult(const QDate& changeDate)
+{
+    Result r;
+    const auto fail = [&r](const QString& message, const QString& caption) {
+        r.message = message;
+        r.caption = caption;
+        return r;
+    };
+    subject = subject.trimmed();
+    teacher = teacher.trimmed();
+    room = room.trimmed();
+    if (subject.isEmpty())
+        subject = NoName;
+    if (teacher.isEmpty())
+        teacher = NoName;
+    const struct { const QString* text; const QString* message; } fields[] = {
+        {&subject, &EditTexts::SubjectReserved}, {&teacher, &EditTexts::TeacherReserved}, {&room, &EditTexts::RoomReserved}};
+    for (const auto& f : fields)
+        if (!HasNoReservedChars(*f.text, false))
+            return fail(*f.message + ReservedNameChars + EditTexts::PleaseCheck, EditTexts::HintCaption);
+    QString newRemark = remark.trimmed();
+    // The remark is kept in the memo: a reserved character there would break the descriptor.
+    if (!HasNoReservedChars(newRemark, false))
+        return fail(EditTexts::RemarkReserved + ReservedNameChars + EditTexts::PleaseCheck, EditTexts::HintCaption);
+
+    const int a = CountPlusSigns(subject), b = CountPlusSigns(teacher), c = CountPlusSigns(room);
+    if (composite == SplitSubject && !(a == b && b == c))
+        return fail(EditTexts::SplitSubjectCounts, EditTexts::HintCaption);
+    if (composite == OddEven && !(a <= 1 && b <= 1 && c <= 1 && (a == 1 || b == 1 || c == 1)))
+        return fail(EditTexts::OddEvenCounts, EditTexts::HintCaption);
+
+    if (composite == OddEven)
+        newRemark += QLatin1Char(';');
+    QString head = QStringLiteral(")");
+    if (HasMemo(m_loaded))
+        head = ExtractDescriptorPart(m_loaded, PartMemo).contains(QLatin1Char(')')) ? m_changeHead + QLatin1Char(')')
+                                                                                     : QString();
+    const QString lesson = BuildLesson();
+    QString result;
+    if (lesson != m_loadedLesson) {
+        if (m_school.preTerm)
+            result = newRemark.isEmpty() ? lesson : lesson + QStringLiteral("^)") + newRemark;
+        else
+            result = lesson + QLatin1Char('^') + MemoDate(FormatToday(true, changeDate)) + m_loadedLesson
+                   + QLatin1Char(')') + newRemark;
+    } else {
+        if (newRemark == m_loadedRemark)
+            return fail(EditTexts::NothingChanged, EditTexts::HintCaptionBang);
+        head += newRemark;
+        result = head == QLatin1String(")") ? lesson : lesson + QLatin1Char('^') + head;
+    }
+    const int over = CountChars(result) - MaxChars;
+    if (over > 0)
+        return fail(EditTexts::TooLong.arg(over), EditTexts::HintCaptionBang);
+    r.ok = true;
+    r.descriptor = result;
+    return r;
+}
+
+QStringList CCellEditModel::ClassesOfNote(const QString& note)
+{
+    QStringList out;
+    const QStringList entries = note.split(QLatin1Char('\t'));
+    for (int i = 0; i < entries.size(); ++i) {
+        QString e = entries[i].trimmed();
+        if (e.startsWith(QStringLiteral("【")))
+            e = e.mid(1);
+        const int gt = int(e.indexOf(QLatin1Char('>')));
+        QString name = (gt < 0 ? e : e.left(gt)).trimmed();
+        if (name.endsWith(QStringLiteral("】")))
+            name.chop(1);
+        if (!name.isEmpty())
+            out << name;
+    }
+    return out;
+}
+
+QString CCellEditModel::FirstLessonOfNote(const QString& note)
+{
+    const QString first = note.section(QLatin1Char('\t'), 0, 0);
+    const int gt = int(first.indexOf(QLatin1Char('>')));
+    return gt < 0 ? QString() : first.mid(gt + 1);
+}

@@ -1,0 +1,97 @@
+#include "view/core/output/BatchOutput.h"
+
+#include "school/formats/CellDescriptor.h"
+#include "school/formats/SharedTexts.h"
+#include "view/core/output/ExportFiles.h"
+
+namespace {
+
+const QString RangeOrderWrong = QStringLiteral("起止日期顺序有错！");
+const QString StartInFuture = QStringLiteral("开始日期设置出错，应设为当前日期之前！");
+
+void AddOnce(QStringList& list, const QString& name)
+{
+    if (!name.isEmpty() && name != NoNameText && !list.contains(name))
+        list.append(name);
+}
+
+// The teachers of a lesson part, unified markers taken off.
+QStringList TeachersOf(const QString& lesson)
+{
+    QString teacher = SplitCellDescriptor(lesson).teacher;
+    for (const QString& marker : {SchoolMarker, DepartmentMarker, GradeMarker})
+        teacher.remove(marker);
+    return LessonTeacherNames(teacher);
+}
+
+} // namespace
+
+QString ChangeRangeError(const QDate& start, const QDate& end, const QDate& today)
+{
+    if (start > end)
+        return RangeOrderWrong;
+    if (start > today)
+        return StartInFuture;
+    return {};
+}
+
+int MemoDayNumber(const QDate& date)
+{
+    return (date.year() % 100) * 10000 + date.month() * 100 + date.day();
+}
+
+QStringList FindChangedMembers(const QList<TimetableRow>& rows, const ChangedMemberQuery& q)
+{
+    QStringList members;
+    for (int k = 1; k <= q.classCount; ++k) {
+        for (int period = 1; period <= q.periods; ++period) {
+            const int index = (k - 1) * q.periods + period - 1;
+            if (index >= rows.size())
+                return members;
+            for (int day = 1; day <= std::min(q.days, 7); ++day) {
+                const QString& field = rows[index].day[size_t(day - 1)];
+                const QString memo = ExtractDescriptorPart(field, PartMemo);
+                if (memo.isEmpty() || memo.startsWith(QLatin1Char(')')))
+                    continue;
+                const int date = memo.left(6).toInt();
+                if (date < q.start || date > q.end)
+                    continue;
+                if (q.viewMode == ViewMode::Class) {
+                    AddOnce(members, q.className ? q.className(k) : QString());
+                    continue;
+                }
+                for (const QString& t : TeachersOf(field))
+                    AddOnce(members, t);
+                for (const QString& t : TeachersOf(ReadCellMemo(field).previousLesson))
+                    AddOnce(members, t);
+            }
+        }
+    }
+    return members;
+}
+
+QStringList ListClassesOfScope(ScopeLevel scope, const QString& key, const QStringList& classNames)
+{
+    switch (scope) {
+    case ScopeLevel::Class: return {key};
+    case ScopeLevel::School: return classNames;
+    case ScopeLevel::Department:
+    case ScopeLevel::Grade: break;
+    }
+    const QChar sep = scope == ScopeLevel::Department ? QLatin1Char('^') : QLatin1Char('.');
+    QStringList out;
+    for (const QString& name : classNames)
+        if (name.section(sep, 0, 0) == key)
+            out.append(name);
+    return out;
+}
+
+QString BatchFileNames::Next(const QString& title, int ordinal, const QString& suffix)
+{
+    const QString base = ExportFiles::SafeFileName(title, ordinal);
+    QString name = base;
+    for (int n = ordinal; m_used.contains(name.toLower()); ++n)
+        name = base + QStringLiteral(" (%1)").arg(n);
+    m_used.insert(name.toLower());
+    return name + suffix;
+}

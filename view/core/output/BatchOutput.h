@@ -1,0 +1,50 @@
+#pragma once
+
+#include "school/store/TimetableRows.h"
+#include "view/core/ModelModes.h"
+
+#include <QDate>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The pure parts of the batch output: which members' timetables changed between two dates, and
+// the file names of one member's output each.
+
+// The message for a wrong range of change dates; empty when the range is sound.
+QString ChangeRangeError(const QDate& start, const QDate& end, const QDate& today);
+// A date as the memos record it: yymmdd as a number.
+int MemoDayNumber(const QDate& date);
+
+struct ChangedMemberQuery {
+    ViewMode viewMode = ViewMode::Teacher;   // teachers, or classes in the class view
+    int classCount = 0;
+    int periods = 0;
+    int days = 5;
+    int start = 0, end = 0;                  // MemoDayNumber, both included
+    // The plain name ("key.n") of a class ordinal 1..classCount.
+    std::function<QString(int)> className;
+};
+// The teachers (each member of a joined part once, and those of the lesson a memo records as
+// well as those of the lesson in the cell) or the classes with a change record in the range, in
+// the order the rows give them.
+QStringList FindChangedMembers(const QList<TimetableRow>& rows, const ChangedMemberQuery& query);
+
+// The classes of the current scope for the batch list: the shown class alone at class scope,
+// every class at school scope, the classes of the department ("dept^...") or of the grade
+// ("key.n") named by scopeKey.
+QStringList ListClassesOfScope(ScopeLevel scope, const QString& scopeKey, const QStringList& classNames);
+
+// File names for the members of one batch: each title cleaned, and a name already given (letters
+// compared without regard to case) gets the member's ordinal, so no member's file replaces
+// another's.
+class BatchFileNames {
+public:
+    QString Next(const QString& title, int ordinal, const QString& suffix);
+
+private:
+    QSet<QString> m_used;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// File names and writing of the exports.
+namespace ExportFiles {
+
+// A file name from a member's or timetable's title: "/", "\", control characters and the
+// characters Windows refuses become "_", trailing blanks and dots go; an empty result becomes the
+// ordinal.
+QString SafeFileName(const QString& title, int ordinal);
+// The default path of a single export: program folder + "/txt/" + the cleaned title + suffix.
+QString DefaultExportPath(const QString& programFolder, const QString& title, const QString& suffix);
+// Writes text (lines ending "\n") as UTF-8 with CR LF line ends, replacing the file; false when
+// the file could not be written.
+bool WriteWithCrLf(const QString& path, const QString& text);
+
+} // namespace ExportFiles

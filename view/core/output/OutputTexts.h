@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Fixed texts of the printed page, the text file and the web page; each is defined once here.
+namespace OutputTexts {
+
+// Text file
+inline const QString NotesHeading = QStringLiteral(
+    "\n\n\n【备注说明】\n\n如果列显示未对齐，请更改记事本字体为［宋体］或［幼园］\n\n");
+inline const QString CombinedNote = QStringLiteral("● 合班课标识，表明此节有多班由相同教师集中授课\n\n");
+inline const QString OddEvenNote = QStringLiteral("■ 单双周课标识\n\n");
+inline const QString OddEvenLabel = QStringLiteral("■ 单双周课%1");
+inline const QString SplitSubjectLabel = QStringLiteral("◆ 同堂分科课%1");
+inline const QString LegendGap = QStringLiteral("   ");
+
+// Web page
+inline const QString HtmlHead = QStringLiteral(
+    "<!DOCTYPE html><html> \n <head> <meta charset=\"utf-8\"> <title>课程表</title>"
+    "<style>td {text-align:center}</style> </head> \n <body> \n ");
+inline const QString HtmlCaption = QStringLiteral(
+    "<tr><p style=\"font-family:微软雅黑; font-size:15px; \"> %1 </p></tr> \n");
+inline const QString HtmlStyle = QStringLiteral(
+    "<style type=\"text/css\"> \n "
+    "table.gridtable {font-family: 微软雅黑,幼圆,幼圆;\tfont-size:13px;\tcolor:#333333;\tborder-width: 1px; "
+    "border-color: #666666; border-collapse: collapse;} \n "
+    "table.gridtable th {border-width: 1px;\tpadding: 8px;\tborder-style: solid; border-color: #666666; "
+    "background-color: #dedede;} \n "
+    "table.gridtable td {border-width: 1px;\tpadding: 8px;\tborder-style: solid; border-color: #666666; "
+    "background-color: #ffffff;} \n "
+    "</style> \n <table class=\"gridtable\"> \n ");
+inline const QString HtmlHeaderStart = QStringLiteral("<tr><th colspan=\"2\">时段</th>");
+inline const QString HtmlSection = QStringLiteral("<th rowspan=%1>%2</th>");
+inline const QString HtmlRowEnd = QStringLiteral("</tr> \n ");
+inline const QString HtmlTableEnd = QStringLiteral("</table> \n ");
+inline const QString HtmlLegend = QStringLiteral(
+    "<tr><p style=\"font-family:幼圆; color:#808080; font-size:15px; \">● 合班课　　　　　　　■ 单双周轮上课</p></tr> \n ");
+inline const QString HtmlDate = QStringLiteral(
+    "<tr><p style=\"font-family:幼圆; color:#808080; font-size:15px; \"> 课表页创建日期：%1 </p></tr> \n </body> \n </html> \n ");
+
+// Printed page
+inline const QString TitleGap = QStringLiteral("　");
+inline const QString MeasureChar = QStringLiteral("鱼");
+// The legend's tab is drawn as blanks: a tab has no width of its own on a page.
+inline const QString PrintLegend = QStringLiteral("● 合班课          ■ 单双周轮上课");
+inline const QString PeriodHeader = QStringLiteral("节次");
+
+// Export file dialogs
+inline const QString TxtFilter = QStringLiteral("课表文本 (*.txt)");
+inline const QString HtmlFilter = QStringLiteral("课表页面 (*.html)");
+inline const QString TxtSuffix = QStringLiteral(".txt");
+inline const QString HtmlSuffix = QStringLiteral(".html");
+inline const QString WriteFailed = QStringLiteral("无法写入文件：\n%1\n请检查文件夹是否存在、文件是否被占用。");
+
+} // namespace OutputTexts

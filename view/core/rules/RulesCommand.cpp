@@ -1,0 +1,64 @@
+#include "view/core/rules/RulesCommand.h"
+
+#include "platform/core/Profile.h"
+#include "platform/core/ProfileKeys.h"
+#include "platform/core/Prompts.h"
+#include "scheduling/core/rules/RulesTexts.h"
+#include "view/core/CourseModel.h"
+#include "view/core/ViewTexts.h"
+
+namespace {
+constexpr int kPauseBeforeReport = 500;
+}
+
+int ModelRulesHost::MaxAuto() const
+{
+    return m_model.State().settings.maxAuto;
+}
+
+int ModelRulesHost::AdjacentDaySwitch() const
+{
+    return m_model.State().adjacentDaySwitch;
+}
+
+void ModelRulesHost::ApplySavedRules(const Saved& saved)
+{
+    if (saved.maxAutoChanged) {
+        m_model.SetMaxAuto(saved.maxAuto);
+        if (m_profile)
+            m_profile->WriteInt(ProfileSection::vdset, ProfileKeys::MaxAuto, m_model.State().settings.maxAuto);
+    }
+    if (saved.teacherListsChanged)
+        m_model.SetTeacherRuleLists(saved.sameDayList, saved.teacherForbiddenList);
+    m_model.LoadFramework();
+}
+
+namespace RulesCommand {
+
+bool Run(CCourseModel& model, const Steps& steps)
+{
+    IPrompts* prompts = model.State().prompts;
+    if (model.State().totalClassCount == 0) {
+        if (prompts)
+            prompts->Message(ViewTexts::NoClassesWarning, ViewTexts::NoClassesCaption, IPrompts::Icon::Warning);
+        return false;
+    }
+    const bool editable = steps.checkEditPermission && steps.checkEditPermission();
+    bool changed = false;
+    if (!steps.runDialog || !steps.runDialog(editable, &changed))
+        return false;
+    if (!changed)
+        return true;
+    if (prompts && prompts->YesNo(RulesTexts::CheckSchoolQuestion, RulesTexts::CheckSchoolCaption)) {
+        if (model.GetViewMode() != ViewMode::Class)
+            model.SwitchToClassView();
+        model.EnterSchoolScope();
+        prompts->Pause(kPauseBeforeReport);
+        if (steps.writeReport)
+            steps.writeReport();
+    }
+    model.SetChangedInRun(true);
+    return true;
+}
+
+} // namespace RulesCommand

@@ -1,0 +1,139 @@
+#include "view/widgets/output/TimetablePrinting.h"
+
+#include "platform/core/Prompts.h"
+#include "platform/core/ProfileValues.h"
+#include "platform/widgets/ColorRefColor.h"
+#include "school/formats/TextHelpers.h"
+#include "view/core/ViewTexts.h"
+#include "view/core/output/TimetableSnapshot.h"
+#include "view/widgets/CourseView.h"
+#include "view/widgets/output/TimetableExport.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+constexpr int ThickWidth = 3;
+constexpr int BoldWeight = 700;
+const QColor ThinColour(96, 96, 96);
+
+// The layout of a page needs sizes that are never zero.
+int AtLeastOne(int v) { return v < 1 ? 1 : v; }
+
+} // namespace
+
+QFont PageFontFor(const ProfileValues& s, PageFont role)
+{
+    QFont font;
+    switch (role) {
+    case PageFont::Title:
+        font.setFamily(s.titleFont);
+        font.setPixelSize(AtLeastOne(PageFontHeight(s.titleSize)));
+        break;
+    case PageFont::Header:
+    case PageFont::BoldHeader:
+        font.setFamily(s.gTitleFont);
+        font.setPixelSize(AtLeastOne(PageFontHeight(s.gTitleSize)));
+        if (role == PageFont::BoldHeader)
+            font.setWeight(QFont::Weight(BoldWeight));
+        break;
+    case PageFont::Body:
+        font.setFamily(s.fontName);
+        font.setPixelSize(AtLeastOne(PageFontHeight(s.fontSize)));
+        break;
+    case PageFont::SmallBody:
+        font.setFamily(s.fontName);
+        font.setPixelSize(AtLeastOne(PageFontHeight(s.fontSize) * 7 / 10));
+        break;
+    }
+    return font;
+}
+
+QSize CQtPageMetrics::Extent(PageFont font, const QString& text) const
+{
+    const QFontMetrics fm(PageFontFor(m_settings, font));
+    return QSize(fm.horizontalAdvance(text), fm.height());
+}
+
+void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues& settings)
+{
+    QPen thick(Qt::black, ThickWidth, Qt::SolidLine);
+    QPen thin(ThinColour, 1, Qt::SolidLine);
+    for (const PageLine& line : plan.lines) {
+        painter.setPen(line.pen == PagePen::Thick ? thick : thin);
+        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    }
+    for (const PageText& t : plan.texts) {
+        painter.setFont(PageFontFor(settings, t.font));
+        painter.setPen(QColorFromRef(t.colour));
+        switch (t.mode) {
+        case PageText::Mode::At: {
+            const QFontMetrics fm(painter.font());
+            painter.drawText(t.left, t.top + fm.ascent(), t.text);
+            break;
+        }
+        case PageText::Mode::CentredLine:
+            painter.drawText(QRect(QPoint(t.left, t.top), QPoint(t.right, t.bottom)),
+                             Qt::AlignCenter | Qt::TextSingleLine, t.text);
+            break;
+        case PageText::Mode::WrappedCentred:
+            painter.drawText(QRect(QPoint(t.left, t.top), QPoint(t.right, t.bottom)),
+                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, t.text);
+            break;
+        }
+    }
+}
+
+bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& heading, IPrompts* prompts)
+{
+    const CCourseModel& model = view.Model();
+    if (model.State().totalClassCount == 0) {
+        if (prompts)
+            prompts->Message(ViewTexts::NoClassesWarning, ViewTexts::NoClassesCaption, IPrompts::Icon::Warning);
+        return false;
+    }
+    const QRectF mm = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    const QRect px = printer.pageLayout().paintRectPixels(printer.resolution());
+    PageInput input;
+    input.width = int(mm.width() * 10);
+    input.height = int(mm.height() * 10);
+    input.heading = heading;
+    input.subtitle = model.State().subtitle;
+    input.title = view.GetTimetableTitle();
+    input.date = FormatToday(false);
+    const ProfileValues& settings = model.State().settings;
+    const PagePlan plan = BuildPagePlan(input, SnapshotOfView(view), CQtPageMetrics(settings));
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    painter.setWindow(0, 0, input.width, input.height);
+    painter.setViewport(0, 0, px.width(), px.height());
+    PaintPagePlan(painter, plan, settings);
+    return painter.end();
+}
+
+bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QString& heading, IPrompts* prompts,
+                    const QString& fallbackPdf, QWidget* parent)
+{
+    if (view.Model().State().totalClassCount == 0) {
+        if (prompts)
+            prompts->Message(ViewTexts::NoClassesWarning, ViewTexts::NoClassesCaption, IPrompts::Icon::Warning);
+        return false;
+    }
+    if (printer.outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fallbackPdf);
+    }
+    if (!preview)
+        return PrintShownTimetable(view, printer, heading, prompts);
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&](QPrinter* p) { PrintShownTimetable(view, *p, heading, prompts); });
+    dialog.exec();
+    return true;
+}

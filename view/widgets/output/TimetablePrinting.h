@@ -1,0 +1,37 @@
+#pragma once
+
+#include "view/core/output/PagePlan.h"
+
+#include <QFont>
+#include <QString>
+
+struct ProfileValues;
+class CCourseView;
+class IPrompts;
+class QPainter;
+class QPrinter;
+class QWidget;
+
+// The font of a page role from the print settings, sized in page units (0.1 mm).
+QFont PageFontFor(const ProfileValues& settings, PageFont role);
+
+// Page metrics measured with the fonts of the print settings.
+class CQtPageMetrics : public IPageMetrics {
+public:
+    explicit CQtPageMetrics(const ProfileValues& settings) : m_settings(settings) {}
+    QSize Extent(PageFont font, const QString& text) const override;
+
+private:
+    const ProfileValues& m_settings;
+};
+
+// Replays a plan on a painter whose window is in page units.
+void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues& settings);
+
+// The shown timetable on one page of the printer; heading is the title line. A school without
+// classes gets a warning and nothing is drawn (false).
+bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& heading, IPrompts* prompts);
+// Direct printing (no print dialog) or the print preview of the shown timetable. Without any
+// installed printer the page goes to a PDF file at fallbackPdf.
+bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QString& heading,
+                    IPrompts* prompts, const QString& fallbackPdf, QWidget* parent = nullptr);

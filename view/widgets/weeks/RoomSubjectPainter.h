@@ -1,0 +1,26 @@
+#pragma once
+
+#include "view/core/RoomSubjectPort.h"
+#include "view/core/weeks/ModelRoomSubjectWeeks.h"
+
+class CCourseView;
+
+// Paints the room and subject weeks that ModelRoomSubjectWeeks builds into the view's grid.
+class RoomSubjectPainter : public IRoomSubjectWeeks {
+public:
+    RoomSubjectPainter(CCourseView& view, ModelRoomSubjectWeeks& weeks) : m_view(view), m_weeks(weeks) {}
+
+    // The room tree's choice (room mode is set by the caller); paints at once.
+    void ShowRoom(const QString& room, const QString& category);
+    // The subject tree's choice: range "全校" or a grade key.
+    void ShowSubject(const QString& range, const QString& subject);
+
+    void RedrawRoomView() override;
+    void RedrawSubjectView() override;
+    QString CurrentRoom() const override { return m_weeks.CurrentRoom(); }
+    QString CurrentSubject() const override { return m_weeks.CurrentSubject(); }
+
+private:
+    CCourseView& m_view;
+    ModelRoomSubjectWeeks& m_weeks;
+};
