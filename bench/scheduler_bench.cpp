@@ -43,6 +43,7 @@ struct RunResult {
     double scheduleMs = 0;
     double saveMs = 0;
     int saved = 0;
+    int repairs = 0;
     int findings = 0;  // report lines on the classes the database holds after the run
 };
 
@@ -69,9 +70,12 @@ RunResult RunSchool(const realistic::School& rs, int maxAuto, uint32_t seed)
     CRandom rng(seed);
     RunResult r;
     SchedulerHooks hooks;
-    hooks.saveClass = [&](int ordinal, const WeekCells& week) {
+    hooks.saveRun = [&](int first, const QList<WeekCells>& weeks) {
         const auto t0 = Clock::now();
-        stored.SaveClass(db, ordinal, week, school.plainName(ordinal));
+        QStringList names;
+        for (int i = 0; i < weeks.size(); ++i)
+            names << school.plainName(first + i);
+        stored.SaveClasses(db, first, weeks, names);
         r.saveMs += Ms(Clock::now() - t0);
         return true;
     };
@@ -80,6 +84,7 @@ RunResult RunSchool(const realistic::School& rs, int maxAuto, uint32_t seed)
     r.complete = s.AutoScheduleAllGrades();
     r.scheduleMs = Ms(Clock::now() - t0) - r.saveMs;
     r.saved = s.stats.classesSaved;
+    r.repairs = s.stats.repairs;
     // What the file holds, read back.
     const StoredTimetable back = StoredTimetable::Load(db, C, P);
     for (int u = 1; u <= C; ++u)

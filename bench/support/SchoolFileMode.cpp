@@ -265,11 +265,14 @@ RunResult RunOnCopy(const QString& source, const QString& copyPath, const QStrin
 
         SchedulerHooks hooks;
         hooks.hintWindow = [&r](const QString& text) { r.messages << text; };
-        hooks.saveClass = [&](int ordinal, const WeekCells& week) {
+        hooks.saveRun = [&](int first, const QList<WeekCells>& weeks) {
             const auto s0 = Clock::now();
+            QStringList names;
+            for (int i = 0; i < weeks.size(); ++i)
+                names << school.plainName(first + i);
             bool ok = true;
             try {
-                session.stored.SaveClass(db, ordinal, week, school.plainName(ordinal));
+                session.stored.SaveClasses(db, first, weeks, names);
             } catch (const DbError& e) {
                 prompts.Message(e.message(), SchedulingTexts::HintCaption, IPrompts::Icon::Warning);
                 ok = false;

@@ -120,12 +120,9 @@ int PlacementRules::CheckSameDayTeacher(int period, int day, const QString& teac
             if (!t.isEmpty() && (QLatin1Char('+') + t + QLatin1Char('+')).contains(framed))
                 return 0;
         }
-        for (int g = 1; g <= stored->classCount(); ++g)
-            for (int p = from; p <= to; ++p) {
-                const QString& t = stored->cell(g, p, day).teacher;
-                if (!t.isEmpty() && (QLatin1Char('+') + t + QLatin1Char('+')).contains(framed))
-                    return 0;
-            }
+        for (int p = from; p <= to; ++p)
+            if (!stored->classesOfTeacher(p, day, name).isEmpty())
+                return 0;
     }
     return 1;
 }
@@ -262,9 +259,25 @@ bool PlacementRules::CheckTeacherGroupForbidden(int period, int day, const QStri
 
 bool PlacementRules::IsForbiddenCell(const QString& teacher, int period, int day) const
 {
-    for (const QString& name : LessonTeacherNames(teacher))
-        if (IsTeacherCellForbidden(school->teacherForbidden, name, period, day))
+    // The list can hold thousands of characters: each teacher's entry is read once, into a set
+    // of cells, while the list stays the same text.
+    const QString& list = school->teacherForbidden;
+    if (list.constData() != m_forbiddenList.constData() || list.size() != m_forbiddenList.size()) {
+        m_forbiddenList = list;
+        m_forbiddenCells.clear();
+    }
+    const QString cell = QString::number(period) + QString::number(day);
+    for (const QString& name : LessonTeacherNames(teacher)) {
+        auto it = m_forbiddenCells.find(name);
+        if (it == m_forbiddenCells.end()) {
+            QSet<QString> cells;
+            for (const QString& c : TeacherForbiddenEntry(list, name).split(QLatin1Char(',')))
+                cells.insert(c);
+            it = m_forbiddenCells.insert(name, cells);
+        }
+        if (it.value().contains(cell))
             return true;
+    }
     return false;
 }
 
@@ -273,9 +286,26 @@ int PlacementRules::CheckTeacherBusy(int period, int day, int leftOut, const QSt
     if (teacher.isEmpty() || teacher == QLatin1String("*"))
         return 0;
     const bool counting = subject.isEmpty();
+    if (counting) {
+        const int all = stored->subjectCount(period, day, teacher);
+        return all - (leftOut >= 1 && stored->cell(leftOut, period, day).subject == teacher ? 1 : 0);
+    }
+    // Only the classes that share a name with the teacher can stop the walk or count; they are
+    // looked up in the stored rows' index and taken in class order.
+    const QStringList names = LessonTeacherNames(teacher);
+    QList<int> classes;
+    if (names.isEmpty()) {
+        for (int g = 1; g <= stored->classCount(); ++g)
+            classes << g;
+    } else {
+        for (const QString& name : names)
+            classes += stored->classesOfTeacher(period, day, name);
+        std::sort(classes.begin(), classes.end());
+        classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+    }
     int count = 0;
     QString classList = QStringLiteral(" ");
-    for (int g = 1; g <= stored->classCount(); ++g) {
+    for (int g : classes) {
         if (g == leftOut)
             continue;
         const StoredCell& c = stored->cell(g, period, day);

@@ -4,6 +4,9 @@
 #include "scheduling/core/SchoolData.h"
 #include "school/store/StoredTimetable.h"
 
+#include <QHash>
+#include <QSet>
+
 class IPrompts;
 
 namespace sched {
@@ -91,6 +94,8 @@ public:
     QString ShortClassName(const QString& name) const;
 
 private:
+    mutable QString m_forbiddenList;  // the teacher forbidden-cell list the cache was read from
+    mutable QHash<QString, QSet<QString>> m_forbiddenCells;
     bool ask(const QString& text, const QString& caption);
     void warn(const QString& text, const QString& caption);
     void appendConflict(int period, int day, const QString& text);

@@ -7,6 +7,7 @@
 #include "school/formats/CellDescriptor.h"
 #include "school/formats/GradeAssignmentText.h"
 #include "school/formats/GradeRuleText.h"
+#include "scheduling/core/ScopeSearch.h"
 
 namespace sched {
 
@@ -382,6 +383,16 @@ void Scheduler::loadClass(int ordinal)
 
 bool Scheduler::ScheduleClass(int ordinal)
 {
+    return scheduleClass(ordinal, false);
+}
+
+int Scheduler::RunTrials(int maxAuto)
+{
+    return maxAuto <= 3 ? maxAuto : std::max(3, maxAuto / 6);
+}
+
+bool Scheduler::scheduleClass(int ordinal, bool inRun)
+{
     IPrompts* prompts = rules.prompts;
     loadClass(ordinal);
     plan = ClassPlanOf(ordinal);
@@ -404,6 +415,9 @@ bool Scheduler::ScheduleClass(int ordinal)
     rules.maxAuto = maxAuto;
     rules.trial = 0;
     lastDoublePeriodsOk = true;
+    // In a grade or school run the later trials give way to the repair; a trial whose double
+    // periods failed leaves nothing to repair, so the trials go on then.
+    const int trials = inRun ? RunTrials(maxAuto) : maxAuto;
     // A class complete before the run is left as it is; after a trial its pairs must hold too.
     bool ranTrial = false;
     auto done = [&] { return ClassComplete() && (!ranTrial || DoublePeriodsMet()); };
@@ -419,12 +433,19 @@ bool Scheduler::ScheduleClass(int ordinal)
             hooks.status(DoublePeriodFailed);
         }
         ++stats.trials;
-        if (++rules.trial == maxAuto)
+        ++rules.trial;
+        if (rules.trial == maxAuto || (rules.trial >= trials && lastDoublePeriodsOk))
             break;
         if (!done()) {
             ++stats.discards;
             loadClass(ordinal);
         }
+    }
+    m_completedTrial = std::max(0, rules.trial - 1);
+    const bool complete = done();
+    if (!complete && inRun && lastDoublePeriodsOk && rules.trial < maxAuto && repairClass(ordinal)) {
+        rules.checkMode = savedMode;
+        return true;
     }
     rules.checkMode = savedMode;
     if (!lastDoublePeriodsOk) {
@@ -433,11 +454,203 @@ bool Scheduler::ScheduleClass(int ordinal)
         loadClass(ordinal);
         return false;
     }
-    if (done())
+    if (complete)
         return true;
     if (prompts)
         prompts->Message(ClassFailedWarning, HintCaption, IPrompts::Icon::Warning);
     return false;
+}
+
+// The cells of a class that the run filled: those empty when the run began.
+WeekInts Scheduler::filledByRun(int ordinal, const WeekCells& week) const
+{
+    const Frame& f = rules.school->frame;
+    WeekInts filled{};
+    for (int p = 1; p <= f.periods() && p <= MaxPeriods; ++p)
+        for (int d = 1; d <= f.days && d <= MaxDays; ++d)
+            filled[p][d] = !week[p][d].isEmpty() && m_runStart.cell(ordinal, p, d).text.isEmpty() ? 1 : 0;
+    return filled;
+}
+
+bool Scheduler::VerifyClass(int ordinal, const WeekCells& week, const WeekInts& filled, const WeekInts& pairs,
+                            int trial, const QStringList& adjacentSubjects)
+{
+    const SchoolData& s = *rules.school;
+    const Frame& f = s.frame;
+    rules.shownOrdinal = ordinal;
+    rules.cells = week;
+    rules.trial = trial;
+    rules.adjacentSubjects = adjacentSubjects;
+    const HalfDayLimits limits = ReadHalfDayLimits(s.gradeRules.value(s.gradeOfOrdinal(ordinal)));
+    rules.morningLimits = limits.morning;
+    rules.afternoonLimits = limits.afternoon;
+    const int savedMode = rules.checkMode;
+    rules.checkMode = AutoRun;
+    bool ok = true;
+    for (int p = 1; p <= f.periods() && p <= MaxPeriods && ok; ++p)
+        for (int d = 1; d <= f.days && d <= MaxDays && ok; ++d) {
+            if (!filled[p][d])
+                continue;
+            const QString text = week[p][d];
+            if (pairs[p][d]) {
+                // The double period as it was placed: the day without its pair passes the
+                // once-per-day rule, each of its cells the rest of the test.
+                const QString subject = PlacementRules::CellSubject(text);
+                for (int q = 1; q <= f.periods() && q <= MaxPeriods; ++q)
+                    if (pairs[q][d] && PlacementRules::CellSubject(week[q][d]) == subject)
+                        rules.cells[q][d].clear();
+                ok = !rules.CheckOncePerDay(d, subject);
+                for (int q = 1; q <= f.periods() && q <= MaxPeriods; ++q)
+                    rules.cells[q][d] = week[q][d];
+                rules.cells[p][d].clear();
+                rules.skipOncePerDay = true;
+                ok = ok && rules.CheckPlacement(p, d, text) == Hint::Allowed;
+                rules.skipOncePerDay = false;
+            } else {
+                rules.cells[p][d].clear();
+                ok = rules.CheckPlacement(p, d, text) == Hint::Allowed;
+            }
+            rules.cells[p][d] = text;
+        }
+    rules.checkMode = savedMode;
+    return ok;
+}
+
+// A class of a grade or school run that its trials could not complete: the lessons still to
+// place go into its free cells and the search moves lessons of the run's classes until no
+// rule is broken, a round at a time, each round counting as a trial for the relaxation.
+bool Scheduler::repairClass(int ordinal)
+{
+    const SchoolData& s = *rules.school;
+    const int days = s.frame.days;
+    const int maxAuto = rules.maxAuto;
+    const WeekCells partial = rules.cells;
+    const WeekInts partialPairs = pairCells;
+    const QStringList adjacent = rules.adjacentSubjects;
+    const QStringList morning = rules.morningLimits, afternoon = rules.afternoonLimits;
+    auto fixedOf = [&](int u, const WeekCells& week, const WeekInts& pairs) {
+        const WeekInts filled = filledByRun(u, week);
+        WeekInts fixed{};
+        for (int p = 1; p <= MaxPeriods; ++p)
+            for (int d = 1; d <= MaxDays; ++d)
+                fixed[p][d] = (!filled[p][d] && !week[p][d].isEmpty()) || pairs[p][d] ? 1 : 0;
+        // Cells the run left empty but that held something before stay as they are too.
+        for (int p = 1; p <= s.frame.periods() && p <= MaxPeriods; ++p)
+            for (int d = 1; d <= days && d <= MaxDays; ++d)
+                if (!m_runStart.cell(u, p, d).text.isEmpty())
+                    fixed[p][d] = 1;
+        return fixed;
+    };
+    ScopeSearch search(s, stored);
+    for (const RunClass& r : m_runDone) {
+        ScopeSearch::ClassSetup c;
+        c.ordinal = r.ordinal;
+        c.week = stored.classWeek(r.ordinal);
+        c.pairs = r.pairs;
+        c.fixed = fixedOf(r.ordinal, c.week, r.pairs);
+        c.strict = r.trial < rules.classThreshold();
+        c.adjacentSubjects = r.adjacentSubjects;
+        search.AddClass(c);
+    }
+    ScopeSearch::ClassSetup x;
+    x.ordinal = ordinal;
+    x.week = partial;
+    x.pairs = partialPairs;
+    x.fixed = fixedOf(ordinal, partial, partialPairs);
+    x.adjacentSubjects = adjacent;
+    search.AddClass(x);
+    QStringList unplaced;
+    for (const QString& line : RemainingLines()) {
+        const int us = int(line.indexOf(QLatin1Char('_')));
+        const QString descriptor = AssignmentItemToDescriptor(line);
+        for (int i = 0; i < itemCount(line, us); ++i)
+            unplaced << descriptor;
+    }
+    if (!search.AddUnplaced(unplaced))
+        return false;
+    for (int round = rules.trial; round < maxAuto; ++round) {
+        search.SetStrict(ordinal, round < rules.classThreshold());
+        ++stats.trials;
+        if (!search.Search(RepairMovesPerRound, random))
+            continue;
+        // The placement test judges the result: every class the search changed, as stored.
+        const QList<int> changed = search.ChangedOrdinals();
+        QList<QPair<int, WeekCells>> previous;
+        for (int u : changed) {
+            previous.append({u, stored.classWeek(u)});
+            stored.setClassWeek(u, search.WeekOf(u), days);
+        }
+        bool ok = true;
+        for (int u : changed) {
+            const WeekCells week = search.WeekOf(u);
+            const RunClass* r = nullptr;
+            for (const RunClass& done : m_runDone)
+                if (done.ordinal == u)
+                    r = &done;
+            const WeekInts& pairs = r ? r->pairs : partialPairs;
+            const int trial = r ? r->trial : round;
+            ok = ok && VerifyClass(u, week, filledByRun(u, week), pairs, trial, r ? r->adjacentSubjects : adjacent);
+        }
+        rules.shownOrdinal = ordinal;
+        rules.adjacentSubjects = adjacent;
+        rules.morningLimits = morning;
+        rules.afternoonLimits = afternoon;
+        if (!ok) {
+            for (const auto& [u, week] : previous)
+                stored.setClassWeek(u, week, days);
+            rules.cells = partial;
+            rules.trial = round + 1;
+            return false;
+        }
+        // The failing class itself is stored by the run as every completed class is.
+        for (const auto& [u, week] : previous)
+            if (u == ordinal)
+                stored.setClassWeek(u, week, days);
+        rules.cells = search.WeekOf(ordinal);
+        rules.trial = round + 1;
+        pairCells = partialPairs;
+        m_completedTrial = round;
+        ++stats.repairs;
+        return true;
+    }
+    rules.cells = partial;
+    rules.trial = maxAuto;
+    return false;
+}
+
+void Scheduler::beginRun()
+{
+    m_runStart = stored;
+    m_runDone.clear();
+    stats.classesSaved = 0;
+    stats.firstFailedOrdinal = 0;
+}
+
+bool Scheduler::finishRun(bool ok)
+{
+    if (!m_runDone.isEmpty()) {
+        const int first = m_runDone.first().ordinal;
+        QList<WeekCells> weeks;
+        for (const RunClass& r : m_runDone)
+            weeks << stored.classWeek(r.ordinal);
+        bool saved = true;
+        if (hooks.saveRun) {
+            saved = hooks.saveRun(first, weeks);
+        } else if (hooks.saveClass) {
+            for (int i = 0; i < weeks.size() && saved; ++i)
+                saved = hooks.saveClass(m_runDone[i].ordinal, weeks[i]);
+        }
+        if (saved) {
+            stats.classesSaved = int(m_runDone.size());
+        } else {
+            if (stats.firstFailedOrdinal == 0)
+                stats.firstFailedOrdinal = first;
+            ok = false;
+        }
+    }
+    m_runDone.clear();
+    m_runStart = StoredTimetable();
+    return ok;
 }
 
 bool Scheduler::runClassesOfGrade(int grade)
@@ -447,17 +660,12 @@ bool Scheduler::runClassesOfGrade(int grade)
     const int first = s.firstOrdinalOfGrade(grade);
     for (int k = 0; k < s.classCounts.value(grade); ++k) {
         const int ordinal = first + k;
-        if (!ScheduleClass(ordinal)) {
-            stats.firstFailedOrdinal = ordinal;
-            return false;
-        }
-        const bool saved = hooks.saveClass ? hooks.saveClass(ordinal, rules.cells) : true;
-        if (!saved) {
+        if (!scheduleClass(ordinal, true)) {
             stats.firstFailedOrdinal = ordinal;
             return false;
         }
         stored.setClassWeek(ordinal, rules.cells, s.frame.days);
-        ++stats.classesSaved;
+        m_runDone.append({ordinal, m_completedTrial, pairCells, rules.adjacentSubjects});
     }
     return true;
 }
@@ -468,7 +676,8 @@ bool Scheduler::AutoScheduleGrade(int grade)
     if (prompts && !prompts->YesNo(GradeRunQuestion.arg(rules.school->gradeKeys.value(grade)), RunQuestionCaption,
                                    IPrompts::Icon::Question))
         return false;
-    return runClassesOfGrade(grade);
+    beginRun();
+    return finishRun(runClassesOfGrade(grade));
 }
 
 bool Scheduler::AutoScheduleAllGrades()
@@ -476,10 +685,11 @@ bool Scheduler::AutoScheduleAllGrades()
     IPrompts* prompts = rules.prompts;
     if (prompts && !prompts->YesNo(AllGradesRunQuestion, RunQuestionCaption, IPrompts::Icon::Question))
         return false;
-    for (int g = 0; g < rules.school->gradeCount(); ++g)
-        if (!runClassesOfGrade(g))
-            return false;
-    return true;
+    beginRun();
+    bool ok = true;
+    for (int g = 0; g < rules.school->gradeCount() && ok; ++g)
+        ok = runClassesOfGrade(g);
+    return finishRun(ok);
 }
 
 } // namespace sched

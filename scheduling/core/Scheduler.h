@@ -16,6 +16,10 @@ struct SchedulerHooks {
     std::function<void(const QString&)> hintWindow;  // the hint window
     // Writes the class's week; FALSE when the save failed (the run then stops).
     std::function<bool(int ordinal, const WeekCells& week)> saveClass;
+    // Grade and school runs: writes the weeks of the completed classes, ordinals firstOrdinal
+    // on, in one transaction at the end of the run; FALSE when nothing could be written. Unset:
+    // saveClass for each of them.
+    std::function<bool(int firstOrdinal, const QList<WeekCells>& weeks)> saveRun = nullptr;
 };
 
 // Counters of one run, for the benchmark and the tests.
@@ -27,6 +31,8 @@ struct SchedulerStats {
     int discards = 0;
     int firstFailedOrdinal = 0;
     int classesSaved = 0;
+    int repairs = 0;         // classes completed by the repair of a grade or school run
+    int repairMoves = 0;
 };
 
 // The automatic scheduler on the rules' week on show. Failed trials are discarded by restoring
@@ -53,11 +59,21 @@ public:
     // Loads the class from the stored rows and runs the trials; TRUE when it is complete. The
     // result stays in rules.cells, unsaved.
     bool ScheduleClass(int ordinal);
-    // Question, then every class of the grade; each completed class is saved at once and the
-    // run stops at the first class that cannot be completed. FALSE when it stopped or was declined.
+    // Question, then every class of the grade; the run stops at the first class that cannot be
+    // completed, even after the repair that may move the lessons of the run's earlier classes.
+    // The completed classes are saved together at the end (hooks.saveRun), so a run that breaks
+    // off leaves the rows as they were. FALSE when it stopped or was declined.
     bool AutoScheduleGrade(int grade);
     // Question, then every class of every grade of every department, in grade order.
     bool AutoScheduleAllGrades();
+    // Greedy trials of a class in a grade or school run before its repair rounds; the rounds
+    // continue the trial counter up to MaxAuto, so the relaxation applies to them as to trials.
+    static int RunTrials(int maxAuto);
+    static constexpr int RepairMovesPerRound = 1500;
+    // The placement test of every cell of the week that the run filled, with that cell empty
+    // (a double period with its partner's once-per-day rule), as the run's trial `trial` makes it.
+    bool VerifyClass(int ordinal, const WeekCells& week, const WeekInts& filled, const WeekInts& pairs, int trial,
+                     const QStringList& adjacentSubjects);
 
     // ---- teacher run ----
     // The teacher's week from the stored rows, as the teacher view shows it; when the view has
@@ -103,8 +119,22 @@ public:
     SchedulerStats stats;
 
 private:
+    struct RunClass {
+        int ordinal;
+        int trial;           // the trial or repair round that completed it
+        WeekInts pairs;
+        QStringList adjacentSubjects;
+    };
     void loadClass(int ordinal);
+    bool scheduleClass(int ordinal, bool inRun);
+    bool repairClass(int ordinal);
+    WeekInts filledByRun(int ordinal, const WeekCells& week) const;
+    void beginRun();
+    bool finishRun(bool ok);
     bool runClassesOfGrade(int grade);
+    StoredTimetable m_runStart;     // the rows when the grade or school run began
+    QList<RunClass> m_runDone;      // its completed classes, in order
+    int m_completedTrial = 0;
     int randomPeriodBound() const;
     bool swapCandidate(int row, int col, const QString& item) const;
     // Places item at a grid cell by displacing its lesson; records the cell on success.

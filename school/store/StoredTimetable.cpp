@@ -18,8 +18,59 @@ static void fillCell(StoredCell& c, const QString& text)
 }
 
 StoredTimetable::StoredTimetable(int classCount, int periods)
-    : m_classes(classCount), m_periods(periods), m_rows(size_t(std::max(0, classCount * periods)))
+    : m_classes(classCount), m_periods(periods), m_rows(size_t(std::max(0, classCount * periods))),
+      m_index(size_t(std::max(0, periods) * 7))
 {
+}
+
+void StoredTimetable::indexCell(int ordinal, int period, int day, const StoredCell& c, int sign)
+{
+    CellIndex& at = m_index[size_t((period - 1) * 7 + day - 1)];
+    if (!c.subject.isEmpty()) {
+        int& n = at.subjects[c.subject];
+        n += sign;
+        if (n <= 0)
+            at.subjects.remove(c.subject);
+    }
+    QStringList names = LessonTeacherNames(c.teacher);
+    names.removeDuplicates();
+    for (const QString& name : names) {
+        QList<int>& list = at.teachers[name];
+        const auto it = std::lower_bound(list.begin(), list.end(), ordinal);
+        if (sign > 0 && (it == list.end() || *it != ordinal))
+            list.insert(it, ordinal);
+        else if (sign < 0 && it != list.end() && *it == ordinal)
+            list.erase(it);
+        if (list.isEmpty())
+            at.teachers.remove(name);
+    }
+}
+
+void StoredTimetable::store(int ordinal, int period, int day, const QString& text)
+{
+    StoredCell& c = m_rows[size_t(index(ordinal, period))].days[size_t(day)];
+    if (c.text == text)
+        return;
+    indexCell(ordinal, period, day, c, -1);
+    fillCell(c, text);
+    indexCell(ordinal, period, day, c, 1);
+}
+
+const QList<int>& StoredTimetable::classesOfTeacher(int period, int day, const QString& name) const
+{
+    static const QList<int> none;
+    if (period < 1 || period > m_periods || day < 1 || day > 7)
+        return none;
+    const CellIndex& at = m_index[size_t((period - 1) * 7 + day - 1)];
+    const auto it = at.teachers.constFind(name);
+    return it == at.teachers.constEnd() ? none : it.value();
+}
+
+int StoredTimetable::subjectCount(int period, int day, const QString& subject) const
+{
+    if (period < 1 || period > m_periods || day < 1 || day > 7)
+        return 0;
+    return m_index[size_t((period - 1) * 7 + day - 1)].subjects.value(subject, 0);
 }
 
 const StoredCell& StoredTimetable::cell(int ordinal, int period, int day) const
@@ -34,7 +85,7 @@ void StoredTimetable::setText(int ordinal, int period, int day, const QString& t
 {
     if (ordinal < 1 || ordinal > m_classes || period < 1 || period > m_periods || day < 1 || day > 7)
         return;
-    fillCell(m_rows[size_t(index(ordinal, period))].days[size_t(day)], text);
+    store(ordinal, period, day, text);
 }
 
 const QString& StoredTimetable::memo(int ordinal, int period) const
@@ -74,32 +125,39 @@ StoredTimetable StoredTimetable::Load(CDatabase& db, int classCount, int periods
     const QList<TimetableRow> rows = TimetableRows::ReadAll(db);
     const int n = std::min<int>(int(rows.size()), classCount * periods);
     for (int i = 0; i < n; ++i) {
-        Row& r = t.m_rows[size_t(i)];
         for (int d = 1; d <= 7; ++d)
-            fillCell(r.days[size_t(d)], rows[i].day[size_t(d - 1)]);
-        r.memo = rows[i].memo;
+            t.store(i / std::max(1, periods) + 1, i % std::max(1, periods) + 1, d, rows[i].day[size_t(d - 1)]);
+        t.m_rows[size_t(i)].memo = rows[i].memo;
     }
     return t;
 }
 
 void StoredTimetable::SaveClass(CDatabase& db, int ordinal, const WeekCells& week, const QString& plainName)
 {
-    if (ordinal < 1 || ordinal > m_classes)
+    SaveClasses(db, ordinal, {week}, {plainName});
+}
+
+void StoredTimetable::SaveClasses(CDatabase& db, int firstOrdinal, const QList<WeekCells>& weeks,
+                                  const QStringList& plainNames)
+{
+    if (firstOrdinal < 1 || firstOrdinal + int(weeks.size()) - 1 > m_classes || weeks.size() != plainNames.size())
         return;
     QList<TimetableRow> rows;
-    for (int p = 1; p <= m_periods; ++p) {
-        TimetableRow row;
-        for (int d = 1; d <= 7; ++d)
-            row.day[size_t(d - 1)] = week[p][d];
-        row.memo = p == 1 ? plainName : memo(ordinal, p);
-        rows.append(row);
-    }
-    if (!TimetableRows::WriteRows(db, (ordinal - 1) * m_periods, rows))
-        throw DbError(QStringLiteral("Wendrix: rows of class %1 are missing").arg(plainName));
-    for (int p = 1; p <= m_periods; ++p) {
-        for (int d = 1; d <= 7; ++d)
-            setText(ordinal, p, d, week[p][d]);
-        if (p == 1)
-            setMemo(ordinal, p, plainName);
-    }
+    for (int i = 0; i < weeks.size(); ++i)
+        for (int p = 1; p <= m_periods; ++p) {
+            TimetableRow row;
+            for (int d = 1; d <= 7; ++d)
+                row.day[size_t(d - 1)] = weeks[i][p][d];
+            row.memo = p == 1 ? plainNames[i] : memo(firstOrdinal + i, p);
+            rows.append(row);
+        }
+    if (!TimetableRows::WriteRows(db, (firstOrdinal - 1) * m_periods, rows))
+        throw DbError(QStringLiteral("Wendrix: rows of class %1 are missing").arg(plainNames.value(int(weeks.size()) - 1)));
+    for (int i = 0; i < weeks.size(); ++i)
+        for (int p = 1; p <= m_periods; ++p) {
+            for (int d = 1; d <= 7; ++d)
+                setText(firstOrdinal + i, p, d, weeks[i][p][d]);
+            if (p == 1)
+                setMemo(firstOrdinal + i, p, plainNames[i]);
+        }
 }

@@ -2,6 +2,8 @@
 
 #include "school/store/Week.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -39,12 +41,20 @@ public:
     WeekCells classWeek(int ordinal) const;
     void setClassWeek(int ordinal, const WeekCells& week, int days);
 
+    // The classes whose stored lesson at (period, day) names the teacher (one of the names of
+    // its teacher part), in ordinal order; and how many classes hold the subject there. Kept
+    // current by every write, so the placement rules look them up instead of walking the classes.
+    const QList<int>& classesOfTeacher(int period, int day, const QString& name) const;
+    int subjectCount(int period, int day, const QString& subject) const;
+
     // Rows in table order; the table holds classCount * periods rows (missing rows read empty).
     static StoredTimetable Load(CDatabase& db, int classCount, int periods);
     // Writes the seven day fields of the class's rows and its plain name in the first row's memo,
     // in one transaction (TimetableRows::WriteRows). Throws DbError; the copy is changed only
     // after the commit.
     void SaveClass(CDatabase& db, int ordinal, const WeekCells& week, const QString& plainName);
+    // The same for consecutive classes from firstOrdinal on, all in one transaction.
+    void SaveClasses(CDatabase& db, int firstOrdinal, const QList<WeekCells>& weeks, const QStringList& plainNames);
 
 private:
     struct Row {
@@ -52,8 +62,15 @@ private:
         QString memo;
     };
     int index(int ordinal, int period) const { return (ordinal - 1) * m_periods + (period - 1); }
+    struct CellIndex {
+        QHash<QString, QList<int>> teachers;
+        QHash<QString, int> subjects;
+    };
+    void indexCell(int ordinal, int period, int day, const StoredCell& c, int sign);
+    void store(int ordinal, int period, int day, const QString& text);
 
     int m_classes = 0;
     int m_periods = 0;
     std::vector<Row> m_rows;
+    std::vector<CellIndex> m_index;  // (period - 1) * 7 + day - 1
 };

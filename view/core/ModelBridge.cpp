@@ -128,6 +128,24 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
         savedAny = true;
         return true;
     };
+    // A grade or school run writes its completed classes together, so that a run broken off
+    // leaves the rows as they were.
+    hooks.saveRun = [&](int first, const QList<WeekCells>& weeks) {
+        if (!model.State().db)
+            return false;
+        QStringList names;
+        for (int i = 0; i < weeks.size(); ++i)
+            names << session.school.plainName(first + i);
+        try {
+            session.stored.SaveClasses(*model.State().db, first, weeks, names);
+        } catch (const DbError& e) {
+            if (model.State().prompts)
+                model.State().prompts->Message(e.message(), HintCaption, IPrompts::Icon::Warning);
+            return false;
+        }
+        savedAny = true;
+        return true;
+    };
     Scheduler scheduler(session.rules, session.stored, random, hooks);
     bool ok = false;
     try {

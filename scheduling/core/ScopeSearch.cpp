@@ -1,0 +1,589 @@
+#include "scheduling/core/ScopeSearch.h"
+
+#include "platform/core/Random.h"
+#include "school/formats/CellDescriptor.h"
+#include "school/formats/ForbiddenCellText.h"
+#include "school/formats/GradeRuleText.h"
+#include "school/formats/MemberListText.h"
+#include "school/formats/TeacherRuleText.h"
+
+#include <algorithm>
+
+namespace sched {
+
+namespace {
+
+enum Term : uint64_t { Clash = 1, Simultaneous = 2, ClassSubject = 3, SameDay = 4 };
+
+uint64_t Key(Term t, int a, int b)
+{
+    return (uint64_t(t) << 56) | (uint64_t(uint32_t(a)) << 28) | uint64_t(uint32_t(b));
+}
+
+QString CellSubjectOf(const QString& text)
+{
+    const int us = int(text.indexOf(QLatin1Char('_')));
+    return us < 0 ? text : text.left(us);
+}
+
+} // namespace
+
+ScopeSearch::ScopeSearch(const SchoolData& school, const StoredTimetable& stored)
+    : m_school(school), m_stored(stored)
+{
+    m_P = std::min(school.frame.periods(), MaxPeriods);
+    m_D = std::min(school.frame.days, MaxDays);
+    m_N = std::max(0, m_P * m_D);
+}
+
+void ScopeSearch::AddClass(const ClassSetup& setup)
+{
+    RunClass k;
+    k.setup = setup;
+    m_classOfOrdinal.insert(setup.ordinal, int(m_classes.size()));
+    m_classes.push_back(std::move(k));
+}
+
+bool ScopeSearch::AddUnplaced(const QStringList& descriptors)
+{
+    if (m_classes.empty())
+        return false;
+    RunClass& k = m_classes.back();
+    int free = 0;
+    for (int p = 1; p <= m_P; ++p)
+        for (int d = 1; d <= m_D; ++d)
+            free += (!k.setup.fixed[p][d] && k.setup.week[p][d].isEmpty()) ? 1 : 0;
+    if (free < descriptors.size())
+        return false;
+    k.unplaced = descriptors;
+    return true;
+}
+
+int ScopeSearch::subjectId(const QString& name)
+{
+    auto it = m_subjectIds.constFind(name);
+    if (it != m_subjectIds.constEnd())
+        return it.value();
+    const int id = int(m_subjects.size());
+    m_subjectIds.insert(name, id);
+    m_subjects << name;
+    return id;
+}
+
+int ScopeSearch::nameId(const QString& name)
+{
+    auto it = m_nameIds.constFind(name);
+    if (it != m_nameIds.constEnd())
+        return it.value();
+    const int id = int(m_names.size());
+    m_nameIds.insert(name, id);
+    m_names << name;
+    return id;
+}
+
+int ScopeSearch::addLesson(const QString& text, int cls, int cell, bool movable)
+{
+    Lesson l;
+    l.cls = cls;
+    l.cell = cell;
+    l.movable = movable;
+    l.text = text;
+    const int caret = int(text.indexOf(QLatin1Char('^')));
+    const QString lesson = caret < 0 ? text : text.left(caret);
+    l.subject = subjectId(CellSubjectOf(text));
+    const LessonParts parts = SplitCellDescriptor(lesson);
+    if (!parts.teacher.isEmpty() && parts.teacher != QLatin1String("*"))
+        for (const QString& n : LessonTeacherNames(parts.teacher)) {
+            const int id = nameId(n);
+            if (std::find(l.names.begin(), l.names.end(), id) == l.names.end())
+                l.names.push_back(id);
+        }
+    m_lessons.push_back(std::move(l));
+    return int(m_lessons.size()) - 1;
+}
+
+void ScopeSearch::build(CRandom& random)
+{
+    m_built = true;
+    // Lessons of every class: the run's classes as set up, the others as stored.
+    std::vector<std::pair<int, int>> pending;  // lesson, cell still to place
+    for (int ordinal = 1; ordinal <= m_stored.classCount(); ++ordinal) {
+        const int ci = m_classOfOrdinal.value(ordinal, -1);
+        for (int p = 1; p <= m_P; ++p)
+            for (int d = 1; d <= m_D; ++d) {
+                const int cell = (p - 1) * m_D + d - 1;
+                if (ci < 0) {
+                    const QString& t = m_stored.cell(ordinal, p, d).text;
+                    if (!t.isEmpty())
+                        pending.push_back({addLesson(t, -1, cell, false), cell});
+                    continue;
+                }
+                const ClassSetup& s = m_classes[size_t(ci)].setup;
+                const QString& t = s.week[p][d];
+                if (!t.isEmpty())
+                    pending.push_back({addLesson(t, ci, cell, !s.fixed[p][d]), cell});
+            }
+    }
+    for (size_t ci = 0; ci < m_classes.size(); ++ci) {
+        RunClass& k = m_classes[ci];
+        std::vector<int> freeCells;
+        for (int p = 1; p <= m_P; ++p)
+            for (int d = 1; d <= m_D; ++d)
+                if (!k.setup.fixed[p][d] && k.setup.week[p][d].isEmpty())
+                    freeCells.push_back((p - 1) * m_D + d - 1);
+        for (int i = int(freeCells.size()) - 1; i > 0; --i)
+            std::swap(freeCells[size_t(i)], freeCells[size_t(random.Below(i + 1))]);
+        for (int i = 0; i < k.unplaced.size(); ++i)
+            pending.push_back({addLesson(k.unplaced[i], int(ci), freeCells[size_t(i)], true), freeCells[size_t(i)]});
+    }
+    // Subjects and names of the rules, so that every id below is known.
+    for (const SubjectEntry& e : m_school.subjects)
+        if (!e.name.startsWith(QLatin1Char('^')))
+            subjectId(e.name);
+    const int S = int(m_subjects.size());
+    const int T = int(m_names.size());
+    m_limit.assign(size_t(S), 0);
+    for (int s = 0; s < S; ++s)
+        if (const SubjectEntry* e = m_school.findSubject(m_subjects[s]))
+            if (e->simultaneousLimit >= 1 && e->simultaneousLimit <= 99)
+                m_limit[size_t(s)] = e->simultaneousLimit;
+    m_blocked.assign(size_t(T * m_N), 0);
+    m_sameDay.assign(size_t(T), 0);
+    for (int n = 0; n < T; ++n) {
+        const QString& name = m_names[n];
+        m_sameDay[size_t(n)] = IsSameDayTeacher(m_school.sameDayTeachers, name) ? 1 : 0;
+        const QString entry = QLatin1Char(',') + TeacherForbiddenEntry(m_school.teacherForbidden, name) + QLatin1Char(',');
+        QList<const SubjectEntry*> groups;
+        for (const SubjectEntry& g : m_school.subjects)
+            if (g.name.startsWith(QLatin1Char('^')) && !g.forbidden.isEmpty() && MemberListContains(g.members, name))
+                groups << &g;
+        for (int p = 1; p <= m_P; ++p)
+            for (int d = 1; d <= m_D; ++d) {
+                bool b = entry.size() > 2
+                         && entry.contains(QLatin1Char(',') + QString::number(p) + QString::number(d) + QLatin1Char(','));
+                for (const SubjectEntry* g : groups)
+                    b = b || IsRangeCellForbidden(g->forbidden, SchoolRange, p, d);
+                m_blocked[size_t(n * m_N + (p - 1) * m_D + d - 1)] = b ? 1 : 0;
+            }
+    }
+    for (Lesson& l : m_lessons)
+        for (int n : l.names)
+            if (m_sameDay[size_t(n)])
+                l.sameDayNames.push_back(n);
+    for (RunClass& k : m_classes) {
+        k.at.assign(size_t(m_N), -1);
+        k.movable.assign(size_t(m_N), 1);
+        k.dayCount.assign(size_t(S * (m_D + 1)), 0);
+        k.pairCount.assign(size_t(S * (m_D + 1)), 0);
+        k.halfCount.assign(size_t(S * 2), 0);
+        k.periodCount.assign(size_t(S * (m_P + 1)), 0);
+        const int grade = m_school.gradeOfOrdinal(k.setup.ordinal);
+        const HalfDayLimits limits = ReadHalfDayLimits(m_school.gradeRules.value(grade));
+        k.morningLimit.assign(size_t(S), -1);
+        k.afternoonLimit.assign(size_t(S), -1);
+        k.adjacent.assign(size_t(S), 0);
+        k.forbidden.assign(size_t(S * m_N), 0);
+        const QString className = m_school.plainName(k.setup.ordinal);
+        const int dot = int(className.indexOf(QLatin1Char('.')));
+        const QString gradeKey = dot < 0 ? className : className.left(dot);
+        for (int s = 0; s < S; ++s) {
+            k.morningLimit[size_t(s)] = HalfDayLimitOf(limits.morning, m_subjects[s]);
+            k.afternoonLimit[size_t(s)] = HalfDayLimitOf(limits.afternoon, m_subjects[s]);
+            k.adjacent[size_t(s)] = m_school.adjacentSwitch && k.setup.adjacentSubjects.contains(m_subjects[s]);
+            const SubjectEntry* e = m_school.findSubject(m_subjects[s]);
+            if (!e || e->forbidden.isEmpty())
+                continue;
+            for (int p = 1; p <= m_P; ++p)
+                for (int d = 1; d <= m_D; ++d)
+                    k.forbidden[size_t(s * m_N + (p - 1) * m_D + d - 1)] =
+                        IsRangeCellForbidden(e->forbidden, SchoolRange, p, d)
+                        || IsRangeCellForbidden(e->forbidden, gradeKey, p, d)
+                        || IsRangeCellForbidden(e->forbidden, className, p, d);
+        }
+        for (int p = 1; p <= m_P; ++p)
+            for (int d = 1; d <= m_D; ++d) {
+                const int cell = (p - 1) * m_D + d - 1;
+                k.movable[size_t(cell)] = k.setup.fixed[p][d] ? 0 : 1;
+            }
+    }
+    m_occ.assign(size_t(T * m_N), 0);
+    m_occFixed.assign(size_t(T * m_N), 0);
+    m_subjOcc.assign(size_t(S * m_N), 0);
+    m_subjOccFixed.assign(size_t(S * m_N), 0);
+    m_sdMorning.assign(size_t(T * (m_D + 1)), 0);
+    m_sdLater = m_sdStrictMorning = m_sdStrictLater = m_sdMorning;
+    for (const auto& [lesson, cell] : pending)
+        place(lesson, cell, 1);
+    for (RunClass& k : m_classes) {
+        k.initialAt = k.at;
+        for (int p = 1; p <= m_P; ++p)
+            for (int d = 1; d <= m_D; ++d) {
+                const int l = k.at[size_t((p - 1) * m_D + d - 1)];
+                if (k.setup.pairs[p][d] && l >= 0)
+                    ++k.pairCount[size_t(m_lessons[size_t(l)].subject * (m_D + 1) + d)];
+            }
+    }
+    m_tabu.assign(m_lessons.size() * size_t(m_N), 0);
+    m_inCandidates.assign(m_lessons.size(), 0);
+    m_cost = fullCost();
+}
+
+void ScopeSearch::place(int lesson, int cell, int sign)
+{
+    Lesson& l = m_lessons[size_t(lesson)];
+    const int d = cell % m_D + 1;
+    const int p = cell / m_D + 1;
+    const bool morning = p <= m_school.frame.morning;
+    if (l.cls >= 0) {
+        RunClass& k = m_classes[size_t(l.cls)];
+        k.at[size_t(cell)] = sign > 0 ? lesson : -1;
+        k.dayCount[size_t(l.subject * (m_D + 1) + d)] += sign;
+        k.halfCount[size_t(l.subject * 2 + (morning ? 0 : 1))] += sign;
+        k.periodCount[size_t(l.subject * (m_P + 1) + p)] += sign;
+    }
+    if (sign > 0)
+        l.cell = cell;
+    for (int n : l.names) {
+        m_occ[size_t(n * m_N + cell)] += sign;
+        if (!l.movable)
+            m_occFixed[size_t(n * m_N + cell)] += sign;
+    }
+    m_subjOcc[size_t(l.subject * m_N + cell)] += sign;
+    if (!l.movable)
+        m_subjOccFixed[size_t(l.subject * m_N + cell)] += sign;
+    const bool strict = l.movable && l.cls >= 0 && m_classes[size_t(l.cls)].setup.strict;
+    for (int n : l.sameDayNames) {
+        (morning ? m_sdMorning : m_sdLater)[size_t(n * (m_D + 1) + d)] += sign;
+        if (strict)
+            (morning ? m_sdStrictMorning : m_sdStrictLater)[size_t(n * (m_D + 1) + d)] += sign;
+    }
+}
+
+void ScopeSearch::SetStrict(int ordinal, bool strict)
+{
+    const int ci = m_classOfOrdinal.value(ordinal, -1);
+    if (ci < 0)
+        return;
+    RunClass& k = m_classes[size_t(ci)];
+    if (!m_built) {
+        k.setup.strict = strict;
+        return;
+    }
+    if (k.setup.strict == strict)
+        return;
+    std::vector<int> lessons;
+    for (int cell = 0; cell < m_N; ++cell)
+        if (k.at[size_t(cell)] >= 0)
+            lessons.push_back(k.at[size_t(cell)]);
+    for (int l : lessons)
+        place(l, m_lessons[size_t(l)].cell, -1);
+    k.setup.strict = strict;
+    for (int l : lessons)
+        place(l, m_lessons[size_t(l)].cell, 1);
+    m_cost = fullCost();
+}
+
+int ScopeSearch::clashCost(int name, int cell) const
+{
+    const int occ = m_occ[size_t(name * m_N + cell)];
+    return std::max(0, occ - std::max(1, m_occFixed[size_t(name * m_N + cell)]));
+}
+
+int ScopeSearch::simCost(int s, int cell) const
+{
+    const int limit = m_limit[size_t(s)];
+    if (limit <= 0)
+        return 0;
+    return std::max(0, m_subjOcc[size_t(s * m_N + cell)] - std::max(limit, m_subjOccFixed[size_t(s * m_N + cell)]));
+}
+
+int ScopeSearch::sameDayCost(int name, int day) const
+{
+    const size_t i = size_t(name * (m_D + 1) + day);
+    if (m_sdMorning[i] == 0 || m_sdLater[i] == 0)
+        return 0;
+    return m_sdStrictMorning[i] + m_sdStrictLater[i];
+}
+
+int ScopeSearch::classSubjectCost(const RunClass& k, int s) const
+{
+    const int* day = &k.dayCount[size_t(s * (m_D + 1))];
+    const int* pair = &k.pairCount[size_t(s * (m_D + 1))];
+    int cost = 0;
+    bool zeroDay = false;
+    for (int d = 1; d <= m_D; ++d)
+        zeroDay = zeroDay || day[d] == 0;
+    for (int d = 1; d <= m_D; ++d) {
+        if (pair[d] > 0) {
+            // Nothing more of the subject on the day of its double period.
+            cost += day[d] - pair[d];
+            continue;
+        }
+        cost += std::max(0, day[d] - 2);
+        if (day[d] == 2 && zeroDay)
+            ++cost;
+    }
+    const int lm = k.morningLimit[size_t(s)], la = k.afternoonLimit[size_t(s)];
+    if (lm >= 0)
+        cost += std::max(0, k.halfCount[size_t(s * 2)] - lm);
+    if (la >= 0)
+        cost += std::max(0, k.halfCount[size_t(s * 2 + 1)] - la);
+    if (k.setup.strict) {
+        const int* per = &k.periodCount[size_t(s * (m_P + 1))];
+        for (int p = 1; p <= m_P; ++p)
+            cost += std::max(0, per[p] - 3);
+        if (k.adjacent[size_t(s)])
+            for (int d = 1; d < m_D; ++d)
+                cost += (day[d] > 0 && day[d + 1] > 0) ? 1 : 0;
+    }
+    return cost;
+}
+
+int ScopeSearch::unaryCost(const Lesson& l, int cell) const
+{
+    if (!l.movable || l.cls < 0)
+        return 0;
+    int cost = m_classes[size_t(l.cls)].forbidden[size_t(l.subject * m_N + cell)];
+    for (int n : l.names)
+        cost += m_blocked[size_t(n * m_N + cell)];
+    return cost;
+}
+
+int ScopeSearch::termCost(uint64_t key) const
+{
+    const int a = int((key >> 28) & 0xfffffff), b = int(key & 0xfffffff);
+    switch (Term(key >> 56)) {
+    case Clash:
+        return clashCost(a, b);
+    case Simultaneous:
+        return simCost(a, b);
+    case ClassSubject:
+        return classSubjectCost(m_classes[size_t(a)], b);
+    case SameDay:
+        return sameDayCost(a, b);
+    }
+    return 0;
+}
+
+int ScopeSearch::fullCost() const
+{
+    int cost = 0;
+    const int T = int(m_names.size()), S = int(m_subjects.size());
+    for (int n = 0; n < T; ++n)
+        for (int c = 0; c < m_N; ++c)
+            cost += clashCost(n, c);
+    for (int s = 0; s < S; ++s)
+        for (int c = 0; c < m_N; ++c)
+            cost += simCost(s, c);
+    for (const RunClass& k : m_classes)
+        for (int s = 0; s < S; ++s)
+            cost += classSubjectCost(k, s);
+    for (int n = 0; n < T; ++n)
+        if (m_sameDay[size_t(n)])
+            for (int d = 1; d <= m_D; ++d)
+                cost += sameDayCost(n, d);
+    for (const Lesson& l : m_lessons)
+        cost += unaryCost(l, l.cell);
+    return cost;
+}
+
+int ScopeSearch::swapDelta(int cls, int c1, int c2)
+{
+    RunClass& k = m_classes[size_t(cls)];
+    const int a = k.at[size_t(c1)], b = k.at[size_t(c2)];
+    m_keys.clear();
+    const int d1 = c1 % m_D + 1, d2 = c2 % m_D + 1;
+    for (int l : {a, b}) {
+        if (l < 0)
+            continue;
+        const Lesson& x = m_lessons[size_t(l)];
+        for (int n : x.names) {
+            m_keys.push_back(Key(Clash, n, c1));
+            m_keys.push_back(Key(Clash, n, c2));
+        }
+        for (int n : x.sameDayNames) {
+            m_keys.push_back(Key(SameDay, n, d1));
+            m_keys.push_back(Key(SameDay, n, d2));
+        }
+        m_keys.push_back(Key(Simultaneous, x.subject, c1));
+        m_keys.push_back(Key(Simultaneous, x.subject, c2));
+        m_keys.push_back(Key(ClassSubject, cls, x.subject));
+    }
+    std::sort(m_keys.begin(), m_keys.end());
+    m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
+    int before = 0;
+    for (uint64_t key : m_keys)
+        before += termCost(key);
+    if (a >= 0)
+        before += unaryCost(m_lessons[size_t(a)], c1);
+    if (b >= 0)
+        before += unaryCost(m_lessons[size_t(b)], c2);
+    doSwap(cls, c1, c2);
+    int after = 0;
+    for (uint64_t key : m_keys)
+        after += termCost(key);
+    if (a >= 0)
+        after += unaryCost(m_lessons[size_t(a)], c2);
+    if (b >= 0)
+        after += unaryCost(m_lessons[size_t(b)], c1);
+    doSwap(cls, c2, c1);
+    return after - before;
+}
+
+void ScopeSearch::doSwap(int cls, int c1, int c2)
+{
+    RunClass& k = m_classes[size_t(cls)];
+    const int a = k.at[size_t(c1)], b = k.at[size_t(c2)];
+    if (a >= 0)
+        place(a, c1, -1);
+    if (b >= 0)
+        place(b, c2, -1);
+    if (a >= 0)
+        place(a, c2, 1);
+    if (b >= 0)
+        place(b, c1, 1);
+}
+
+bool ScopeSearch::conflicted(int lesson) const
+{
+    const Lesson& l = m_lessons[size_t(lesson)];
+    if (!l.movable || l.cls < 0)
+        return false;
+    if (unaryCost(l, l.cell) > 0 || simCost(l.subject, l.cell) > 0)
+        return true;
+    for (int n : l.names)
+        if (m_occ[size_t(n * m_N + l.cell)] > 1)
+            return true;
+    const int d = l.cell % m_D + 1;
+    for (int n : l.sameDayNames)
+        if (sameDayCost(n, d) > 0)
+            return true;
+    return classSubjectCost(m_classes[size_t(l.cls)], l.subject) > 0;
+}
+
+// After a move: every lesson that shares a rule term with the two cells may now be in conflict.
+void ScopeSearch::touch(int cls, int c1, int c2)
+{
+    auto add = [&](int l) {
+        if (l >= 0 && !m_inCandidates[size_t(l)] && m_lessons[size_t(l)].movable) {
+            m_inCandidates[size_t(l)] = 1;
+            m_candidates.push_back(l);
+        }
+    };
+    const RunClass& k = m_classes[size_t(cls)];
+    for (int c = 0; c < m_N; ++c)
+        add(k.at[size_t(c)]);
+    for (size_t ci = 0; ci < m_classes.size(); ++ci) {
+        if (int(ci) == cls)
+            continue;
+        add(m_classes[ci].at[size_t(c1)]);
+        add(m_classes[ci].at[size_t(c2)]);
+    }
+}
+
+bool ScopeSearch::Search(int iterations, CRandom& random)
+{
+    if (!m_built)
+        build(random);
+    if (m_cost == 0)
+        return true;
+    m_candidates.clear();
+    std::fill(m_inCandidates.begin(), m_inCandidates.end(), 0);
+    for (int l = 0; l < int(m_lessons.size()); ++l)
+        if (conflicted(l)) {
+            m_inCandidates[size_t(l)] = 1;
+            m_candidates.push_back(l);
+        }
+    std::vector<int> best;
+    for (int it = 0; it < iterations && m_cost > 0; ++it) {
+        ++m_iteration;
+        int lesson = -1;
+        while (!m_candidates.empty()) {
+            const size_t i = size_t(random.Below(int(m_candidates.size())));
+            const int l = m_candidates[i];
+            if (conflicted(l)) {
+                lesson = l;
+                break;
+            }
+            m_inCandidates[size_t(l)] = 0;
+            m_candidates[i] = m_candidates.back();
+            m_candidates.pop_back();
+        }
+        if (lesson < 0) {
+            m_cost = fullCost();
+            return m_cost == 0;
+        }
+        const Lesson& l = m_lessons[size_t(lesson)];
+        const int cls = l.cls;
+        const int c1 = l.cell;
+        RunClass& k = m_classes[size_t(cls)];
+        int bestDelta = 1 << 30;
+        best.clear();
+        const bool walk = random.Below(100) < 3;
+        for (int c2 = 0; c2 < m_N; ++c2) {
+            if (c2 == c1 || !k.movable[size_t(c2)])
+                continue;
+            const int b = k.at[size_t(c2)];
+            if (b >= 0 && m_lessons[size_t(b)].text == l.text)
+                continue;
+            const bool tabu = m_tabu[size_t(lesson) * size_t(m_N) + size_t(c2)] > m_iteration
+                              || (b >= 0 && m_tabu[size_t(b) * size_t(m_N) + size_t(c1)] > m_iteration);
+            if (walk) {
+                if (!tabu)
+                    best.push_back(c2);
+                continue;
+            }
+            const int delta = swapDelta(cls, c1, c2);
+            if (tabu && m_cost + delta > 0)
+                continue;
+            if (delta < bestDelta) {
+                bestDelta = delta;
+                best.clear();
+            }
+            if (delta == bestDelta)
+                best.push_back(c2);
+        }
+        if (best.empty())
+            continue;
+        const int c2 = best[size_t(random.Below(int(best.size())))];
+        const int b = k.at[size_t(c2)];
+        if (walk)
+            bestDelta = swapDelta(cls, c1, c2);
+        doSwap(cls, c1, c2);
+        m_cost += bestDelta;
+        const int tenure = 5 + random.Below(10);
+        m_tabu[size_t(lesson) * size_t(m_N) + size_t(c1)] = m_iteration + tenure;
+        if (b >= 0)
+            m_tabu[size_t(b) * size_t(m_N) + size_t(c2)] = m_iteration + tenure;
+        touch(cls, c1, c2);
+    }
+    return m_cost == 0;
+}
+
+WeekCells ScopeSearch::WeekOf(int ordinal) const
+{
+    const int ci = m_classOfOrdinal.value(ordinal, -1);
+    if (ci < 0)
+        return m_stored.classWeek(ordinal);
+    const RunClass& k = m_classes[size_t(ci)];
+    if (!m_built)
+        return k.setup.week;
+    WeekCells week = k.setup.week;
+    for (int p = 1; p <= m_P; ++p)
+        for (int d = 1; d <= m_D; ++d) {
+            const int l = k.at[size_t((p - 1) * m_D + d - 1)];
+            week[p][d] = l < 0 ? QString() : m_lessons[size_t(l)].text;
+        }
+    return week;
+}
+
+QList<int> ScopeSearch::ChangedOrdinals() const
+{
+    QList<int> out;
+    for (const RunClass& k : m_classes)
+        if (!k.unplaced.isEmpty() || k.at != k.initialAt)
+            out << k.setup.ordinal;
+    return out;
+}
+
+} // namespace sched

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "scheduling/core/SchoolData.h"
+#include "school/store/StoredTimetable.h"
+
+#include <QHash>
+
+#include <cstdint>
+#include <vector>
+
+class CRandom;
+
+namespace sched {
+
+// The repair of a grade or school run: when a class cannot be completed, the lessons of the
+// run's classes are moved by swaps within their class (a min-conflicts search with a tabu list)
+// until no rule of the automatic placement test is broken. The rules are counted here from
+// indexes built once (teacher ids, busy counts per cell, forbidden cells as sets); the real
+// placement test is the judge of a result (Scheduler::VerifyClass), so a fault here can only
+// make a repair fail, never let a broken week be saved.
+class ScopeSearch {
+public:
+    ScopeSearch(const SchoolData& school, const StoredTimetable& stored);
+
+    struct ClassSetup {
+        int ordinal = 0;
+        WeekCells week;      // its lessons now
+        WeekInts fixed{};    // cells that stay: the rows from before the run and double periods
+        WeekInts pairs{};    // the double-period cells among them
+        bool strict = true;  // the relaxable rules still apply to it
+        QStringList adjacentSubjects;
+    };
+    // Classes of the run whose unfixed lessons may move; every other class stays as stored.
+    void AddClass(const ClassSetup& setup);
+    // Lessons of the last added class still to place (descriptors); they go into its free cells.
+    // FALSE when the class has fewer free cells than lessons.
+    bool AddUnplaced(const QStringList& descriptors);
+    void SetStrict(int ordinal, bool strict);
+
+    // Up to iterations moves; TRUE when no conflict is left.
+    bool Search(int iterations, CRandom& random);
+    int Cost() const { return m_cost; }
+    // The week of a run class as the search left it.
+    WeekCells WeekOf(int ordinal) const;
+    // The ordinals of the run classes whose movable cells differ from what they held when added.
+    QList<int> ChangedOrdinals() const;
+
+private:
+    struct Lesson {
+        int cls = -1;   // index into m_classes; -1 for a class outside the run
+        int cell = 0;   // (period - 1) * days + day - 1
+        int subject = 0;
+        bool movable = false;
+        std::vector<int> names;
+        std::vector<int> sameDayNames;
+        QString text;
+    };
+    struct RunClass {
+        ClassSetup setup;
+        QStringList unplaced;
+        std::vector<int> at;          // lesson by cell, -1 empty
+        std::vector<char> movable;
+        std::vector<int> initialAt;
+        std::vector<int> dayCount;    // subject * (D + 1) + day
+        std::vector<int> pairCount;   // the same, double-period cells only
+        std::vector<int> halfCount;   // subject * 2 + (0 morning, 1 later)
+        std::vector<int> periodCount; // subject * (P + 1) + period
+        std::vector<int> morningLimit, afternoonLimit; // by subject, -1 none
+        std::vector<char> adjacent;   // by subject
+        std::vector<char> forbidden;  // subject * N + cell
+    };
+
+    void build(CRandom& random);
+    int subjectId(const QString& name);
+    int nameId(const QString& name);
+    int addLesson(const QString& text, int cls, int cell, bool movable);
+    void place(int lesson, int cell, int sign);
+    int classSubjectCost(const RunClass& k, int s) const;
+    int clashCost(int name, int cell) const;
+    int simCost(int s, int cell) const;
+    int sameDayCost(int name, int day) const;
+    int unaryCost(const Lesson& l, int cell) const;
+    int termCost(uint64_t key) const;
+    int fullCost() const;
+    int swapDelta(int cls, int c1, int c2);
+    void doSwap(int cls, int c1, int c2);
+    bool conflicted(int lesson) const;
+    void touch(int cls, int c1, int c2);
+
+    const SchoolData& m_school;
+    const StoredTimetable& m_stored;
+    int m_P = 0, m_D = 0, m_N = 0;
+    bool m_built = false;
+    QHash<QString, int> m_subjectIds, m_nameIds;
+    QStringList m_names, m_subjects;
+    std::vector<int> m_limit;              // simultaneous limit by subject, 0 none
+    std::vector<char> m_blocked;           // name * N + cell: teacher and group forbidden cells
+    std::vector<char> m_sameDay;           // by name
+    std::vector<int> m_occ, m_occFixed;    // name * N + cell
+    std::vector<int> m_subjOcc, m_subjOccFixed; // subject * N + cell
+    std::vector<int> m_sdMorning, m_sdLater, m_sdStrictMorning, m_sdStrictLater; // name * (D+1) + day
+    std::vector<Lesson> m_lessons;
+    std::vector<RunClass> m_classes;
+    QHash<int, int> m_classOfOrdinal;
+    std::vector<int> m_tabu;               // lesson * N + cell: the iteration until which it is tabu
+    std::vector<int> m_candidates;
+    std::vector<char> m_inCandidates;
+    std::vector<uint64_t> m_keys;
+    int m_cost = 0;
+    int m_iteration = 0;
+};
+
+} // namespace sched

@@ -1,0 +1,130 @@
+#include "tests/support/RealisticSchool.h"
+
+#include "platform/core/Prompts.h"
+#include "platform/core/Random.h"
+#include "scheduling/core/ComplianceReport.h"
+#include "scheduling/core/Scheduler.h"
+#include "scheduling/core/SchedulingTexts.h"
+
+#include <gtest/gtest.h>
+
+using namespace sched;
+
+namespace {
+
+// Two classes of one period pair on one day. 丙 may not teach in period 2, so class 2 needs
+// 甲 in period 2, and class 1 must then have 甲 in period 1; class 1 alone does not know that.
+SchoolData SharedTeacherSchool()
+{
+    SchoolData s;
+    s.frame = {2, 0, 0, 1};
+    s.gradeKeys = {QStringLiteral("高^1")};
+    s.classCounts = {2};
+    s.gradeRules = {QString()};
+    s.gradeAssignments = {QStringLiteral("(0)(1)物理_1=乙,化学_1=甲(2)生物_1=甲,历史_1=丙")};
+    for (const char* name : {"物理", "化学", "生物", "历史"})
+        s.subjects.append({QString::fromUtf8(name), {}, {}, 0});
+    s.teacherForbidden = QStringLiteral("(丙,21,");
+    return s;
+}
+
+} // namespace
+
+TEST(ScopeRun, RepairMovesAnEarlierClassesLessonSoThatALaterClassCompletes)
+{
+    const SchoolData school = SharedTeacherSchool();
+    int repaired = 0;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        StoredTimetable stored(2, 2);
+        PlacementRules rules(school, stored, nullptr);
+        rules.maxAuto = 30;
+        CRandom rng(seed);
+        int saves = 0;
+        SchedulerHooks hooks;
+        hooks.saveRun = [&](int first, const QList<WeekCells>& weeks) {
+            ++saves;
+            EXPECT_EQ(first, 1);
+            EXPECT_EQ(weeks.size(), 2);
+            return true;
+        };
+        Scheduler s(rules, stored, rng, hooks);
+        ASSERT_TRUE(s.AutoScheduleGrade(0)) << "seed " << seed;
+        EXPECT_EQ(saves, 1);
+        EXPECT_EQ(s.stats.classesSaved, 2);
+        EXPECT_EQ(stored.cell(1, 1, 1).text, QStringLiteral("化学_甲")) << "seed " << seed;
+        EXPECT_EQ(stored.cell(2, 2, 1).text, QStringLiteral("生物_甲")) << "seed " << seed;
+        EXPECT_EQ(stored.cell(2, 1, 1).text, QStringLiteral("历史_丙")) << "seed " << seed;
+        repaired += s.stats.repairs;
+    }
+    // Half of the draws put 甲 of class 1 in period 2 first.
+    EXPECT_GE(repaired, 3);
+}
+
+TEST(ScopeRun, RepairLeavesTheRowsFromBeforeTheRunAlone)
+{
+    SchoolData school = SharedTeacherSchool();
+    // Class 1's 物理 is in period 2 before the run: 化学 can only go to period 1, and class 2
+    // cannot move it. With 化学 held in period 1 by a remark instead, class 2 can never finish.
+    for (const bool remarked : {false, true}) {
+        StoredTimetable stored(2, 2);
+        stored.setText(1, remarked ? 1 : 2, 1,
+                       remarked ? QStringLiteral("物理_乙^)备注") : QStringLiteral("物理_乙"));
+        ScriptedPrompts prompts;
+        prompts.defaultAnswer = true;
+        PlacementRules rules(school, stored, &prompts);
+        rules.maxAuto = 30;
+        CRandom rng(5);
+        QList<int> saved;
+        Scheduler s(rules, stored, rng, {{}, {}, [&](int u, const WeekCells&) { saved << u; return true; }});
+        EXPECT_EQ(s.AutoScheduleGrade(0), !remarked);
+        EXPECT_EQ(stored.cell(1, remarked ? 1 : 2, 1).text,
+                  remarked ? QStringLiteral("物理_乙^)备注") : QStringLiteral("物理_乙"));
+        if (remarked) {
+            EXPECT_EQ(saved, QList<int>{1});
+            EXPECT_EQ(s.stats.firstFailedOrdinal, 2);
+            EXPECT_EQ(prompts.shown.last().text, SchedulingTexts::ClassFailedWarning);
+        } else {
+            EXPECT_EQ(saved, (QList<int>{1, 2}));
+        }
+    }
+}
+
+TEST(ScopeRun, AFailedSaveLeavesNothingSavedAndStopsTheRun)
+{
+    const SchoolData school = SharedTeacherSchool();
+    StoredTimetable stored(2, 2);
+    PlacementRules rules(school, stored, nullptr);
+    CRandom rng(2);
+    SchedulerHooks hooks;
+    hooks.saveRun = [](int, const QList<WeekCells>&) { return false; };
+    Scheduler s(rules, stored, rng, hooks);
+    EXPECT_FALSE(s.AutoScheduleAllGrades());
+    EXPECT_EQ(s.stats.classesSaved, 0);
+    EXPECT_EQ(s.stats.firstFailedOrdinal, 1);
+}
+
+// Realistic schools: what a school run completes passes the compliance check, and the repair
+// is what completes them.
+TEST(ScopeRun, RealisticSchoolsCompleteAndPassTheComplianceCheck)
+{
+    int complete = 0;
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        const realistic::School rs = realistic::Make({2, 3, seed % 2 == 0, seed});
+        StoredTimetable stored = rs.blank;
+        PlacementRules rules(rs.school, stored, nullptr);
+        rules.maxAuto = 30;
+        CRandom rng(seed);
+        Scheduler s(rules, stored, rng);
+        if (!s.AutoScheduleAllGrades())
+            continue;
+        ++complete;
+        for (int u = 1; u <= rs.school.classCount(); ++u) {
+            EXPECT_TRUE(BuildClassFindings(rs.school, stored, u).isEmpty()) << "seed " << seed << " class " << u;
+            rules.cells = stored.classWeek(u);
+            s.plan = s.ClassPlanOf(u);
+            EXPECT_TRUE(s.ClassComplete());
+            EXPECT_EQ(s.CountDoublePeriods(QStringLiteral("数学")), 1);
+        }
+    }
+    EXPECT_GE(complete, 2);
+}
