@@ -66,16 +66,6 @@ CMainFrame::~CMainFrame()
     m_pppView->SetView(nullptr);
 }
 
-QAction* CMainFrame::AddMenuCommand(int menuIndex, int commandId, const QString& text)
-{
-    // The menus are built from their table: an item listed there is not added twice.
-    if (QAction* listed = Action(commandId))
-        return listed;
-    QAction* action = addCommand(commandId, text, text);
-    m_menus[size_t(menuIndex)]->addAction(action);
-    return action;
-}
-
 QAction* CMainFrame::addItem(const MenuItem& item)
 {
     QAction* action = addCommand(item.id, item.text, item.tip.isEmpty() ? item.text : item.tip);

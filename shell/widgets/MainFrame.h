@@ -77,8 +77,6 @@ public:
     CCommandRegistry& Commands() { return m_commands; }
     IPrompts& Prompts() const { return m_prompts; }
     QAction* Action(int commandId) const { return m_commands.Action(commandId); }
-    // A command appended to drop-down list menuIndex (0 to 3); it is sent through commandTriggered.
-    QAction* AddMenuCommand(int menuIndex, int commandId, const QString& text);
     QMenu* DropDownMenu(int index) const { return m_menus[size_t(index)]; }
     QToolButton* DropDownButton(int index) const { return m_dropButtons[size_t(index)]; }
     StatusPane* Pane(int commandId) const { return m_panes.value(commandId); }

@@ -33,6 +33,7 @@ void CDataCommands::Connect()
         {CommandId::RestoreAuto, [this] { RestoreFromDailyCopy(); }},
         {CommandId::AutoBackup, [this] { ToggleAutoBackup(); }},
         {CommandId::DeleteTimetable, [this] { DeleteTimetable(); }},
+        {CommandId::PaneDemoData, [this] { DataPane(); }},
     });
 }
 

@@ -39,7 +39,6 @@ void COutputCommands::Connect()
     QList<CCommandRegistry::Entry> entries;
     for (int i = 0; i < CommandId::DisplayOptionCount; ++i) {
         const int id = CommandId::DisplayOptionFirst + i;
-        m_frame.AddMenuCommand(2, id, CommandTexts::DisplayOptions[i])->setCheckable(true);
         entries.append({id, [this, i] { ShowDisplayOption(i); }});
     }
     entries.append({
