@@ -13,6 +13,10 @@
 #include "shell/core/frame/CommandIds.h"
 #include "shell/widgets/InputDlg.h"
 #include "view/widgets/CourseView.h"
+#include "view/widgets/output/TimetablePrinting.h"
+#include "view/core/output/ExportFiles.h"
+#include "view/core/output/OutputTexts.h"
+#include "shell/widgets/SharedPrinter.h"
 #include "view/widgets/ViewEditing.h"
 
 #include <QCursor>
@@ -113,6 +117,7 @@ void CMainWiring::Start()
     connect(view, &CCourseView::WeekShown, &m_frame, &CMainFrame::RefreshCommandStates);
 
     // The order of the areas is the order of their items in the shared system menu.
+    m_output.editTeacherData = [this] { m_setup.EditTeacherExtraData(); };
     m_output.Connect();
     m_edit.Connect();
     m_scheduling.Connect();
@@ -153,6 +158,11 @@ void CMainWiring::connectEditing()
     };
     editing->openTeacherWizard = [this] { m_frame.Commands().Dispatch(CommandId::AssignTeachers); };
     editing->smallGridSync = [this] { m_frame.Commands().Dispatch(CommandId::SmallGridSync); };
+    editing->printSurvey = [this, view] {
+        PrintSurveyPage(*view, SharedPrinter(),
+                        ExportFiles::DefaultExportPath(m_app.ProgramDir(), view->Model().State().surveyTitle,
+                                                       OutputTexts::PdfSuffix));
+    };
     editing->askText = [this](const QString& caption, const QString& text, int limit,
                               bool editable) -> std::optional<QString> {
         CInputDlg dialog(m_prompts, &m_frame);

@@ -135,9 +135,6 @@ void COutputCommands::ToggleMarkers()
     m_frame.Pane(CommandId::PaneMarks)->SetTextColour(on ? MarkersOnColour : MarkersOffColour);
 }
 
-namespace {
-const QString PdfSuffix = QStringLiteral(".pdf");
-} // namespace
 
 bool COutputCommands::PreviewShown()
 {
@@ -153,7 +150,7 @@ bool COutputCommands::printOrPreview(bool preview)
 {
     CCourseView* view = m_frame.CourseView();
     const QString heading = ShellTexts::AppTitle + OutputTexts::TitleGap + view->Model().State().mainTitle;
-    const QString fallback = ExportFiles::DefaultExportPath(m_app.ProgramDir(), view->GetTimetableTitle(), PdfSuffix);
+    const QString fallback = ExportFiles::DefaultExportPath(m_app.ProgramDir(), view->GetTimetableTitle(), OutputTexts::PdfSuffix);
     return PrintOrPreview(*view, SharedPrinter(), preview, heading, &m_prompts, fallback, &m_frame);
 }
 
@@ -228,6 +225,7 @@ void COutputCommands::RunBatchOutput()
     s.printShown = [this] { PrintShown(); };
     s.printSettings = [this] { EditPrintSettings(); };
     s.printerSetup = [this] { RunPrinterSetup(&m_frame); };
+    s.editTeacherData = editTeacherData;
     s.open = m_open;
     CShowChangedMemberDlg dlg(*view, m_prompts, s, &m_frame);
     dlg.exec();

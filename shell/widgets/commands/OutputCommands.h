@@ -21,8 +21,11 @@ public:
     {
     }
 
-    // Adds the area's menu items and registers its handlers; runs once, after the view started.
+    // Registers the area's handlers; runs once, after the view started.
     void Connect();
+
+    // The teachers' contact data, which the batch output's mail menu opens; the setup area's.
+    std::function<void()> editTeacherData;
 
     void ShowDisplayOption(int option);
     // "分班课表样式选择": the next display option, in the class view only.

@@ -51,6 +51,7 @@ inline const QString TxtFilter = QStringLiteral("课表文本 (*.txt)");
 inline const QString HtmlFilter = QStringLiteral("课表页面 (*.html)");
 inline const QString TxtSuffix = QStringLiteral(".txt");
 inline const QString HtmlSuffix = QStringLiteral(".html");
+inline const QString PdfSuffix = QStringLiteral(".pdf");
 inline const QString WriteFailed = QStringLiteral("无法写入文件：\n%1\n请检查文件夹是否存在、文件是否被占用。");
 
 } // namespace OutputTexts

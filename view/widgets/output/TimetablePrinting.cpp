@@ -1,5 +1,7 @@
 #include "view/widgets/output/TimetablePrinting.h"
 
+#include "view/widgets/weeks/CellSurveyCommand.h"
+
 #include "platform/core/Prompts.h"
 #include "platform/core/ProfileValues.h"
 #include "platform/widgets/ColorRefColor.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr int ThickWidth = 3;
 constexpr int BoldWeight = 700;
 const QColor ThinColour(96, 96, 96);
+constexpr int SurveyPoints = 12;   // the survey page lists every class: a plain reading size
 
 // The layout of a page needs sizes that are never zero.
 int AtLeastOne(int v) { return v < 1 ? 1 : v; }
@@ -117,6 +120,18 @@ bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& he
     return painter.end();
 }
 
+namespace {
+
+void useFileWithoutPrinter(QPrinter& printer, const QString& fallbackPdf)
+{
+    if (printer.outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fallbackPdf);
+    }
+}
+
+} // namespace
+
 bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QString& heading, IPrompts* prompts,
                     const QString& fallbackPdf, QWidget* parent)
 {
@@ -125,10 +140,7 @@ bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QS
             prompts->Message(ViewTexts::NoClassesWarning, ViewTexts::NoClassesCaption, IPrompts::Icon::Warning);
         return false;
     }
-    if (printer.outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fallbackPdf);
-    }
+    useFileWithoutPrinter(printer, fallbackPdf);
     if (!preview)
         return PrintShownTimetable(view, printer, heading, prompts);
     QPrintPreviewDialog dialog(&printer, parent);
@@ -136,4 +148,18 @@ bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QS
                      [&](QPrinter* p) { PrintShownTimetable(view, *p, heading, prompts); });
     dialog.exec();
     return true;
+}
+
+bool PrintSurveyPage(CCourseView& view, QPrinter& printer, const QString& fallbackPdf)
+{
+    useFileWithoutPrinter(printer, fallbackPdf);
+    const CourseModelState& m = view.Model().State();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRect px = printer.pageLayout().paintRectPixels(printer.resolution());
+    QFont body = painter.font();
+    body.setPointSize(SurveyPoints);
+    CellSurveyCommand::PaintPage(painter, QRectF(0, 0, px.width(), px.height()), m.surveyLines, m.surveyTitle, body);
+    return painter.end();
 }

@@ -35,3 +35,6 @@ bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& he
 // installed printer the page goes to a PDF file at fallbackPdf.
 bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QString& heading,
                     IPrompts* prompts, const QString& fallbackPdf, QWidget* parent = nullptr);
+// The survey page of the model (its lines and title), printed at once; without any installed
+// printer it goes to a PDF file at fallbackPdf.
+bool PrintSurveyPage(CCourseView& view, QPrinter& printer, const QString& fallbackPdf);
