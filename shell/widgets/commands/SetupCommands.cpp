@@ -47,13 +47,15 @@ void CSetupCommands::ToggleClassNameEditing()
 
 void CSetupCommands::RestoreDefaultClassNames()
 {
+    // The names are stored data: changing them needs the edit permission like every other change.
+    if (!m_frame.CheckEditPermission())
+        return;
     if (!m_prompts.YesNo(CommandTexts::ConfirmRestoreClassNames, CommandTexts::RestoreClassNamesCaption,
                          IPrompts::Icon::Question))
         return;
     CCourseView* view = m_frame.CourseView();
     try {
-        // The grade list ends with its "-1" entry.
-        TreeNameStore::ClearClassNames(m_app.Database(), int(view->Model().State().gradeKeys.size()) - 1);
+        TreeNameStore::ClearClassNames(m_app.Database());
     } catch (const DbError& e) {
         m_prompts.Message(e.message(), ShellTexts::HintCaption, IPrompts::Icon::Warning);
         return;

@@ -428,6 +428,13 @@ TEST(MainWiringSetup, RestoringDefaultClassNamesNeedsYesAndEmptiesEveryGradesNam
     };
     const QStringList before = names();
 
+    // Without the edit permission nothing is asked and nothing changes.
+    f.frame->m_askPassword = [] { return false; };
+    f.command(CommandId::RestoreDefaultClassNames);
+    EXPECT_TRUE(f.prompts.shown.isEmpty());
+    EXPECT_EQ(names(), before);
+
+    f.frame->m_askPassword = [] { return true; };
     f.prompts.answers = {false};
     f.command(CommandId::RestoreDefaultClassNames);
     EXPECT_EQ(names(), before);
@@ -436,10 +443,9 @@ TEST(MainWiringSetup, RestoringDefaultClassNamesNeedsYesAndEmptiesEveryGradesNam
     f.prompts.answers = {true};
     f.command(CommandId::RestoreDefaultClassNames);
     EXPECT_EQ(f.prompts.shown.last().text, CommandTexts::ConfirmRestoreClassNames);
-    const int grades = int(f.model().State().gradeKeys.size()) - 1;
-    const QStringList after = names();
-    for (int i = 0; i < after.size(); ++i)
-        EXPECT_EQ(after[i].isEmpty(), i < grades) << i;
+    // Every row, also those past the grades the list shows.
+    for (const QString& n : names())
+        EXPECT_TRUE(n.isEmpty());
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_FALSE(f.model().State().customNamesShown);
 }

@@ -99,11 +99,10 @@ void SaveClassNames(CDatabase& db, const ClassTreeContents& contents)
     tx.commit();
 }
 
-void ClearClassNames(CDatabase& db, int gradeCount)
+void ClearClassNames(CDatabase& db)
 {
     DbTransaction tx(db);
-    db.Execute(QStringLiteral("UPDATE GradeSet SET Ex1 = '' WHERE id IN (SELECT id FROM GradeSet ORDER BY id LIMIT ?)"),
-               {qMax(0, gradeCount)});
+    db.Execute(QStringLiteral("UPDATE GradeSet SET Ex1 = ''"));
     tx.commit();
 }
 

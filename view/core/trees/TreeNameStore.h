@@ -29,8 +29,9 @@ GradeRename RenameGrade(CDatabase& db, qint64 rowId, const QString& oldKey, cons
 void SaveClassNames(CDatabase& db, const ClassTreeContents& contents);
 
 // Removes ExClass.txt from folder once the names it held are kept in the database.
-// Empties Ex1 of the first gradeCount grade rows (never past the last row), in one transaction.
-void ClearClassNames(CDatabase& db, int gradeCount);
+// Empties Ex1 of every grade row, in one transaction: a row the grade list skips (no name or no
+// classes) must not keep names that would come back with its grade.
+void ClearClassNames(CDatabase& db);
 bool RemoveCustomClassFile(const QString& folder);
 
 } // namespace TreeNameStore
