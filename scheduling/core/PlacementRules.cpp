@@ -353,11 +353,10 @@ void PlacementRules::CheckRoomOccupied(const QString& room, WeekInts& flags) con
 {
     if (room.isEmpty())
         return;
-    const QString key = QLatin1Char('-') + room;
     for (int g = 1; g <= stored->classCount(); ++g)
         for (int p = 1; p <= stored->periods() && p <= MaxPeriods; ++p)
             for (int d = 1; d <= school->frame.days; ++d)
-                if (flags[p][d] == 0 && stored->cell(g, p, d).lesson.contains(key))
+                if (flags[p][d] == 0 && LessonUsesRoom(stored->cell(g, p, d).lesson, room))
                     flags[p][d] = 1;
 }
 

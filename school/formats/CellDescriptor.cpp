@@ -130,6 +130,17 @@ LessonParts SplitCellDescriptor(const QString& lesson)
     return parts;
 }
 
+bool LessonUsesRoom(const QString& lesson, const QString& room)
+{
+    if (room.isEmpty())
+        return false;
+    QString rooms = SplitCellDescriptor(lesson).room;
+    for (const QString& marker : {SchoolMarker, DepartmentMarker, GradeMarker})
+        if (rooms.endsWith(marker))
+            rooms.chop(marker.size());
+    return rooms.split(QLatin1Char('+')).contains(room);
+}
+
 QStringList LessonTeacherNames(const QString& teacherPart)
 {
     QStringList names;

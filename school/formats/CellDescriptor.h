@@ -46,6 +46,9 @@ struct LessonParts {
 // Subject, teacher and room of a lesson part (a whole descriptor is cut to its lesson first); a
 // unified marker stays on the last position present. Without "_" all three are empty.
 LessonParts SplitCellDescriptor(const QString& lesson);
+// Whether a lesson takes room: one of its "+"-joined room names is room itself (room "10" is not
+// taken by a lesson in "101"); a unified marker after the rooms is no part of a name.
+bool LessonUsesRoom(const QString& lesson, const QString& room);
 // The names of a teacher part ("+"-joined), without empty pieces and "*" (no name).
 QStringList LessonTeacherNames(const QString& teacherPart);
 // The lesson part that placing an assignment item writes: subject "_" teachers (empty teacher

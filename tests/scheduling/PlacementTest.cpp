@@ -283,7 +283,7 @@ TEST(Rules, RoomMarksAndCompositeCells)
     WeekInts flags{};
     r.CheckRoomOccupied(QStringLiteral("101"), flags);
     EXPECT_EQ(flags[3][4], 1);
-    EXPECT_EQ(flags[1][1], 1);  // "-101" inside "-1011", as the marks have always been
+    EXPECT_EQ(flags[1][1], 0);  // room 1011 in use leaves room 101 free
     EXPECT_EQ(flags[2][2], 0);
     r.cells[1][1] = QStringLiteral("初^一.1>语文");
     r.notes[1][1] = QStringLiteral("初^一.1>语文+数学_王五+李四");

@@ -72,6 +72,23 @@ TEST(CellDescriptor, SplitCellDescriptor)
     }
 }
 
+TEST(CellDescriptor, LessonUsesRoomByWholeNames)
+{
+    struct Case { const char* lesson; const char* room; bool uses; };
+    const Case cases[] = {
+        {"语文_张三-101", "101", true},
+        {"语文_张三-101", "10", false},
+        {"语文_张三-10", "101", false},
+        {"A+B_X+Y-1+2", "2", true},
+        {"A+B_X+Y-12+3", "2", false},
+        {"升旗_张三-操场(校)", "操场", true},
+        {"语文_张三", "101", false},
+        {"语文_张三-101", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LessonUsesRoom(U(c.lesson), U(c.room)), c.uses) << c.lesson << " " << c.room;
+}
+
 TEST(CellDescriptor, AssignmentItemToDescriptor)
 {
     struct Case { const char* item; const char* lesson; };
