@@ -37,42 +37,21 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "tests/support/DemoFrame.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-struct OutputFrame {
-    QTemporaryDir dir;
-    CCourseApp app;
-    MemoryProfile profile;
-    ScriptedPrompts prompts;
-    std::unique_ptr<CMainFrame> frame;
-    CMainWiring* wiring = nullptr;
+// The demonstration main window whose exports are recorded instead of opened.
+struct OutputFrame : DemoFrame {
     QStringList opened;
 
     OutputFrame()
     {
-        const QString path = dir.filePath(QStringLiteral("Voveze20.mdb"));
-        {
-            CDatabase db;
-            db.Create(path);
-            Schema::Create(db);
-            EXPECT_TRUE(LoadDemoSchool(db));
-            db.Close();
-        }
         QDir(dir.path()).mkpath(QStringLiteral("txt"));
-        app.SetProgramDir(dir.path());
-        app.Database().Open(path);
-        app.LoadSettingsTexts();
-        CSplashWnd::SetEnabled(false);
-        frame = std::make_unique<CMainFrame>(app, profile, prompts);
-        frame->resize(1150, 700);
-        frame->show();
-        wiring = new CMainWiring(*frame, app, profile, prompts);
-        wiring->Start();
         wiring->Output().m_open = [this](const QString& p) { opened.append(p); return true; };
     }
-    CCourseView* view() const { return frame->CourseView(); }
     QByteArray read(const QString& path) const
     {
         QFile f(path);
