@@ -6,6 +6,8 @@
 #include "view/core/Palette.h"
 #include "view/widgets/CourseView.h"
 
+#include <functional>
+
 namespace {
 // The old grid's small-font rule: a text wider than 30 bytes gets the smallest font.
 constexpr int kWideText = 30;
@@ -28,44 +30,48 @@ void RoomSubjectPainter::ShowSubject(const QString& range, const QString& subjec
         RedrawSubjectView();
 }
 
-void RoomSubjectPainter::RedrawRoomView()
+namespace {
+
+// Every lesson cell of the grid with the shown week's background, then paint fills in the rest.
+void PaintCells(CCourseView& view, const std::function<void(CMSFlexGrid&, int period, int day)>& paint)
 {
-    const CCourseModel& model = m_view.Model();
-    const CourseModelState& s = model.State();
-    CMSFlexGrid* grid = m_view.Grid();
-    const GridGeometry g = m_view.Geometry();
+    CMSFlexGrid* grid = view.Grid();
+    const GridGeometry g = view.Geometry();
+    const quint32 background = Background(view.Model());
     grid->SetRedraw(false);
     for (int p = 1; p <= qMin(g.Periods(), Week::MaxPeriods); ++p)
         for (int d = 1; d <= g.Days(); ++d) {
             grid->SetRow(g.RowOfPeriod(p));
             grid->SetCol(GridGeometry::ColOfDay(d));
-            const QString& text = model.Cell(p, d);
-            if (!text.isEmpty())
-                grid->SetCellForeColor(m_view.SubjectColour(model.FindSubjectIndex(RoomSubjectWeeks::RoomCellSubject(text))));
-            grid->SetCellBackColor(Background(model));
-            grid->SetCellFontName(s.settings.fondName);
-            grid->SetCellFontSize(GbkWidth(text) > kWideText ? 0.0f : float(s.settings.fondSize));
-            grid->SetText(text);
+            grid->SetCellBackColor(background);
+            paint(*grid, p, d);
         }
     grid->SetRedraw(true);
+}
+
+} // namespace
+
+void RoomSubjectPainter::RedrawRoomView()
+{
+    const CCourseModel& model = m_view.Model();
+    const CourseModelState& s = model.State();
+    PaintCells(m_view, [&](CMSFlexGrid& grid, int p, int d) {
+        const QString& text = model.Cell(p, d);
+        if (!text.isEmpty())
+            grid.SetCellForeColor(m_view.SubjectColour(model.FindSubjectIndex(RoomSubjectWeeks::RoomCellSubject(text))));
+        grid.SetCellFontName(s.settings.fondName);
+        grid.SetCellFontSize(GbkWidth(text) > kWideText ? 0.0f : float(s.settings.fondSize));
+        grid.SetText(text);
+    });
 }
 
 void RoomSubjectPainter::RedrawSubjectView()
 {
     const CCourseModel& model = m_view.Model();
     const CourseModelState& s = model.State();
-    CMSFlexGrid* grid = m_view.Grid();
-    const GridGeometry g = m_view.Geometry();
-    grid->SetRedraw(false);
-    for (int p = 1; p <= qMin(g.Periods(), Week::MaxPeriods); ++p)
-        for (int d = 1; d <= g.Days(); ++d) {
-            grid->SetRow(g.RowOfPeriod(p));
-            grid->SetCol(GridGeometry::ColOfDay(d));
-            const int colour = s.settings.tColor ? 19 : model.Hint(p, d) % 20;
-            grid->SetCellForeColor(m_view.SubjectColour(colour));
-            grid->SetCellBackColor(Background(model));
-            grid->SetCellFontSize(float(s.settings.fondSize));
-            grid->SetText(model.Cell(p, d));
-        }
-    grid->SetRedraw(true);
+    PaintCells(m_view, [&](CMSFlexGrid& grid, int p, int d) {
+        grid.SetCellForeColor(m_view.SubjectColour(s.settings.tColor ? 19 : model.Hint(p, d) % 20));
+        grid.SetCellFontSize(float(s.settings.fondSize));
+        grid.SetText(model.Cell(p, d));
+    });
 }
