@@ -32,7 +32,6 @@ RoomWeek BuildRoomWeek(const QList<TimetableRow>& rows, int periods, int days, c
     RoomWeek week;
     if (room.isEmpty() || periods < 1)
         return week;
-    const QString key = QLatin1Char('+') + room + QLatin1Char('+');
     const int P = qMin(periods, Week::MaxPeriods);
     const int D = qMin(days, Week::MaxDays);
     for (int n = 1; n <= names.line.size(); ++n) {
@@ -45,16 +44,12 @@ RoomWeek BuildRoomWeek(const QList<TimetableRow>& rows, int periods, int days, c
             for (int j = 1; j <= D; ++j) {
                 const QString& whole = rows[at].day[size_t(j - 1)];
                 const QString lesson = ExtractDescriptorPart(whole, PartLesson);
-                const qsizetype dash = lesson.indexOf(QLatin1Char('-'));
-                if (dash < 0)
-                    continue;
-                const QString roomPart = lesson.mid(dash + 1);
-                if (!(QLatin1Char('+') + roomPart + QLatin1Char('+')).contains(key))
+                if (!LessonUsesRoom(lesson, room))
                     continue;
                 int& count = week.counts[i][j];
                 if (count == 0) {
                     const LessonParts parts = SplitCellDescriptor(lesson);
-                    const QString shown = roomPart.contains(QLatin1Char('+'))
+                    const QString shown = parts.room.contains(QLatin1Char('+'))
                                               ? SelectCompositePartsByRoom(parts.subject, parts.teacher, parts.room, room)
                                               : parts.subject + QLatin1Char('\n') + parts.teacher;
                     QString prefix, suffix;
