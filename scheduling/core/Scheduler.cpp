@@ -415,8 +415,8 @@ bool Scheduler::scheduleClass(int ordinal, bool inRun)
     rules.maxAuto = maxAuto;
     rules.trial = 0;
     lastDoublePeriodsOk = true;
-    // In a grade or school run the later trials give way to the repair; a trial whose double
-    // periods failed leaves nothing to repair, so the trials go on then.
+    // In a grade or school run the later trials give way to the repair, which also places the
+    // double periods that the trials could not.
     const int trials = inRun ? RunTrials(maxAuto) : maxAuto;
     // A class complete before the run is left as it is; after a trial its pairs must hold too.
     bool ranTrial = false;
@@ -434,7 +434,7 @@ bool Scheduler::scheduleClass(int ordinal, bool inRun)
         }
         ++stats.trials;
         ++rules.trial;
-        if (rules.trial == maxAuto || (rules.trial >= trials && lastDoublePeriodsOk))
+        if (rules.trial == maxAuto || rules.trial >= trials)
             break;
         if (!done()) {
             ++stats.discards;
@@ -443,7 +443,7 @@ bool Scheduler::scheduleClass(int ordinal, bool inRun)
     }
     m_completedTrial = std::max(0, rules.trial - 1);
     const bool complete = done();
-    if (!complete && inRun && lastDoublePeriodsOk && rules.trial < maxAuto && repairClass(ordinal)) {
+    if (!complete && inRun && rules.trial < maxAuto && repairClass(ordinal)) {
         rules.checkMode = savedMode;
         return true;
     }
@@ -533,7 +533,7 @@ bool Scheduler::repairClass(int ordinal)
         WeekInts fixed{};
         for (int p = 1; p <= MaxPeriods; ++p)
             for (int d = 1; d <= MaxDays; ++d)
-                fixed[p][d] = (!filled[p][d] && !week[p][d].isEmpty()) || pairs[p][d] ? 1 : 0;
+                fixed[p][d] = !filled[p][d] && !week[p][d].isEmpty() && !pairs[p][d] ? 1 : 0;
         // Cells the run left empty but that held something before stay as they are too.
         for (int p = 1; p <= s.frame.periods() && p <= MaxPeriods; ++p)
             for (int d = 1; d <= days && d <= MaxDays; ++d)
@@ -542,6 +542,11 @@ bool Scheduler::repairClass(int ordinal)
         return fixed;
     };
     ScopeSearch search(s, stored);
+    QList<int> uppers;
+    for (int r = 0; r < s.frame.periods(); ++r)
+        if (const int u = PairUpperPeriod(r); u != 0 && !uppers.contains(u))
+            uppers << u;
+    search.SetPairUppers(uppers);
     for (const RunClass& r : m_runDone) {
         ScopeSearch::ClassSetup c;
         c.ordinal = r.ordinal;
@@ -559,14 +564,23 @@ bool Scheduler::repairClass(int ordinal)
     x.fixed = fixedOf(ordinal, partial, partialPairs);
     x.adjacentSubjects = adjacent;
     search.AddClass(x);
-    QStringList unplaced;
+    // The double periods the trials could not place go to the search as pairs.
+    QHash<QString, int> missingPairs;
+    for (const DoublePeriodWish& w : ReadDoublePeriodWishes(gradeRuleText))
+        missingPairs[w.subject] += std::max(0, w.groups - CountDoublePeriods(w.subject));
+    QStringList unplaced, unplacedPairs;
     for (const QString& line : RemainingLines()) {
         const int us = int(line.indexOf(QLatin1Char('_')));
         const QString descriptor = AssignmentItemToDescriptor(line);
-        for (int i = 0; i < itemCount(line, us); ++i)
+        int count = itemCount(line, us);
+        for (int& pairs = missingPairs[PlacementRules::CellSubject(line)]; pairs > 0 && count >= 2; --pairs) {
+            unplacedPairs << descriptor;
+            count -= 2;
+        }
+        for (int i = 0; i < count; ++i)
             unplaced << descriptor;
     }
-    if (!search.AddUnplaced(unplaced))
+    if (!search.AddUnplaced(unplaced, unplacedPairs))
         return false;
     for (int round = rules.trial; round < maxAuto; ++round) {
         search.SetStrict(ordinal, round < rules.classThreshold());
@@ -587,7 +601,7 @@ bool Scheduler::repairClass(int ordinal)
             for (const RunClass& done : m_runDone)
                 if (done.ordinal == u)
                     r = &done;
-            const WeekInts& pairs = r ? r->pairs : partialPairs;
+            const WeekInts pairs = search.PairsOf(u);
             const int trial = r ? r->trial : round;
             ok = ok && VerifyClass(u, week, filledByRun(u, week), pairs, trial, r ? r->adjacentSubjects : adjacent);
         }
@@ -608,7 +622,11 @@ bool Scheduler::repairClass(int ordinal)
                 stored.setClassWeek(u, week, days);
         rules.cells = search.WeekOf(ordinal);
         rules.trial = round + 1;
-        pairCells = partialPairs;
+        pairCells = search.PairsOf(ordinal);
+        for (RunClass& done : m_runDone)
+            if (changed.contains(done.ordinal))
+                done.pairs = search.PairsOf(done.ordinal);
+        lastDoublePeriodsOk = true;
         m_completedTrial = round;
         ++stats.repairs;
         return true;
