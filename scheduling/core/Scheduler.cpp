@@ -52,30 +52,57 @@ static int itemCount(const QString& item, int us)
     return (eq < 0 ? item.mid(us + 1) : item.mid(us + 1, eq - us - 1)).toInt();
 }
 
+// What is left of each plan item: its count less the cells that hold its subject and teacher,
+// counted in one pass over the week; -1 for an item without "_".
+std::vector<int> Scheduler::remainingCounts() const
+{
+    const Frame& f = rules.school->frame;
+    std::vector<int> left(size_t(plan.size()), -1);
+    std::vector<int> headLength(size_t(plan.size()), -1);
+    for (int i = 0; i < plan.size(); ++i) {
+        const int us = int(plan[i].indexOf(QLatin1Char('_')));
+        if (us >= 0) {
+            left[size_t(i)] = itemCount(plan[i], us);
+            headLength[size_t(i)] = us + 1;
+        }
+    }
+    for (int p = 1; p <= f.periods(); ++p)
+        for (int d = 1; d <= f.days; ++d) {
+            const QString& c = rules.cells[p][d];
+            const int us = c.isEmpty() ? -1 : int(c.indexOf(QLatin1Char('_')));
+            if (us < 0)
+                continue;
+            const QStringView head = QStringView(c).left(us + 1);
+            for (int i = 0; i < plan.size(); ++i)
+                if (headLength[size_t(i)] == us + 1 && QStringView(plan[i]).left(us + 1) == head)
+                    --left[size_t(i)];
+        }
+    return left;
+}
+
+QString Scheduler::remainingLine(int item, int left) const
+{
+    const QString& text = plan[item];
+    const int us = int(text.indexOf(QLatin1Char('_')));
+    const int eq = int(text.indexOf(QLatin1Char('=')));
+    return text.left(us + 1) + QString::number(left) + (eq < 0 ? QString() : text.mid(eq));
+}
+
 QStringList Scheduler::RemainingLines() const
 {
     QStringList lines;
-    for (const QString& item : plan) {
-        const int us = int(item.indexOf(QLatin1Char('_')));
-        if (us < 0)
-            continue;
-        const QString head = item.left(us + 1);
-        const int left = itemCount(item, us) - rules.CountPlacedLessons(head, true);
-        if (left > 0) {
-            const int eq = int(item.indexOf(QLatin1Char('=')));
-            lines << head + QString::number(left) + (eq < 0 ? QString() : item.mid(eq));
-        }
-    }
+    const std::vector<int> left = remainingCounts();
+    for (int i = 0; i < plan.size(); ++i)
+        if (left[size_t(i)] > 0)
+            lines << remainingLine(i, left[size_t(i)]);
     return lines;
 }
 
 bool Scheduler::ClassComplete() const
 {
-    for (const QString& item : plan) {
-        const int us = int(item.indexOf(QLatin1Char('_')));
-        if (us >= 0 && itemCount(item, us) - rules.CountPlacedLessons(item.left(us + 1), true) > 0)
+    for (int left : remainingCounts())
+        if (left > 0)
             return false;
-    }
     return true;
 }
 
@@ -332,13 +359,15 @@ void Scheduler::PlaceRemainingItems()
         mainSubjects = {MainChinese, MainForeign, MainEnglish};
     int steps = 0, draws = 0, state = 0;
     for (;;) {
-        const QStringList lines = RemainingLines();
-        if (lines.isEmpty())
+        const std::vector<int> left = remainingCounts();
+        const auto next = std::find_if(left.begin(), left.end(), [](int n) { return n > 0; });
+        if (next == left.end())
             return;
         if (++steps > StepLimit)
             return;
         ++stats.steps;
-        const QString item = lines.first();
+        const int index = int(next - left.begin());
+        const QString item = remainingLine(index, left[size_t(index)]);
         const QString subject = PlacementRules::CellSubject(item);
         bool randomPath = subject == s1 || (!s2.isEmpty() && subject == s2);
         if (randomPath && mainSubjects.contains(subject) && FirstPeriodHasGap())
