@@ -654,7 +654,10 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
             m_inCandidates[size_t(l)] = 1;
             m_candidates.push_back(l);
         }
-    std::vector<std::pair<int, int>> best;
+    struct Candidate {
+        int target, kind, mover;
+    };
+    std::vector<Candidate> best;
     for (int it = 0; it < iterations && m_cost > 0; ++it) {
         ++m_iteration;
         int lesson = -1;
@@ -680,19 +683,23 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
         const bool walk = random.Below(100) < 3;
         int bestDelta = 1 << 30;
         best.clear();
-        // A candidate: the target cell, and 0 swap, 1 chain, 2 double period.
-        auto consider = [&](int target, int kind, bool tabu) {
+        // A candidate: the target cell; 0 swap, 1 chain, 2 double period; the lesson that moves
+        // there (for a double period, one of its two).
+        auto build = [&](int target, int kind, int mover) {
+            m_move.clear();
+            if (kind == 0) {
+                swapMove(cls, c1, target, m_move);
+                return true;
+            }
+            return kind == 1 ? chainMove(cls, c1, target, m_move) : pairMove(mover, target, m_move);
+        };
+        auto consider = [&](int target, int kind, int mover, bool tabu) {
             if (walk) {
                 if (!tabu && kind != 1)
-                    best.push_back({target, kind});
+                    best.push_back({target, kind, mover});
                 return;
             }
-            m_move.clear();
-            if (kind == 0)
-                swapMove(cls, c1, target, m_move);
-            else if (kind == 1 && !chainMove(cls, c1, target, m_move))
-                return;
-            else if (kind == 2 && !pairMove(lesson, target, m_move))
+            if (!build(target, kind, mover))
                 return;
             const int delta = moveDelta(m_move);
             if (tabu && m_cost + delta > 0)
@@ -702,47 +709,52 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
                 best.clear();
             }
             if (delta == bestDelta)
-                best.push_back({target, kind});
+                best.push_back({target, kind, mover});
         };
-        if (l.partner >= 0) {
+        auto considerPair = [&](int mover, bool coverOnly) {
+            const int top = std::min(m_lessons[size_t(mover)].cell, m_lessons[size_t(m_lessons[size_t(mover)].partner)].cell);
             for (int u : m_pairUppers)
                 for (int d = 1; d <= m_D && u >= 1 && u < m_P; ++d) {
                     const int t = (u - 1) * m_D + d - 1;
-                    if (pairFits(lesson, t))
-                        consider(t, 2, m_tabu[size_t(lesson) * size_t(m_N) + size_t(t)] > m_iteration);
+                    if ((!coverOnly || t == c1 || t + m_D == c1) && t != top && pairFits(mover, t))
+                        consider(t, 2, mover, m_tabu[size_t(mover) * size_t(m_N) + size_t(t)] > m_iteration);
                 }
+        };
+        if (l.partner >= 0) {
+            considerPair(lesson, false);
         } else {
             for (int c2 = 0; c2 < m_N; ++c2) {
                 if (c2 == c1 || !k.movable[size_t(c2)])
                     continue;
                 const int b = k.at[size_t(c2)];
-                if (b >= 0 && (m_lessons[size_t(b)].partner >= 0 || m_lessons[size_t(b)].text == l.text))
+                if (b >= 0 && m_lessons[size_t(b)].partner >= 0) {
+                    // A double period of the class may move onto this lesson's cell instead.
+                    if (m_lessons[size_t(b)].cell < m_lessons[size_t(m_lessons[size_t(b)].partner)].cell)
+                        considerPair(b, true);
+                    continue;
+                }
+                if (b >= 0 && m_lessons[size_t(b)].text == l.text)
                     continue;
                 const bool tabu = m_tabu[size_t(lesson) * size_t(m_N) + size_t(c2)] > m_iteration
                                   || (b >= 0 && m_tabu[size_t(b) * size_t(m_N) + size_t(c1)] > m_iteration);
-                consider(c2, 0, tabu);
-                consider(c2, 1, tabu);
+                consider(c2, 0, lesson, tabu);
+                consider(c2, 1, lesson, tabu);
             }
         }
         if (best.empty())
             continue;
-        const auto [target, kind] = best[size_t(random.Below(int(best.size())))];
-        m_move.clear();
-        if (kind == 0)
-            swapMove(cls, c1, target, m_move);
-        else if (kind == 1)
-            chainMove(cls, c1, target, m_move);
-        else
-            pairMove(lesson, target, m_move);
+        const Candidate chosen = best[size_t(random.Below(int(best.size())))];
+        build(chosen.target, chosen.kind, chosen.mover);
         if (walk)
             bestDelta = moveDelta(m_move);
-        const int top = l.partner >= 0 ? std::min(c1, m_lessons[size_t(l.partner)].cell) : c1;
+        const Lesson& mover = m_lessons[size_t(chosen.mover)];
+        const int top = mover.partner >= 0 ? std::min(mover.cell, m_lessons[size_t(mover.partner)].cell) : mover.cell;
         apply(m_move);
         m_cost += bestDelta;
         const int tenure = 5 + random.Below(10);
-        m_tabu[size_t(lesson) * size_t(m_N) + size_t(top)] = m_iteration + tenure;
+        m_tabu[size_t(chosen.mover) * size_t(m_N) + size_t(top)] = m_iteration + tenure;
         for (const auto& [x, from] : m_undo)
-            if (x != lesson && m_lessons[size_t(x)].partner != lesson)
+            if (x != chosen.mover && x != mover.partner)
                 m_tabu[size_t(x) * size_t(m_N) + size_t(from)] = m_iteration + tenure;
         touch(m_move);
     }
