@@ -4,7 +4,7 @@
 // 36, 72 and 144 classes and both profiles it runs the whole-school scheduler once on each of
 // many schools at MaxAuto 30, saving into a database file, and prints the share of complete runs,
 // the median scheduling and save times and the compliance check of what was saved.
-// Usage: scheduler_bench [schools]   (default 50)
+// Usage: scheduler_bench [schools] [only]   (default 50; only: one profile and size, e.g. plain-C72)
 //        scheduler_bench --db PATH ...   (a school's own database file, see SchoolFileMode.h)
 
 #include "tests/support/RealisticSchool.h"
@@ -99,6 +99,7 @@ int main(int argc, char** argv)
     if (BenchArgs(argc, argv).contains(QStringLiteral("--db")))
         return RunSchoolFileMode(BenchArgs(argc, argv));
     const int schools = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     struct Size { const char* name; int grades, classesPerGrade; };
     const Size sizes[] = {{"C12", 3, 4}, {"C36", 6, 6}, {"C72", 6, 12}, {"C144", 12, 12}};
     const int maxAuto = 30;
@@ -107,7 +108,9 @@ int main(int argc, char** argv)
     for (bool tight : {false, true})
         for (const Size& size : sizes) {
             const char* profile = tight ? "tight" : "plain";
-            std::vector<double> schedule, save;
+            if (!only.isEmpty() && only != QLatin1String(profile) + QLatin1Char('-') + QLatin1String(size.name))
+                continue;
+            std::vector<double> schedule, save, repairs;
             int complete = 0, findings = 0, knownFindings = 0;
             long savedClasses = 0, classes = 0;
             for (int k = 0; k < schools; ++k) {
@@ -123,12 +126,13 @@ int main(int argc, char** argv)
                 schedule.push_back(r.scheduleMs);
                 save.push_back(r.saveMs);
                 savedClasses += r.saved;
+                repairs.push_back(r.repairs);
                 classes += C;
             }
             std::printf("%s %-5s MaxAuto %d complete %d/%d (%.0f%%) classes-saved %.0f%% median-ms schedule %.1f "
-                        "save %.1f findings %d known-week-findings %d\n",
+                        "save %.1f repaired-classes %.0f findings %d known-week-findings %d\n",
                         profile, size.name, maxAuto, complete, schools, 100.0 * complete / schools,
-                        100.0 * double(savedClasses) / double(classes), Median(schedule), Median(save), findings,
+                        100.0 * double(savedClasses) / double(classes), Median(schedule), Median(save), Median(repairs), findings,
                         knownFindings);
             std::fflush(stdout);
             totalFindings += findings + knownFindings;

@@ -52,30 +52,57 @@ static int itemCount(const QString& item, int us)
     return (eq < 0 ? item.mid(us + 1) : item.mid(us + 1, eq - us - 1)).toInt();
 }
 
+// What is left of each plan item: its count less the cells that hold its subject and teacher,
+// counted in one pass over the week; -1 for an item without "_".
+std::vector<int> Scheduler::remainingCounts() const
+{
+    const Frame& f = rules.school->frame;
+    std::vector<int> left(size_t(plan.size()), -1);
+    std::vector<int> headLength(size_t(plan.size()), -1);
+    for (int i = 0; i < plan.size(); ++i) {
+        const int us = int(plan[i].indexOf(QLatin1Char('_')));
+        if (us >= 0) {
+            left[size_t(i)] = itemCount(plan[i], us);
+            headLength[size_t(i)] = us + 1;
+        }
+    }
+    for (int p = 1; p <= f.periods(); ++p)
+        for (int d = 1; d <= f.days; ++d) {
+            const QString& c = rules.cells[p][d];
+            const int us = c.isEmpty() ? -1 : int(c.indexOf(QLatin1Char('_')));
+            if (us < 0)
+                continue;
+            const QStringView head = QStringView(c).left(us + 1);
+            for (int i = 0; i < plan.size(); ++i)
+                if (headLength[size_t(i)] == us + 1 && QStringView(plan[i]).left(us + 1) == head)
+                    --left[size_t(i)];
+        }
+    return left;
+}
+
+QString Scheduler::remainingLine(int item, int left) const
+{
+    const QString& text = plan[item];
+    const int us = int(text.indexOf(QLatin1Char('_')));
+    const int eq = int(text.indexOf(QLatin1Char('=')));
+    return text.left(us + 1) + QString::number(left) + (eq < 0 ? QString() : text.mid(eq));
+}
+
 QStringList Scheduler::RemainingLines() const
 {
     QStringList lines;
-    for (const QString& item : plan) {
-        const int us = int(item.indexOf(QLatin1Char('_')));
-        if (us < 0)
-            continue;
-        const QString head = item.left(us + 1);
-        const int left = itemCount(item, us) - rules.CountPlacedLessons(head, true);
-        if (left > 0) {
-            const int eq = int(item.indexOf(QLatin1Char('=')));
-            lines << head + QString::number(left) + (eq < 0 ? QString() : item.mid(eq));
-        }
-    }
+    const std::vector<int> left = remainingCounts();
+    for (int i = 0; i < plan.size(); ++i)
+        if (left[size_t(i)] > 0)
+            lines << remainingLine(i, left[size_t(i)]);
     return lines;
 }
 
 bool Scheduler::ClassComplete() const
 {
-    for (const QString& item : plan) {
-        const int us = int(item.indexOf(QLatin1Char('_')));
-        if (us >= 0 && itemCount(item, us) - rules.CountPlacedLessons(item.left(us + 1), true) > 0)
+    for (int left : remainingCounts())
+        if (left > 0)
             return false;
-    }
     return true;
 }
 
@@ -332,13 +359,15 @@ void Scheduler::PlaceRemainingItems()
         mainSubjects = {MainChinese, MainForeign, MainEnglish};
     int steps = 0, draws = 0, state = 0;
     for (;;) {
-        const QStringList lines = RemainingLines();
-        if (lines.isEmpty())
+        const std::vector<int> left = remainingCounts();
+        const auto next = std::find_if(left.begin(), left.end(), [](int n) { return n > 0; });
+        if (next == left.end())
             return;
         if (++steps > StepLimit)
             return;
         ++stats.steps;
-        const QString item = lines.first();
+        const int index = int(next - left.begin());
+        const QString item = remainingLine(index, left[size_t(index)]);
         const QString subject = PlacementRules::CellSubject(item);
         bool randomPath = subject == s1 || (!s2.isEmpty() && subject == s2);
         if (randomPath && mainSubjects.contains(subject) && FirstPeriodHasGap())
@@ -415,8 +444,8 @@ bool Scheduler::scheduleClass(int ordinal, bool inRun)
     rules.maxAuto = maxAuto;
     rules.trial = 0;
     lastDoublePeriodsOk = true;
-    // In a grade or school run the later trials give way to the repair; a trial whose double
-    // periods failed leaves nothing to repair, so the trials go on then.
+    // In a grade or school run the later trials give way to the repair, which also places the
+    // double periods that the trials could not.
     const int trials = inRun ? RunTrials(maxAuto) : maxAuto;
     // A class complete before the run is left as it is; after a trial its pairs must hold too.
     bool ranTrial = false;
@@ -434,7 +463,7 @@ bool Scheduler::scheduleClass(int ordinal, bool inRun)
         }
         ++stats.trials;
         ++rules.trial;
-        if (rules.trial == maxAuto || (rules.trial >= trials && lastDoublePeriodsOk))
+        if (rules.trial == maxAuto || rules.trial >= trials)
             break;
         if (!done()) {
             ++stats.discards;
@@ -443,7 +472,7 @@ bool Scheduler::scheduleClass(int ordinal, bool inRun)
     }
     m_completedTrial = std::max(0, rules.trial - 1);
     const bool complete = done();
-    if (!complete && inRun && lastDoublePeriodsOk && rules.trial < maxAuto && repairClass(ordinal)) {
+    if (!complete && inRun && rules.trial < maxAuto && repairClass(ordinal)) {
         rules.checkMode = savedMode;
         return true;
     }
@@ -533,7 +562,7 @@ bool Scheduler::repairClass(int ordinal)
         WeekInts fixed{};
         for (int p = 1; p <= MaxPeriods; ++p)
             for (int d = 1; d <= MaxDays; ++d)
-                fixed[p][d] = (!filled[p][d] && !week[p][d].isEmpty()) || pairs[p][d] ? 1 : 0;
+                fixed[p][d] = !filled[p][d] && !week[p][d].isEmpty() && !pairs[p][d] ? 1 : 0;
         // Cells the run left empty but that held something before stay as they are too.
         for (int p = 1; p <= s.frame.periods() && p <= MaxPeriods; ++p)
             for (int d = 1; d <= days && d <= MaxDays; ++d)
@@ -542,6 +571,11 @@ bool Scheduler::repairClass(int ordinal)
         return fixed;
     };
     ScopeSearch search(s, stored);
+    QList<int> uppers;
+    for (int r = 0; r < s.frame.periods(); ++r)
+        if (const int u = PairUpperPeriod(r); u != 0 && !uppers.contains(u))
+            uppers << u;
+    search.SetPairUppers(uppers);
     for (const RunClass& r : m_runDone) {
         ScopeSearch::ClassSetup c;
         c.ordinal = r.ordinal;
@@ -559,14 +593,23 @@ bool Scheduler::repairClass(int ordinal)
     x.fixed = fixedOf(ordinal, partial, partialPairs);
     x.adjacentSubjects = adjacent;
     search.AddClass(x);
-    QStringList unplaced;
+    // The double periods the trials could not place go to the search as pairs.
+    QHash<QString, int> missingPairs;
+    for (const DoublePeriodWish& w : ReadDoublePeriodWishes(gradeRuleText))
+        missingPairs[w.subject] += std::max(0, w.groups - CountDoublePeriods(w.subject));
+    QStringList unplaced, unplacedPairs;
     for (const QString& line : RemainingLines()) {
         const int us = int(line.indexOf(QLatin1Char('_')));
         const QString descriptor = AssignmentItemToDescriptor(line);
-        for (int i = 0; i < itemCount(line, us); ++i)
+        int count = itemCount(line, us);
+        for (int& pairs = missingPairs[PlacementRules::CellSubject(line)]; pairs > 0 && count >= 2; --pairs) {
+            unplacedPairs << descriptor;
+            count -= 2;
+        }
+        for (int i = 0; i < count; ++i)
             unplaced << descriptor;
     }
-    if (!search.AddUnplaced(unplaced))
+    if (!search.AddUnplaced(unplaced, unplacedPairs))
         return false;
     for (int round = rules.trial; round < maxAuto; ++round) {
         search.SetStrict(ordinal, round < rules.classThreshold());
@@ -587,7 +630,7 @@ bool Scheduler::repairClass(int ordinal)
             for (const RunClass& done : m_runDone)
                 if (done.ordinal == u)
                     r = &done;
-            const WeekInts& pairs = r ? r->pairs : partialPairs;
+            const WeekInts pairs = search.PairsOf(u);
             const int trial = r ? r->trial : round;
             ok = ok && VerifyClass(u, week, filledByRun(u, week), pairs, trial, r ? r->adjacentSubjects : adjacent);
         }
@@ -608,7 +651,11 @@ bool Scheduler::repairClass(int ordinal)
                 stored.setClassWeek(u, week, days);
         rules.cells = search.WeekOf(ordinal);
         rules.trial = round + 1;
-        pairCells = partialPairs;
+        pairCells = search.PairsOf(ordinal);
+        for (RunClass& done : m_runDone)
+            if (changed.contains(done.ordinal))
+                done.pairs = search.PairsOf(done.ordinal);
+        lastDoublePeriodsOk = true;
         m_completedTrial = round;
         ++stats.repairs;
         return true;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class CRandom;
 
@@ -125,6 +126,8 @@ private:
         WeekInts pairs;
         QStringList adjacentSubjects;
     };
+    std::vector<int> remainingCounts() const;
+    QString remainingLine(int item, int left) const;
     void loadClass(int ordinal);
     bool scheduleClass(int ordinal, bool inRun);
     bool repairClass(int ordinal);

@@ -44,18 +44,32 @@ void ScopeSearch::AddClass(const ClassSetup& setup)
     m_classes.push_back(std::move(k));
 }
 
-bool ScopeSearch::AddUnplaced(const QStringList& descriptors)
+bool ScopeSearch::AddUnplaced(const QStringList& descriptors, const QStringList& pairDescriptors)
 {
     if (m_classes.empty())
         return false;
     RunClass& k = m_classes.back();
+    auto isFree = [&](int p, int d) { return !k.setup.fixed[p][d] && k.setup.week[p][d].isEmpty(); };
     int free = 0;
     for (int p = 1; p <= m_P; ++p)
         for (int d = 1; d <= m_D; ++d)
-            free += (!k.setup.fixed[p][d] && k.setup.week[p][d].isEmpty()) ? 1 : 0;
-    if (free < descriptors.size())
+            free += isFree(p, d) ? 1 : 0;
+    if (free < descriptors.size() + 2 * pairDescriptors.size())
+        return false;
+    // Room for the double periods: disjoint free pairs of periods, counted from the top.
+    int pairs = 0;
+    for (int d = 1; d <= m_D; ++d) {
+        int taken = 0;
+        for (int u : m_pairUppers)
+            if (u >= 1 && u < m_P && u > taken && isFree(u, d) && isFree(u + 1, d)) {
+                ++pairs;
+                taken = u + 1;
+            }
+    }
+    if (pairs < pairDescriptors.size())
         return false;
     k.unplaced = descriptors;
+    k.unplacedPairs = pairDescriptors;
     return true;
 }
 
@@ -126,15 +140,60 @@ void ScopeSearch::build(CRandom& random)
     }
     for (size_t ci = 0; ci < m_classes.size(); ++ci) {
         RunClass& k = m_classes[ci];
-        std::vector<int> freeCells;
+        std::vector<char> taken(size_t(m_N), 1);
         for (int p = 1; p <= m_P; ++p)
             for (int d = 1; d <= m_D; ++d)
-                if (!k.setup.fixed[p][d] && k.setup.week[p][d].isEmpty())
-                    freeCells.push_back((p - 1) * m_D + d - 1);
+                taken[size_t((p - 1) * m_D + d - 1)] = k.setup.fixed[p][d] || !k.setup.week[p][d].isEmpty();
+        // Double periods still to place go to free pairs of periods drawn at random.
+        for (const QString& text : k.unplacedPairs) {
+            std::vector<int> uppers;
+            for (int u : m_pairUppers)
+                for (int d = 1; d <= m_D && u >= 1 && u < m_P; ++d) {
+                    const int c = (u - 1) * m_D + d - 1;
+                    if (!taken[size_t(c)] && !taken[size_t(c + m_D)])
+                        uppers.push_back(c);
+                }
+            if (uppers.empty())
+                break;
+            const int c = uppers[size_t(random.Below(int(uppers.size())))];
+            const int a = addLesson(text, int(ci), c, true), b = addLesson(text, int(ci), c + m_D, true);
+            m_lessons[size_t(a)].partner = b;
+            m_lessons[size_t(b)].partner = a;
+            pending.push_back({a, c});
+            pending.push_back({b, c + m_D});
+            taken[size_t(c)] = taken[size_t(c + m_D)] = 1;
+        }
+        std::vector<int> freeCells;
+        for (int c = 0; c < m_N; ++c)
+            if (!taken[size_t(c)])
+                freeCells.push_back(c);
         for (int i = int(freeCells.size()) - 1; i > 0; --i)
             std::swap(freeCells[size_t(i)], freeCells[size_t(random.Below(i + 1))]);
-        for (int i = 0; i < k.unplaced.size(); ++i)
+        for (int i = 0; i < k.unplaced.size() && i < int(freeCells.size()); ++i)
             pending.push_back({addLesson(k.unplaced[i], int(ci), freeCells[size_t(i)], true), freeCells[size_t(i)]});
+    }
+    // The double periods the trials placed: two cells of one subject, one above the other.
+    std::vector<int> lessonAt(size_t(m_N), -1);
+    for (size_t ci = 0; ci < m_classes.size(); ++ci) {
+        const ClassSetup& setup = m_classes[ci].setup;
+        std::fill(lessonAt.begin(), lessonAt.end(), -1);
+        for (const auto& [lesson, cell] : pending)
+            if (m_lessons[size_t(lesson)].cls == int(ci))
+                lessonAt[size_t(cell)] = lesson;
+        for (int d = 1; d <= m_D; ++d)
+            for (int p = 1; p <= m_P; ++p) {
+                const int a = lessonAt[size_t((p - 1) * m_D + d - 1)];
+                if (!setup.pairs[p][d] || a < 0 || m_lessons[size_t(a)].partner >= 0)
+                    continue;
+                const int b = p < m_P && setup.pairs[p + 1][d] ? lessonAt[size_t(p * m_D + d - 1)] : -1;
+                if (b >= 0 && m_lessons[size_t(b)].partner < 0 && m_lessons[size_t(a)].movable
+                    && m_lessons[size_t(b)].movable && m_lessons[size_t(a)].subject == m_lessons[size_t(b)].subject) {
+                    m_lessons[size_t(a)].partner = b;
+                    m_lessons[size_t(b)].partner = a;
+                } else {
+                    m_lessons[size_t(a)].movable = false;  // not a pair the search can move
+                }
+            }
     }
     // Subjects and names of the rules, so that every id below is known.
     for (const SubjectEntry& e : m_school.subjects)
@@ -206,23 +265,21 @@ void ScopeSearch::build(CRandom& random)
                 k.movable[size_t(cell)] = k.setup.fixed[p][d] ? 0 : 1;
             }
     }
+    for (const Lesson& l : m_lessons)
+        if (l.cls >= 0 && !l.movable)
+            m_classes[size_t(l.cls)].movable[size_t(l.cell)] = 0;
     m_occ.assign(size_t(T * m_N), 0);
     m_occFixed.assign(size_t(T * m_N), 0);
+    m_occLessons.assign(size_t(T * m_N), {});
+    m_inChain.assign(m_classes.size(), 0);
     m_subjOcc.assign(size_t(S * m_N), 0);
     m_subjOccFixed.assign(size_t(S * m_N), 0);
     m_sdMorning.assign(size_t(T * (m_D + 1)), 0);
     m_sdLater = m_sdStrictMorning = m_sdStrictLater = m_sdMorning;
     for (const auto& [lesson, cell] : pending)
         place(lesson, cell, 1);
-    for (RunClass& k : m_classes) {
+    for (RunClass& k : m_classes)
         k.initialAt = k.at;
-        for (int p = 1; p <= m_P; ++p)
-            for (int d = 1; d <= m_D; ++d) {
-                const int l = k.at[size_t((p - 1) * m_D + d - 1)];
-                if (k.setup.pairs[p][d] && l >= 0)
-                    ++k.pairCount[size_t(m_lessons[size_t(l)].subject * (m_D + 1) + d)];
-            }
-    }
     m_tabu.assign(m_lessons.size() * size_t(m_N), 0);
     m_inCandidates.assign(m_lessons.size(), 0);
     m_cost = fullCost();
@@ -240,10 +297,22 @@ void ScopeSearch::place(int lesson, int cell, int sign)
         k.dayCount[size_t(l.subject * (m_D + 1) + d)] += sign;
         k.halfCount[size_t(l.subject * 2 + (morning ? 0 : 1))] += sign;
         k.periodCount[size_t(l.subject * (m_P + 1) + p)] += sign;
+        if (l.partner >= 0)
+            k.pairCount[size_t(l.subject * (m_D + 1) + d)] += sign;
     }
     if (sign > 0)
         l.cell = cell;
     for (int n : l.names) {
+        std::vector<int>& here = m_occLessons[size_t(n * m_N + cell)];
+        if (sign > 0) {
+            here.push_back(lesson);
+        } else {
+            auto it = std::find(here.begin(), here.end(), lesson);
+            if (it != here.end()) {
+                *it = here.back();
+                here.pop_back();
+            }
+        }
         m_occ[size_t(n * m_N + cell)] += sign;
         if (!l.movable)
             m_occFixed[size_t(n * m_N + cell)] += sign;
@@ -387,61 +456,147 @@ int ScopeSearch::fullCost() const
     return cost;
 }
 
-int ScopeSearch::swapDelta(int cls, int c1, int c2)
+void ScopeSearch::swapMove(int cls, int c1, int c2, Move& move) const
 {
-    RunClass& k = m_classes[size_t(cls)];
-    const int a = k.at[size_t(c1)], b = k.at[size_t(c2)];
+    const RunClass& k = m_classes[size_t(cls)];
+    if (k.at[size_t(c1)] >= 0)
+        move.push_back({k.at[size_t(c1)], c2});
+    if (k.at[size_t(c2)] >= 0)
+        move.push_back({k.at[size_t(c2)], c1});
+}
+
+// The swap of cells c1 and c2 in class cls and in every run class that a teacher of a swapped
+// lesson also teaches in c1 or c2, and so on: FALSE when the chain reaches a lesson that may not
+// move, or no other class.
+bool ScopeSearch::chainMove(int cls, int c1, int c2, Move& move)
+{
+    m_chain.clear();
+    m_chain.push_back(cls);
+    m_inChain[size_t(cls)] = 1;
+    bool ok = true;
+    for (size_t i = 0; i < m_chain.size() && ok; ++i) {
+        const RunClass& k = m_classes[size_t(m_chain[i])];
+        for (int c : {c1, c2}) {
+            const int x = k.at[size_t(c)];
+            if (x < 0)
+                continue;
+            for (int n : m_lessons[size_t(x)].names)
+                for (int cc : {c1, c2})
+                    for (int y : m_occLessons[size_t(n * m_N + cc)]) {
+                        const Lesson& ly = m_lessons[size_t(y)];
+                        if (y == x || (ly.cls >= 0 && m_inChain[size_t(ly.cls)]))
+                            continue;
+                        if (ly.cls < 0 || !ly.movable || ly.partner >= 0) {
+                            ok = false;
+                            continue;
+                        }
+                        const RunClass& ky = m_classes[size_t(ly.cls)];
+                        const int other = ky.at[size_t(cc == c1 ? c2 : c1)];
+                        if (!ky.movable[size_t(c1)] || !ky.movable[size_t(c2)]
+                            || (other >= 0 && m_lessons[size_t(other)].partner >= 0)) {
+                            ok = false;
+                            continue;
+                        }
+                        m_inChain[size_t(ly.cls)] = 1;
+                        m_chain.push_back(ly.cls);
+                    }
+        }
+    }
+    for (int c : m_chain)
+        m_inChain[size_t(c)] = 0;
+    if (!ok || m_chain.size() < 2)
+        return false;
+    for (int c : m_chain)
+        swapMove(c, c1, c2, move);
+    return true;
+}
+
+bool ScopeSearch::pairFits(int lesson, int upperCell) const
+{
+    const Lesson& a = m_lessons[size_t(lesson)];
+    const RunClass& k = m_classes[size_t(a.cls)];
+    if (upperCell == std::min(a.cell, m_lessons[size_t(a.partner)].cell))
+        return false;
+    for (int c : {upperCell, upperCell + m_D}) {
+        if (c >= m_N || !k.movable[size_t(c)])
+            return false;
+        const int l = k.at[size_t(c)];
+        if (l >= 0 && l != lesson && l != a.partner && m_lessons[size_t(l)].partner >= 0)
+            return false;
+    }
+    return true;
+}
+
+// The double period of lesson to the periods from upperCell on; the lessons there take the
+// cells it leaves.
+bool ScopeSearch::pairMove(int lesson, int upperCell, Move& move) const
+{
+    const Lesson& a = m_lessons[size_t(lesson)];
+    const Lesson& b = m_lessons[size_t(a.partner)];
+    const RunClass& k = m_classes[size_t(a.cls)];
+    const int top = std::min(a.cell, b.cell);
+    if (!pairFits(lesson, upperCell))
+        return false;
+    const int source[2] = {top, top + m_D}, target[2] = {upperCell, upperCell + m_D};
+    auto in = [](const int* cells, int c) { return cells[0] == c || cells[1] == c; };
+    std::vector<int> freed;
+    for (int c : source)
+        if (!in(target, c))
+            freed.push_back(c);
+    size_t next = 0;
+    for (int c : target)
+        if (!in(source, c)) {
+            const int l = k.at[size_t(c)];
+            if (l >= 0)
+                move.push_back({l, freed[next]});
+            ++next;
+        }
+    move.push_back({a.cell == top ? lesson : a.partner, upperCell});
+    move.push_back({a.cell == top ? a.partner : lesson, upperCell + m_D});
+    return true;
+}
+
+int ScopeSearch::moveDelta(const Move& move)
+{
     m_keys.clear();
-    const int d1 = c1 % m_D + 1, d2 = c2 % m_D + 1;
-    for (int l : {a, b}) {
-        if (l < 0)
-            continue;
+    for (const auto& [l, to] : move) {
         const Lesson& x = m_lessons[size_t(l)];
-        for (int n : x.names) {
-            m_keys.push_back(Key(Clash, n, c1));
-            m_keys.push_back(Key(Clash, n, c2));
+        for (int c : {x.cell, to}) {
+            for (int n : x.names)
+                m_keys.push_back(Key(Clash, n, c));
+            for (int n : x.sameDayNames)
+                m_keys.push_back(Key(SameDay, n, c % m_D + 1));
+            m_keys.push_back(Key(Simultaneous, x.subject, c));
         }
-        for (int n : x.sameDayNames) {
-            m_keys.push_back(Key(SameDay, n, d1));
-            m_keys.push_back(Key(SameDay, n, d2));
-        }
-        m_keys.push_back(Key(Simultaneous, x.subject, c1));
-        m_keys.push_back(Key(Simultaneous, x.subject, c2));
-        m_keys.push_back(Key(ClassSubject, cls, x.subject));
+        m_keys.push_back(Key(ClassSubject, x.cls, x.subject));
     }
     std::sort(m_keys.begin(), m_keys.end());
     m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
     int before = 0;
     for (uint64_t key : m_keys)
         before += termCost(key);
-    if (a >= 0)
-        before += unaryCost(m_lessons[size_t(a)], c1);
-    if (b >= 0)
-        before += unaryCost(m_lessons[size_t(b)], c2);
-    doSwap(cls, c1, c2);
+    for (const auto& [l, to] : move)
+        before += unaryCost(m_lessons[size_t(l)], m_lessons[size_t(l)].cell);
+    apply(move);
+    m_probe.swap(m_undo);
     int after = 0;
     for (uint64_t key : m_keys)
         after += termCost(key);
-    if (a >= 0)
-        after += unaryCost(m_lessons[size_t(a)], c2);
-    if (b >= 0)
-        after += unaryCost(m_lessons[size_t(b)], c1);
-    doSwap(cls, c2, c1);
+    for (const auto& [l, to] : move)
+        after += unaryCost(m_lessons[size_t(l)], to);
+    apply(m_probe);
     return after - before;
 }
 
-void ScopeSearch::doSwap(int cls, int c1, int c2)
+void ScopeSearch::apply(const Move& move)
 {
-    RunClass& k = m_classes[size_t(cls)];
-    const int a = k.at[size_t(c1)], b = k.at[size_t(c2)];
-    if (a >= 0)
-        place(a, c1, -1);
-    if (b >= 0)
-        place(b, c2, -1);
-    if (a >= 0)
-        place(a, c2, 1);
-    if (b >= 0)
-        place(b, c1, 1);
+    m_undo.clear();
+    for (const auto& [l, to] : move) {
+        m_undo.push_back({l, m_lessons[size_t(l)].cell});
+        place(l, m_lessons[size_t(l)].cell, -1);
+    }
+    for (const auto& [l, to] : move)
+        place(l, to, 1);
 }
 
 bool ScopeSearch::conflicted(int lesson) const
@@ -461,8 +616,8 @@ bool ScopeSearch::conflicted(int lesson) const
     return classSubjectCost(m_classes[size_t(l.cls)], l.subject) > 0;
 }
 
-// After a move: every lesson that shares a rule term with the two cells may now be in conflict.
-void ScopeSearch::touch(int cls, int c1, int c2)
+// After a move: every lesson that shares a rule term with its cells may now be in conflict.
+void ScopeSearch::touch(const Move& move)
 {
     auto add = [&](int l) {
         if (l >= 0 && !m_inCandidates[size_t(l)] && m_lessons[size_t(l)].movable) {
@@ -470,15 +625,20 @@ void ScopeSearch::touch(int cls, int c1, int c2)
             m_candidates.push_back(l);
         }
     };
-    const RunClass& k = m_classes[size_t(cls)];
-    for (int c = 0; c < m_N; ++c)
-        add(k.at[size_t(c)]);
-    for (size_t ci = 0; ci < m_classes.size(); ++ci) {
-        if (int(ci) == cls)
-            continue;
-        add(m_classes[ci].at[size_t(c1)]);
-        add(m_classes[ci].at[size_t(c2)]);
+    for (const auto& [l, from] : m_undo) {
+        const Lesson& x = m_lessons[size_t(l)];
+        if (!m_inChain[size_t(x.cls)]) {
+            m_inChain[size_t(x.cls)] = 1;
+            for (int c = 0; c < m_N; ++c)
+                add(m_classes[size_t(x.cls)].at[size_t(c)]);
+        }
+        for (const RunClass& k : m_classes) {
+            add(k.at[size_t(from)]);
+            add(k.at[size_t(x.cell)]);
+        }
     }
+    for (const auto& [l, to] : move)
+        m_inChain[size_t(m_lessons[size_t(l)].cls)] = 0;
 }
 
 bool ScopeSearch::Search(int iterations, CRandom& random)
@@ -494,7 +654,10 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
             m_inCandidates[size_t(l)] = 1;
             m_candidates.push_back(l);
         }
-    std::vector<int> best;
+    struct Candidate {
+        int target, kind, mover;
+    };
+    std::vector<Candidate> best;
     for (int it = 0; it < iterations && m_cost > 0; ++it) {
         ++m_iteration;
         int lesson = -1;
@@ -516,46 +679,84 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
         const Lesson& l = m_lessons[size_t(lesson)];
         const int cls = l.cls;
         const int c1 = l.cell;
-        RunClass& k = m_classes[size_t(cls)];
+        const RunClass& k = m_classes[size_t(cls)];
+        const bool walk = random.Below(100) < 3;
         int bestDelta = 1 << 30;
         best.clear();
-        const bool walk = random.Below(100) < 3;
-        for (int c2 = 0; c2 < m_N; ++c2) {
-            if (c2 == c1 || !k.movable[size_t(c2)])
-                continue;
-            const int b = k.at[size_t(c2)];
-            if (b >= 0 && m_lessons[size_t(b)].text == l.text)
-                continue;
-            const bool tabu = m_tabu[size_t(lesson) * size_t(m_N) + size_t(c2)] > m_iteration
-                              || (b >= 0 && m_tabu[size_t(b) * size_t(m_N) + size_t(c1)] > m_iteration);
-            if (walk) {
-                if (!tabu)
-                    best.push_back(c2);
-                continue;
+        // A candidate: the target cell; 0 swap, 1 chain, 2 double period; the lesson that moves
+        // there (for a double period, one of its two).
+        auto build = [&](int target, int kind, int mover) {
+            m_move.clear();
+            if (kind == 0) {
+                swapMove(cls, c1, target, m_move);
+                return true;
             }
-            const int delta = swapDelta(cls, c1, c2);
+            return kind == 1 ? chainMove(cls, c1, target, m_move) : pairMove(mover, target, m_move);
+        };
+        auto consider = [&](int target, int kind, int mover, bool tabu) {
+            if (walk) {
+                if (!tabu && kind != 1)
+                    best.push_back({target, kind, mover});
+                return;
+            }
+            if (!build(target, kind, mover))
+                return;
+            const int delta = moveDelta(m_move);
             if (tabu && m_cost + delta > 0)
-                continue;
+                return;
             if (delta < bestDelta) {
                 bestDelta = delta;
                 best.clear();
             }
             if (delta == bestDelta)
-                best.push_back(c2);
+                best.push_back({target, kind, mover});
+        };
+        auto considerPair = [&](int mover, bool coverOnly) {
+            const int top = std::min(m_lessons[size_t(mover)].cell, m_lessons[size_t(m_lessons[size_t(mover)].partner)].cell);
+            for (int u : m_pairUppers)
+                for (int d = 1; d <= m_D && u >= 1 && u < m_P; ++d) {
+                    const int t = (u - 1) * m_D + d - 1;
+                    if ((!coverOnly || t == c1 || t + m_D == c1) && t != top && pairFits(mover, t))
+                        consider(t, 2, mover, m_tabu[size_t(mover) * size_t(m_N) + size_t(t)] > m_iteration);
+                }
+        };
+        if (l.partner >= 0) {
+            considerPair(lesson, false);
+        } else {
+            for (int c2 = 0; c2 < m_N; ++c2) {
+                if (c2 == c1 || !k.movable[size_t(c2)])
+                    continue;
+                const int b = k.at[size_t(c2)];
+                if (b >= 0 && m_lessons[size_t(b)].partner >= 0) {
+                    // A double period of the class may move onto this lesson's cell instead.
+                    if (m_lessons[size_t(b)].cell < m_lessons[size_t(m_lessons[size_t(b)].partner)].cell)
+                        considerPair(b, true);
+                    continue;
+                }
+                if (b >= 0 && m_lessons[size_t(b)].text == l.text)
+                    continue;
+                const bool tabu = m_tabu[size_t(lesson) * size_t(m_N) + size_t(c2)] > m_iteration
+                                  || (b >= 0 && m_tabu[size_t(b) * size_t(m_N) + size_t(c1)] > m_iteration);
+                consider(c2, 0, lesson, tabu);
+                consider(c2, 1, lesson, tabu);
+            }
         }
         if (best.empty())
             continue;
-        const int c2 = best[size_t(random.Below(int(best.size())))];
-        const int b = k.at[size_t(c2)];
+        const Candidate chosen = best[size_t(random.Below(int(best.size())))];
+        build(chosen.target, chosen.kind, chosen.mover);
         if (walk)
-            bestDelta = swapDelta(cls, c1, c2);
-        doSwap(cls, c1, c2);
+            bestDelta = moveDelta(m_move);
+        const Lesson& mover = m_lessons[size_t(chosen.mover)];
+        const int top = mover.partner >= 0 ? std::min(mover.cell, m_lessons[size_t(mover.partner)].cell) : mover.cell;
+        apply(m_move);
         m_cost += bestDelta;
         const int tenure = 5 + random.Below(10);
-        m_tabu[size_t(lesson) * size_t(m_N) + size_t(c1)] = m_iteration + tenure;
-        if (b >= 0)
-            m_tabu[size_t(b) * size_t(m_N) + size_t(c2)] = m_iteration + tenure;
-        touch(cls, c1, c2);
+        m_tabu[size_t(chosen.mover) * size_t(m_N) + size_t(top)] = m_iteration + tenure;
+        for (const auto& [x, from] : m_undo)
+            if (x != chosen.mover && x != mover.partner)
+                m_tabu[size_t(x) * size_t(m_N) + size_t(from)] = m_iteration + tenure;
+        touch(m_move);
     }
     return m_cost == 0;
 }
@@ -577,11 +778,25 @@ WeekCells ScopeSearch::WeekOf(int ordinal) const
     return week;
 }
 
+WeekInts ScopeSearch::PairsOf(int ordinal) const
+{
+    WeekInts pairs{};
+    const int ci = m_classOfOrdinal.value(ordinal, -1);
+    if (ci < 0)
+        return pairs;
+    if (!m_built)
+        return m_classes[size_t(ci)].setup.pairs;
+    for (const Lesson& l : m_lessons)
+        if (l.cls == ci && l.partner >= 0)
+            pairs[l.cell / m_D + 1][l.cell % m_D + 1] = 1;
+    return pairs;
+}
+
 QList<int> ScopeSearch::ChangedOrdinals() const
 {
     QList<int> out;
     for (const RunClass& k : m_classes)
-        if (!k.unplaced.isEmpty() || k.at != k.initialAt)
+        if (!k.unplaced.isEmpty() || !k.unplacedPairs.isEmpty() || k.at != k.initialAt)
             out << k.setup.ordinal;
     return out;
 }

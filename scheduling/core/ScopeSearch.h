@@ -13,8 +13,10 @@ class CRandom;
 namespace sched {
 
 // The repair of a grade or school run: when a class cannot be completed, the lessons of the
-// run's classes are moved by swaps within their class (a min-conflicts search with a tabu list)
-// until no rule of the automatic placement test is broken. The rules are counted here from
+// run's classes are moved (a min-conflicts search with a tabu list) until no rule of the
+// automatic placement test is broken. A move swaps two cells of a class, or of the chain of
+// classes whose teachers meet in those two cells (so a swap brings no teacher clash with it), or
+// moves a double period as a whole to another pair of periods. The rules are counted here from
 // indexes built once (teacher ids, busy counts per cell, forbidden cells as sets); the real
 // placement test is the judge of a result (Scheduler::VerifyClass), so a fault here can only
 // make a repair fail, never let a broken week be saved.
@@ -25,16 +27,18 @@ public:
     struct ClassSetup {
         int ordinal = 0;
         WeekCells week;      // its lessons now
-        WeekInts fixed{};    // cells that stay: the rows from before the run and double periods
-        WeekInts pairs{};    // the double-period cells among them
+        WeekInts fixed{};    // cells that stay: the rows from before the run
+        WeekInts pairs{};    // the cells of its double periods, which move as pairs
         bool strict = true;  // the relaxable rules still apply to it
         QStringList adjacentSubjects;
     };
     // Classes of the run whose unfixed lessons may move; every other class stays as stored.
     void AddClass(const ClassSetup& setup);
-    // Lessons of the last added class still to place (descriptors); they go into its free cells.
-    // FALSE when the class has fewer free cells than lessons.
-    bool AddUnplaced(const QStringList& descriptors);
+    // The upper periods u at which a double period (u, u + 1) may stand.
+    void SetPairUppers(const QList<int>& uppers) { m_pairUppers = uppers; }
+    // Lessons of the last added class still to place (descriptors), and double periods still to
+    // place (a descriptor each); they go into its free cells. FALSE when they do not fit.
+    bool AddUnplaced(const QStringList& descriptors, const QStringList& pairDescriptors = {});
     void SetStrict(int ordinal, bool strict);
 
     // Up to iterations moves; TRUE when no conflict is left.
@@ -42,6 +46,8 @@ public:
     int Cost() const { return m_cost; }
     // The week of a run class as the search left it.
     WeekCells WeekOf(int ordinal) const;
+    // The double-period cells of a run class as the search left them.
+    WeekInts PairsOf(int ordinal) const;
     // The ordinals of the run classes whose movable cells differ from what they held when added.
     QList<int> ChangedOrdinals() const;
 
@@ -51,6 +57,7 @@ private:
         int cell = 0;   // (period - 1) * days + day - 1
         int subject = 0;
         bool movable = false;
+        int partner = -1;  // the other lesson of its double period
         std::vector<int> names;
         std::vector<int> sameDayNames;
         QString text;
@@ -58,6 +65,7 @@ private:
     struct RunClass {
         ClassSetup setup;
         QStringList unplaced;
+        QStringList unplacedPairs;
         std::vector<int> at;          // lesson by cell, -1 empty
         std::vector<char> movable;
         std::vector<int> initialAt;
@@ -82,10 +90,16 @@ private:
     int unaryCost(const Lesson& l, int cell) const;
     int termCost(uint64_t key) const;
     int fullCost() const;
-    int swapDelta(int cls, int c1, int c2);
-    void doSwap(int cls, int c1, int c2);
+    // A move: lessons and the cells they go to.
+    using Move = std::vector<std::pair<int, int>>;
+    void swapMove(int cls, int c1, int c2, Move& move) const;
+    bool chainMove(int cls, int c1, int c2, Move& move);
+    bool pairMove(int lesson, int upperCell, Move& move) const;
+    int moveDelta(const Move& move);
+    void apply(const Move& move);
     bool conflicted(int lesson) const;
-    void touch(int cls, int c1, int c2);
+    void touch(const Move& move);
+    bool pairFits(int lesson, int upperCell) const;
 
     const SchoolData& m_school;
     const StoredTimetable& m_stored;
@@ -97,6 +111,11 @@ private:
     std::vector<char> m_blocked;           // name * N + cell: teacher and group forbidden cells
     std::vector<char> m_sameDay;           // by name
     std::vector<int> m_occ, m_occFixed;    // name * N + cell
+    std::vector<std::vector<int>> m_occLessons; // name * N + cell: its lessons there
+    QList<int> m_pairUppers;
+    std::vector<char> m_inChain;           // by run class
+    std::vector<int> m_chain;
+    Move m_undo, m_move, m_probe;
     std::vector<int> m_subjOcc, m_subjOccFixed; // subject * N + cell
     std::vector<int> m_sdMorning, m_sdLater, m_sdStrictMorning, m_sdStrictLater; // name * (D+1) + day
     std::vector<Lesson> m_lessons;

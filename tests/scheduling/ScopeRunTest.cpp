@@ -28,7 +28,46 @@ SchoolData SharedTeacherSchool()
     return s;
 }
 
+// Two classes of two periods on two days, each with a double period of 数学 by 甲 that fills a
+// day. 丙 may not teach on day 1, so class 2's pair must be on day 1 and class 1's on day 2; when
+// class 1 drew day 1, class 2's trials cannot place its pair at all.
+SchoolData SharedPairSchool()
+{
+    SchoolData s;
+    s.frame = {2, 0, 0, 2};
+    s.gradeKeys = {QStringLiteral("高^1")};
+    s.classCounts = {2};
+    s.gradeRules = {QStringLiteral("数学_2-1.s^s")};
+    s.gradeAssignments = {QStringLiteral("(0)(1)数学_2=甲,物理_1=乙,化学_1=丁(2)数学_2=甲,物理_1=丙,化学_1=戊")};
+    for (const char* name : {"数学", "物理", "化学"})
+        s.subjects.append({QString::fromUtf8(name), {}, {}, 0});
+    s.teacherForbidden = QStringLiteral("(丙,11,21,");
+    return s;
+}
+
 } // namespace
+
+TEST(ScopeRun, RepairMovesAnEarlierDoublePeriodAndPlacesTheOneTheTrialsCouldNot)
+{
+    const SchoolData school = SharedPairSchool();
+    int repaired = 0;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        StoredTimetable stored(2, 2);
+        PlacementRules rules(school, stored, nullptr);
+        rules.maxAuto = 30;
+        CRandom rng(seed);
+        Scheduler s(rules, stored, rng);
+        ASSERT_TRUE(s.AutoScheduleGrade(0)) << "seed " << seed;
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_EQ(stored.cell(1, p, 2).text, QStringLiteral("数学_甲")) << "seed " << seed;
+            EXPECT_EQ(stored.cell(2, p, 1).text, QStringLiteral("数学_甲")) << "seed " << seed;
+        }
+        for (int u = 1; u <= 2; ++u)
+            EXPECT_TRUE(BuildClassFindings(school, stored, u).isEmpty()) << "seed " << seed;
+        repaired += s.stats.repairs;
+    }
+    EXPECT_GE(repaired, 3);
+}
 
 TEST(ScopeRun, RepairMovesAnEarlierClassesLessonSoThatALaterClassCompletes)
 {
