@@ -89,8 +89,16 @@ DbVersion CDatabase::Version()
     return v;
 }
 
+void CDatabase::dropStatements()
+{
+    for (sqlite3_stmt* st : std::as_const(m_statements))
+        sqlite3_finalize(st);
+    m_statements.clear();
+}
+
 void CDatabase::Close()
 {
+    dropStatements();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -106,16 +114,22 @@ void CDatabase::fail(const QString& what)
     throw DbError(QStringLiteral("数据库操作失败：%1\n%2").arg(msg, what.left(200)), m_db ? sqlite3_extended_errcode(m_db) : 0);
 }
 
+// Statements are kept prepared by their text: a save runs the same few texts for every row.
 sqlite3_stmt* CDatabase::prepare(const QString& sql, const QVariantList& params)
 {
     if (!m_db)
         throw DbError(QStringLiteral("数据库未打开"));
     if (m_writeHook && isWrite(sql))
         m_writeHook(sql);
-    sqlite3_stmt* st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
-        fail(sql);
+    sqlite3_stmt* st = m_statements.value(sql);
+    if (!st) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
+            fail(sql);
+        if (m_statements.size() >= MaxKeptStatements)
+            dropStatements();
+        m_statements.insert(sql, st);
+    }
     for (int i = 0; i < params.size(); ++i) {
         const QVariant& v = params[i];
         int rc;
@@ -131,12 +145,26 @@ sqlite3_stmt* CDatabase::prepare(const QString& sql, const QVariantList& params)
             rc = sqlite3_bind_double(st, i + 1, v.toDouble());
         else
             rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(st);
-            fail(sql);
-        }
+        if (rc != SQLITE_OK)
+            finish(st, rc, sql);
     }
     return st;
+}
+
+// Readies a kept statement for its next use; a step that ended in an error throws, with the
+// error read before the reset.
+void CDatabase::finish(sqlite3_stmt* st, int rc, const QString& sql)
+{
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        return;
+    }
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(m_db));
+    const int code = sqlite3_extended_errcode(m_db);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    throw DbError(QStringLiteral("数据库操作失败：%1\n%2").arg(msg, sql.left(200)), code);
 }
 
 void CDatabase::Execute(const QString& sql, const QVariantList& params)
@@ -145,9 +173,7 @@ void CDatabase::Execute(const QString& sql, const QVariantList& params)
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE)
-        fail(sql);
+    finish(st, rc, sql);
 }
 
 void CDatabase::ExecuteScript(const QString& sql)
@@ -194,9 +220,7 @@ QList<DbRow> CDatabase::Query(const QString& sql, const QVariantList& params)
         }
         rows.append(row);
     }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE)
-        fail(sql);
+    finish(st, rc, sql);
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QList>
@@ -85,7 +86,12 @@ public:
 
 private:
     sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
+    void finish(sqlite3_stmt* st, int rc, const QString& sql);
+    void dropStatements();
     [[noreturn]] void fail(const QString& what);
+
+    static constexpr int MaxKeptStatements = 128;
+    QHash<QString, sqlite3_stmt*> m_statements;
 
     sqlite3* m_db = nullptr;
     quint64 m_connection = 0;
