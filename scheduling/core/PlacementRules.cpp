@@ -108,7 +108,7 @@ int PlacementRules::CheckSameDayTeacher(int period, int day, const QString& teac
     const int m = f.morning;
     const int from = period <= m ? m + 1 : 1;
     const int to = period <= m ? P : m;
-    for (const QString& name : LessonTeacherNames(teacher)) {
+    for (const QString& name : teacherNames(teacher)) {
         if (!IsSameDayTeacher(school->sameDayTeachers, name))
             continue;
         const QString framed = QLatin1Char('+') + name + QLatin1Char('+');
@@ -237,7 +237,7 @@ int PlacementRules::CheckForbiddenPosition(int period, int day, const QString& s
 
 bool PlacementRules::CheckTeacherGroupForbidden(int period, int day, const QString& teacher)
 {
-    const QStringList names = LessonTeacherNames(teacher);
+    const QStringList names = teacherNames(teacher);
     if (names.isEmpty())
         return false;
     for (const SubjectEntry& g : school->subjects) {
@@ -257,6 +257,16 @@ bool PlacementRules::CheckTeacherGroupForbidden(int period, int day, const QStri
     return false;
 }
 
+// One placement test asks several rules about the same teacher text.
+QStringList PlacementRules::teacherNames(const QString& teacher) const
+{
+    if (teacher != m_namesOf || m_namesOf.isNull()) {
+        m_namesOf = teacher.isNull() ? QStringLiteral("") : teacher;
+        m_names = LessonTeacherNames(teacher);
+    }
+    return m_names;
+}
+
 bool PlacementRules::IsForbiddenCell(const QString& teacher, int period, int day) const
 {
     // The list can hold thousands of characters: each teacher's entry is read once, into a set
@@ -267,7 +277,7 @@ bool PlacementRules::IsForbiddenCell(const QString& teacher, int period, int day
         m_forbiddenCells.clear();
     }
     const QString cell = QString::number(period) + QString::number(day);
-    for (const QString& name : LessonTeacherNames(teacher)) {
+    for (const QString& name : teacherNames(teacher)) {
         auto it = m_forbiddenCells.find(name);
         if (it == m_forbiddenCells.end()) {
             QSet<QString> cells;
@@ -292,7 +302,7 @@ int PlacementRules::CheckTeacherBusy(int period, int day, int leftOut, const QSt
     }
     // Only the classes that share a name with the teacher can stop the walk or count; they are
     // looked up in the stored rows' index and taken in class order.
-    const QStringList names = LessonTeacherNames(teacher);
+    const QStringList names = teacherNames(teacher);
     QList<int> classes;
     if (names.isEmpty()) {
         for (int g = 1; g <= stored->classCount(); ++g)

@@ -94,6 +94,9 @@ public:
     QString ShortClassName(const QString& name) const;
 
 private:
+    QStringList teacherNames(const QString& teacher) const;
+    mutable QString m_namesOf;
+    mutable QStringList m_names;
     mutable QString m_forbiddenList;  // the teacher forbidden-cell list the cache was read from
     mutable QHash<QString, QSet<QString>> m_forbiddenCells;
     bool ask(const QString& text, const QString& caption);

@@ -57,15 +57,20 @@ static int itemCount(const QString& item, int us)
 std::vector<int> Scheduler::remainingCounts() const
 {
     const Frame& f = rules.school->frame;
-    std::vector<int> left(size_t(plan.size()), -1);
-    std::vector<int> headLength(size_t(plan.size()), -1);
-    for (int i = 0; i < plan.size(); ++i) {
-        const int us = int(plan[i].indexOf(QLatin1Char('_')));
-        if (us >= 0) {
-            left[size_t(i)] = itemCount(plan[i], us);
-            headLength[size_t(i)] = us + 1;
+    // The plan's heads and counts are read once per plan; a changed plan is a new list.
+    if (m_planParsed.constData() != plan.constData() || m_planParsed.size() != plan.size()) {
+        m_planParsed = plan;
+        m_planCounts.assign(size_t(plan.size()), -1);
+        m_planHeads.assign(size_t(plan.size()), -1);
+        for (int i = 0; i < plan.size(); ++i) {
+            const int us = int(plan[i].indexOf(QLatin1Char('_')));
+            if (us >= 0) {
+                m_planCounts[size_t(i)] = itemCount(plan[i], us);
+                m_planHeads[size_t(i)] = us + 1;
+            }
         }
     }
+    std::vector<int> left = m_planCounts;
     for (int p = 1; p <= f.periods(); ++p)
         for (int d = 1; d <= f.days; ++d) {
             const QString& c = rules.cells[p][d];
@@ -74,7 +79,7 @@ std::vector<int> Scheduler::remainingCounts() const
                 continue;
             const QStringView head = QStringView(c).left(us + 1);
             for (int i = 0; i < plan.size(); ++i)
-                if (headLength[size_t(i)] == us + 1 && QStringView(plan[i]).left(us + 1) == head)
+                if (m_planHeads[size_t(i)] == us + 1 && QStringView(plan[i]).left(us + 1) == head)
                     --left[size_t(i)];
         }
     return left;
@@ -570,7 +575,7 @@ bool Scheduler::repairClass(int ordinal)
                     fixed[p][d] = 1;
         return fixed;
     };
-    ScopeSearch search(s, stored);
+    ScopeSearch search(s, stored, &m_teacherCells);
     QList<int> uppers;
     for (int r = 0; r < s.frame.periods(); ++r)
         if (const int u = PairUpperPeriod(r); u != 0 && !uppers.contains(u))
@@ -669,6 +674,7 @@ void Scheduler::beginRun()
 {
     m_runStart = stored;
     m_runDone.clear();
+    m_teacherCells.clear();
     stats.classesSaved = 0;
     stats.firstFailedOrdinal = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scheduling/core/PlacementRules.h"
+#include "scheduling/core/ScopeSearch.h"
 
 #include <functional>
 #include <optional>
@@ -127,6 +128,8 @@ private:
         QStringList adjacentSubjects;
     };
     std::vector<int> remainingCounts() const;
+    mutable QStringList m_planParsed;
+    mutable std::vector<int> m_planCounts, m_planHeads;
     QString remainingLine(int item, int left) const;
     void loadClass(int ordinal);
     bool scheduleClass(int ordinal, bool inRun);
@@ -137,6 +140,7 @@ private:
     bool runClassesOfGrade(int grade);
     StoredTimetable m_runStart;     // the rows when the grade or school run began
     QList<RunClass> m_runDone;      // its completed classes, in order
+    ScopeSearch::TeacherCache m_teacherCells;
     int m_completedTrial = 0;
     int randomPeriodBound() const;
     bool swapCandidate(int row, int col, const QString& item) const;

@@ -28,8 +28,8 @@ QString CellSubjectOf(const QString& text)
 
 } // namespace
 
-ScopeSearch::ScopeSearch(const SchoolData& school, const StoredTimetable& stored)
-    : m_school(school), m_stored(stored)
+ScopeSearch::ScopeSearch(const SchoolData& school, const StoredTimetable& stored, TeacherCache* teacherCache)
+    : m_school(school), m_stored(stored), m_teacherCache(teacherCache)
 {
     m_P = std::min(school.frame.periods(), MaxPeriods);
     m_D = std::min(school.frame.days, MaxDays);
@@ -102,18 +102,48 @@ int ScopeSearch::addLesson(const QString& text, int cls, int cell, bool movable)
     l.cell = cell;
     l.movable = movable;
     l.text = text;
-    const int caret = int(text.indexOf(QLatin1Char('^')));
-    const QString lesson = caret < 0 ? text : text.left(caret);
-    l.subject = subjectId(CellSubjectOf(text));
-    const LessonParts parts = SplitCellDescriptor(lesson);
-    if (!parts.teacher.isEmpty() && parts.teacher != QLatin1String("*"))
-        for (const QString& n : LessonTeacherNames(parts.teacher)) {
-            const int id = nameId(n);
-            if (std::find(l.names.begin(), l.names.end(), id) == l.names.end())
-                l.names.push_back(id);
-        }
+    // A class holds the same lesson texts many times over: each is read once.
+    auto known = m_parsed.constFind(text);
+    if (known == m_parsed.constEnd()) {
+        Parsed parsed;
+        const int caret = int(text.indexOf(QLatin1Char('^')));
+        const QString lesson = caret < 0 ? text : text.left(caret);
+        parsed.subject = subjectId(CellSubjectOf(text));
+        const LessonParts parts = SplitCellDescriptor(lesson);
+        if (!parts.teacher.isEmpty() && parts.teacher != QLatin1String("*"))
+            for (const QString& n : LessonTeacherNames(parts.teacher)) {
+                const int id = nameId(n);
+                if (std::find(parsed.names.begin(), parsed.names.end(), id) == parsed.names.end())
+                    parsed.names.push_back(id);
+            }
+        known = m_parsed.insert(text, parsed);
+    }
+    l.subject = known->subject;
+    l.names = known->names;
     m_lessons.push_back(std::move(l));
     return int(m_lessons.size()) - 1;
+}
+
+// A teacher's forbidden cells, his groups' and his same-day wish, as the rules read them.
+ScopeSearch::TeacherCells ScopeSearch::teacherCells(const QString& name) const
+{
+    TeacherCells t;
+    t.blocked.assign(size_t(m_N), 0);
+    t.sameDay = IsSameDayTeacher(m_school.sameDayTeachers, name);
+    const QString entry = QLatin1Char(',') + TeacherForbiddenEntry(m_school.teacherForbidden, name) + QLatin1Char(',');
+    QList<const SubjectEntry*> groups;
+    for (const SubjectEntry& g : m_school.subjects)
+        if (g.name.startsWith(QLatin1Char('^')) && !g.forbidden.isEmpty() && MemberListContains(g.members, name))
+            groups << &g;
+    for (int p = 1; p <= m_P; ++p)
+        for (int d = 1; d <= m_D; ++d) {
+            bool b = entry.size() > 2
+                     && entry.contains(QLatin1Char(',') + QString::number(p) + QString::number(d) + QLatin1Char(','));
+            for (const SubjectEntry* g : groups)
+                b = b || IsRangeCellForbidden(g->forbidden, SchoolRange, p, d);
+            t.blocked[size_t((p - 1) * m_D + d - 1)] = b ? 1 : 0;
+        }
+    return t;
 }
 
 void ScopeSearch::build(CRandom& random)
@@ -208,22 +238,15 @@ void ScopeSearch::build(CRandom& random)
                 m_limit[size_t(s)] = e->simultaneousLimit;
     m_blocked.assign(size_t(T * m_N), 0);
     m_sameDay.assign(size_t(T), 0);
+    TeacherCache own;
+    TeacherCache& cache = m_teacherCache ? *m_teacherCache : own;
     for (int n = 0; n < T; ++n) {
         const QString& name = m_names[n];
-        m_sameDay[size_t(n)] = IsSameDayTeacher(m_school.sameDayTeachers, name) ? 1 : 0;
-        const QString entry = QLatin1Char(',') + TeacherForbiddenEntry(m_school.teacherForbidden, name) + QLatin1Char(',');
-        QList<const SubjectEntry*> groups;
-        for (const SubjectEntry& g : m_school.subjects)
-            if (g.name.startsWith(QLatin1Char('^')) && !g.forbidden.isEmpty() && MemberListContains(g.members, name))
-                groups << &g;
-        for (int p = 1; p <= m_P; ++p)
-            for (int d = 1; d <= m_D; ++d) {
-                bool b = entry.size() > 2
-                         && entry.contains(QLatin1Char(',') + QString::number(p) + QString::number(d) + QLatin1Char(','));
-                for (const SubjectEntry* g : groups)
-                    b = b || IsRangeCellForbidden(g->forbidden, SchoolRange, p, d);
-                m_blocked[size_t(n * m_N + (p - 1) * m_D + d - 1)] = b ? 1 : 0;
-            }
+        auto it = cache.constFind(name);
+        if (it == cache.constEnd())
+            it = cache.insert(name, teacherCells(name));
+        m_sameDay[size_t(n)] = it->sameDay ? 1 : 0;
+        std::copy(it->blocked.begin(), it->blocked.end(), m_blocked.begin() + long(n * m_N));
     }
     for (Lesson& l : m_lessons)
         for (int n : l.names)

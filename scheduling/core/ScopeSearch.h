@@ -22,7 +22,13 @@ namespace sched {
 // make a repair fail, never let a broken week be saved.
 class ScopeSearch {
 public:
-    ScopeSearch(const SchoolData& school, const StoredTimetable& stored);
+    // What the rules say of each teacher; a run keeps it for all its repairs.
+    struct TeacherCells {
+        std::vector<char> blocked;  // by cell: his and his groups' forbidden cells
+        bool sameDay = false;
+    };
+    using TeacherCache = QHash<QString, TeacherCells>;
+    ScopeSearch(const SchoolData& school, const StoredTimetable& stored, TeacherCache* teacherCache = nullptr);
 
     struct ClassSetup {
         int ordinal = 0;
@@ -79,6 +85,7 @@ private:
     };
 
     void build(CRandom& random);
+    TeacherCells teacherCells(const QString& name) const;
     int subjectId(const QString& name);
     int nameId(const QString& name);
     int addLesson(const QString& text, int cls, int cell, bool movable);
@@ -103,6 +110,12 @@ private:
 
     const SchoolData& m_school;
     const StoredTimetable& m_stored;
+    TeacherCache* m_teacherCache = nullptr;
+    struct Parsed {
+        int subject = 0;
+        std::vector<int> names;
+    };
+    QHash<QString, Parsed> m_parsed;
     int m_P = 0, m_D = 0, m_N = 0;
     bool m_built = false;
     QHash<QString, int> m_subjectIds, m_nameIds;
