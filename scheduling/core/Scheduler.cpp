@@ -352,6 +352,39 @@ int Scheduler::randomPeriodBound() const
     return n != 0 ? n : rules.school->frame.periods();
 }
 
+// The order in which a trial takes the plan items: as listed, and in a grade or school run the
+// item whose teacher has the fewest free cells for what is left of it first.
+std::vector<int> Scheduler::itemOrder() const
+{
+    const Frame& f = rules.school->frame;
+    std::vector<int> order(size_t(plan.size()));
+    for (int i = 0; i < plan.size(); ++i)
+        order[size_t(i)] = i;
+    if (!m_inRun)
+        return order;
+    const std::vector<int> left = remainingCounts();
+    std::vector<int> slack(size_t(plan.size()), 0);
+    for (int i = 0; i < plan.size(); ++i) {
+        if (left[size_t(i)] <= 0)
+            continue;
+        const QString teacher = SplitCellDescriptor(AssignmentItemToDescriptor(plan[i])).teacher;
+        const QStringList names = LessonTeacherNames(teacher);
+        int free = 0;
+        for (int p = 1; p <= f.periods(); ++p)
+            for (int d = 1; d <= f.days; ++d) {
+                if (!rules.cells[p][d].isEmpty() || rules.IsForbiddenCell(teacher, p, d))
+                    continue;
+                bool busy = false;
+                for (const QString& n : names)
+                    busy = busy || !stored.classesOfTeacher(p, d, n).isEmpty();
+                free += busy ? 0 : 1;
+            }
+        slack[size_t(i)] = free - left[size_t(i)];
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return slack[size_t(a)] < slack[size_t(b)]; });
+    return order;
+}
+
 void Scheduler::PlaceRemainingItems()
 {
     const SchoolData& s = *rules.school;
@@ -362,16 +395,17 @@ void Scheduler::PlaceRemainingItems()
         mainSubjects = {MainChinese, MainMaths};
     else if (s.schoolType == 1)
         mainSubjects = {MainChinese, MainForeign, MainEnglish};
+    const std::vector<int> order = itemOrder();
     int steps = 0, draws = 0, state = 0;
     for (;;) {
         const std::vector<int> left = remainingCounts();
-        const auto next = std::find_if(left.begin(), left.end(), [](int n) { return n > 0; });
-        if (next == left.end())
+        const auto next = std::find_if(order.begin(), order.end(), [&](int i) { return left[size_t(i)] > 0; });
+        if (next == order.end())
             return;
         if (++steps > StepLimit)
             return;
         ++stats.steps;
-        const int index = int(next - left.begin());
+        const int index = *next;
         const QString item = remainingLine(index, left[size_t(index)]);
         const QString subject = PlacementRules::CellSubject(item);
         bool randomPath = subject == s1 || (!s2.isEmpty() && subject == s2);
@@ -388,16 +422,19 @@ void Scheduler::PlaceRemainingItems()
                 TryPlaceItem(period, day, item);
                 continue;
             }
-            if (!PlaceInFirstFreeCell(item))
+            if (PlaceInFirstFreeCell(item))
+                continue;
+            // In a grade or school run a subject whose draws are spent may still displace.
+            if (!m_inRun)
                 return;
-            continue;
+        } else {
+            int p = 1, d = 0;
+            bool placed = false;
+            while (!placed && NextEmptyCell(p, d))
+                placed = TryPlaceItem(p, d, item);
+            if (placed)
+                continue;
         }
-        int p = 1, d = 0;
-        bool placed = false;
-        while (!placed && NextEmptyCell(p, d))
-            placed = TryPlaceItem(p, d, item);
-        if (placed)
-            continue;
         state = state >= 8 ? 0 : state + 1;
         const bool ok = state >= 5 ? FindSwapCellRandom(item) : FindSwapCellBackward(item);
         if (!ok)
@@ -427,6 +464,7 @@ int Scheduler::RunTrials(int maxAuto)
 
 bool Scheduler::scheduleClass(int ordinal, bool inRun)
 {
+    m_inRun = inRun;
     IPrompts* prompts = rules.prompts;
     loadClass(ordinal);
     plan = ClassPlanOf(ordinal);

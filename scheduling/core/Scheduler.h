@@ -131,6 +131,7 @@ private:
     mutable QStringList m_planParsed;
     mutable std::vector<int> m_planCounts, m_planHeads;
     QString remainingLine(int item, int left) const;
+    std::vector<int> itemOrder() const;
     void loadClass(int ordinal);
     bool scheduleClass(int ordinal, bool inRun);
     bool repairClass(int ordinal);
@@ -142,6 +143,7 @@ private:
     QList<RunClass> m_runDone;      // its completed classes, in order
     ScopeSearch::TeacherCache m_teacherCells;
     int m_completedTrial = 0;
+    bool m_inRun = false;
     int randomPeriodBound() const;
     bool swapCandidate(int row, int col, const QString& item) const;
     // Places item at a grid cell by displacing its lesson; records the cell on success.
