@@ -194,10 +194,23 @@ void CDatabase::ExecuteScript(const QString& sql)
 QList<DbRow> CDatabase::Query(const QString& sql, const QVariantList& params)
 {
     sqlite3_stmt* st = prepare(sql, params);
+    // A kept statement is prepared again inside its step when the schema changed, so the
+    // columns are counted per row; and it is reset even when reading a row throws.
+    struct Reset {
+        sqlite3_stmt* st;
+        bool armed = true;
+        ~Reset()
+        {
+            if (armed) {
+                sqlite3_reset(st);
+                sqlite3_clear_bindings(st);
+            }
+        }
+    } guard{st};
     QList<DbRow> rows;
     int rc;
-    const int cols = sqlite3_column_count(st);
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const int cols = sqlite3_data_count(st);
         DbRow row;
         row.reserve(cols);
         for (int c = 0; c < cols; ++c) {
@@ -220,6 +233,7 @@ QList<DbRow> CDatabase::Query(const QString& sql, const QVariantList& params)
         }
         rows.append(row);
     }
+    guard.armed = false;
     finish(st, rc, sql);
     return rows;
 }

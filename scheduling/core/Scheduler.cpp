@@ -652,6 +652,10 @@ bool Scheduler::repairClass(int ordinal)
         for (int i = 0; i < count; ++i)
             unplaced << descriptor;
     }
+    // A wish that the plan cannot meet fails in a run as in the class's own trials.
+    for (int left : std::as_const(missingPairs))
+        if (left > 0)
+            return false;
     if (!search.AddUnplaced(unplaced, unplacedPairs))
         return false;
     for (int round = rules.trial; round < maxAuto; ++round) {
@@ -681,6 +685,9 @@ bool Scheduler::repairClass(int ordinal)
         rules.adjacentSubjects = adjacent;
         rules.morningLimits = morning;
         rules.afternoonLimits = afternoon;
+        // And the class must be whole: every lesson of its plan and its double periods.
+        rules.cells = search.WeekOf(ordinal);
+        ok = ok && ClassComplete() && DoublePeriodsMet();
         if (!ok) {
             for (const auto& [u, week] : previous)
                 stored.setClassWeek(u, week, days);

@@ -174,18 +174,26 @@ void ScopeSearch::build(CRandom& random)
         for (int p = 1; p <= m_P; ++p)
             for (int d = 1; d <= m_D; ++d)
                 taken[size_t((p - 1) * m_D + d - 1)] = k.setup.fixed[p][d] || !k.setup.week[p][d].isEmpty();
-        // Double periods still to place go to free pairs of periods drawn at random.
-        for (const QString& text : k.unplacedPairs) {
-            std::vector<int> uppers;
-            for (int u : m_pairUppers)
-                for (int d = 1; d <= m_D && u >= 1 && u < m_P; ++d) {
-                    const int c = (u - 1) * m_D + d - 1;
-                    if (!taken[size_t(c)] && !taken[size_t(c + m_D)])
-                        uppers.push_back(c);
+        // Double periods still to place go to free pairs of periods that do not overlap, as
+        // AddUnplaced counted them, drawn at random.
+        std::vector<int> uppers;
+        for (int d = 1; d <= m_D; ++d) {
+            int below = 0;
+            for (int u : m_pairUppers) {
+                const int c = (u - 1) * m_D + d - 1;
+                if (u >= 1 && u < m_P && u > below && !taken[size_t(c)] && !taken[size_t(c + m_D)]) {
+                    uppers.push_back(c);
+                    below = u + 1;
                 }
-            if (uppers.empty())
-                break;
-            const int c = uppers[size_t(random.Below(int(uppers.size())))];
+            }
+        }
+        for (int i = int(uppers.size()) - 1; i > 0; --i)
+            std::swap(uppers[size_t(i)], uppers[size_t(random.Below(i + 1))]);
+        if (uppers.size() < size_t(k.unplacedPairs.size()))
+            m_infeasible = true;
+        for (int i = 0; i < k.unplacedPairs.size() && i < int(uppers.size()); ++i) {
+            const QString& text = k.unplacedPairs[i];
+            const int c = uppers[size_t(i)];
             const int a = addLesson(text, int(ci), c, true), b = addLesson(text, int(ci), c + m_D, true);
             m_lessons[size_t(a)].partner = b;
             m_lessons[size_t(b)].partner = a;
@@ -199,6 +207,8 @@ void ScopeSearch::build(CRandom& random)
                 freeCells.push_back(c);
         for (int i = int(freeCells.size()) - 1; i > 0; --i)
             std::swap(freeCells[size_t(i)], freeCells[size_t(random.Below(i + 1))]);
+        if (freeCells.size() < size_t(k.unplaced.size()))
+            m_infeasible = true;
         for (int i = 0; i < k.unplaced.size() && i < int(freeCells.size()); ++i)
             pending.push_back({addLesson(k.unplaced[i], int(ci), freeCells[size_t(i)], true), freeCells[size_t(i)]});
     }
@@ -259,6 +269,9 @@ void ScopeSearch::build(CRandom& random)
         k.pairCount.assign(size_t(S * (m_D + 1)), 0);
         k.halfCount.assign(size_t(S * 2), 0);
         k.periodCount.assign(size_t(S * (m_P + 1)), 0);
+        k.dayMovable = k.dayCount;
+        k.halfMovable = k.halfCount;
+        k.periodMovable = k.periodCount;
         const int grade = m_school.gradeOfOrdinal(k.setup.ordinal);
         const HalfDayLimits limits = ReadHalfDayLimits(m_school.gradeRules.value(grade));
         k.morningLimit.assign(size_t(S), -1);
@@ -320,6 +333,11 @@ void ScopeSearch::place(int lesson, int cell, int sign)
         k.dayCount[size_t(l.subject * (m_D + 1) + d)] += sign;
         k.halfCount[size_t(l.subject * 2 + (morning ? 0 : 1))] += sign;
         k.periodCount[size_t(l.subject * (m_P + 1) + p)] += sign;
+        if (l.movable) {
+            k.dayMovable[size_t(l.subject * (m_D + 1) + d)] += sign;
+            k.halfMovable[size_t(l.subject * 2 + (morning ? 0 : 1))] += sign;
+            k.periodMovable[size_t(l.subject * (m_P + 1) + p)] += sign;
+        }
         if (l.partner >= 0)
             k.pairCount[size_t(l.subject * (m_D + 1) + d)] += sign;
     }
@@ -397,15 +415,20 @@ int ScopeSearch::sameDayCost(int name, int day) const
     return m_sdStrictMorning[i] + m_sdStrictLater[i];
 }
 
+// The rules of a subject within a class. Only what a lesson that may move takes part in counts:
+// the placement test judges the lessons the run placed, not the rows from before it.
 int ScopeSearch::classSubjectCost(const RunClass& k, int s) const
 {
     const int* day = &k.dayCount[size_t(s * (m_D + 1))];
+    const int* dayMovable = &k.dayMovable[size_t(s * (m_D + 1))];
     const int* pair = &k.pairCount[size_t(s * (m_D + 1))];
     int cost = 0;
     bool zeroDay = false;
     for (int d = 1; d <= m_D; ++d)
         zeroDay = zeroDay || day[d] == 0;
     for (int d = 1; d <= m_D; ++d) {
+        if (dayMovable[d] == 0)
+            continue;
         if (pair[d] > 0) {
             // Nothing more of the subject on the day of its double period.
             cost += day[d] - pair[d];
@@ -416,17 +439,19 @@ int ScopeSearch::classSubjectCost(const RunClass& k, int s) const
             ++cost;
     }
     const int lm = k.morningLimit[size_t(s)], la = k.afternoonLimit[size_t(s)];
-    if (lm >= 0)
+    if (lm >= 0 && k.halfMovable[size_t(s * 2)] > 0)
         cost += std::max(0, k.halfCount[size_t(s * 2)] - lm);
-    if (la >= 0)
+    if (la >= 0 && k.halfMovable[size_t(s * 2 + 1)] > 0)
         cost += std::max(0, k.halfCount[size_t(s * 2 + 1)] - la);
     if (k.setup.strict) {
         const int* per = &k.periodCount[size_t(s * (m_P + 1))];
+        const int* perMovable = &k.periodMovable[size_t(s * (m_P + 1))];
         for (int p = 1; p <= m_P; ++p)
-            cost += std::max(0, per[p] - 3);
+            if (perMovable[p] > 0)
+                cost += std::max(0, per[p] - 3);
         if (k.adjacent[size_t(s)])
             for (int d = 1; d < m_D; ++d)
-                cost += (day[d] > 0 && day[d + 1] > 0) ? 1 : 0;
+                cost += (day[d] > 0 && day[d + 1] > 0 && (dayMovable[d] > 0 || dayMovable[d + 1] > 0)) ? 1 : 0;
     }
     return cost;
 }
@@ -659,6 +684,12 @@ void ScopeSearch::touch(const Move& move)
             add(k.at[size_t(from)]);
             add(k.at[size_t(x.cell)]);
         }
+        // A same-day teacher's other lessons on either day share his term.
+        for (int n : x.sameDayNames)
+            for (int d : {from % m_D, x.cell % m_D})
+                for (int p = 0; p < m_P; ++p)
+                    for (int y : m_occLessons[size_t(n * m_N + p * m_D + d)])
+                        add(y);
     }
     for (const auto& [l, to] : move)
         m_inChain[size_t(m_lessons[size_t(l)].cls)] = 0;
@@ -668,6 +699,8 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
 {
     if (!m_built)
         build(random);
+    if (m_infeasible)
+        return false;
     if (m_cost == 0)
         return true;
     m_candidates.clear();
@@ -776,6 +809,8 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
         m_cost += bestDelta;
         const int tenure = 5 + random.Below(10);
         m_tabu[size_t(chosen.mover) * size_t(m_N) + size_t(top)] = m_iteration + tenure;
+        if (mover.partner >= 0)
+            m_tabu[size_t(mover.partner) * size_t(m_N) + size_t(top)] = m_iteration + tenure;
         for (const auto& [x, from] : m_undo)
             if (x != chosen.mover && x != mover.partner)
                 m_tabu[size_t(x) * size_t(m_N) + size_t(from)] = m_iteration + tenure;

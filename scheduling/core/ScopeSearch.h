@@ -79,6 +79,7 @@ private:
         std::vector<int> pairCount;   // the same, double-period cells only
         std::vector<int> halfCount;   // subject * 2 + (0 morning, 1 later)
         std::vector<int> periodCount; // subject * (P + 1) + period
+        std::vector<int> dayMovable, halfMovable, periodMovable; // the same, lessons that may move
         std::vector<int> morningLimit, afternoonLimit; // by subject, -1 none
         std::vector<char> adjacent;   // by subject
         std::vector<char> forbidden;  // subject * N + cell
@@ -118,6 +119,7 @@ private:
     QHash<QString, Parsed> m_parsed;
     int m_P = 0, m_D = 0, m_N = 0;
     bool m_built = false;
+    bool m_infeasible = false;  // the lessons to place did not fit
     QHash<QString, int> m_subjectIds, m_nameIds;
     QStringList m_names, m_subjects;
     std::vector<int> m_limit;              // simultaneous limit by subject, 0 none

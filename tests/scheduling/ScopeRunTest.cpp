@@ -5,6 +5,7 @@
 #include "scheduling/core/ComplianceReport.h"
 #include "scheduling/core/Scheduler.h"
 #include "scheduling/core/SchedulingTexts.h"
+#include "scheduling/core/ScopeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,64 @@ TEST(ScopeRun, RepairMovesAnEarlierDoublePeriodAndPlacesTheOneTheTrialsCouldNot)
         repaired += s.stats.repairs;
     }
     EXPECT_GE(repaired, 3);
+}
+
+// Two double periods in a day of four periods fit only one above the other: the search places
+// both or says it could not, never leaves lessons out and reports success.
+TEST(ScopeRun, DoublePeriodsToPlaceAreAllPlacedOrTheSearchFails)
+{
+    SchoolData s;
+    s.frame = {4, 0, 0, 1};
+    s.gradeKeys = {QStringLiteral("高^1")};
+    s.classCounts = {1};
+    s.gradeRules = {QString()};
+    s.gradeAssignments = {QStringLiteral("(0)(1)数学_2=甲,物理_2=乙")};
+    for (const char* name : {"数学", "物理"})
+        s.subjects.append({QString::fromUtf8(name), {}, {}, 0});
+    const StoredTimetable stored(1, 4);
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        ScopeSearch search(s, stored);
+        search.SetPairUppers({1, 2, 3});
+        ScopeSearch::ClassSetup c;
+        c.ordinal = 1;
+        search.AddClass(c);
+        ASSERT_TRUE(search.AddUnplaced({}, {QStringLiteral("数学_甲"), QStringLiteral("物理_乙")}));
+        CRandom rng(seed);
+        if (!search.Search(100, rng))
+            continue;
+        const WeekCells w = search.WeekOf(1);
+        const WeekInts pairs = search.PairsOf(1);
+        for (int p = 1; p <= 4; ++p) {
+            EXPECT_FALSE(w[p][1].isEmpty()) << "seed " << seed << " period " << p;
+            EXPECT_EQ(pairs[p][1], 1) << "seed " << seed << " period " << p;
+        }
+        EXPECT_EQ(w[1][1], w[2][1]) << "seed " << seed;
+        EXPECT_EQ(w[3][1], w[4][1]) << "seed " << seed;
+    }
+}
+
+// A double period the plan cannot give (one lesson of 数学) fails a grade run as it fails the
+// class's own trials; the repair does not place the lesson as a single instead.
+TEST(ScopeRun, ADoublePeriodThePlanCannotGiveFailsTheRunAsItFailsTheClass)
+{
+    SchoolData s = SharedPairSchool();
+    s.classCounts = {1};
+    s.gradeAssignments = {QStringLiteral("(0)(1)数学_1=甲,物理_1=乙,化学_1=丁,生物_1=戊")};
+    s.subjects.append({QStringLiteral("生物"), {}, {}, 0});
+    for (const bool gradeRun : {false, true}) {
+        StoredTimetable stored(1, 2);
+        ScriptedPrompts prompts;
+        prompts.defaultAnswer = true;
+        PlacementRules rules(s, stored, &prompts);
+        rules.maxAuto = 30;
+        CRandom rng(1);
+        Scheduler sc(rules, stored, rng);
+        sc.ParseGradeRules(0);
+        EXPECT_FALSE(gradeRun ? sc.AutoScheduleGrade(0) : sc.ScheduleClass(1)) << gradeRun;
+        EXPECT_EQ(sc.stats.repairs, 0);
+        EXPECT_EQ(sc.stats.classesSaved, 0);
+        EXPECT_EQ(prompts.shown.last().text, SchedulingTexts::DoublePeriodFailed) << gradeRun;
+    }
 }
 
 TEST(ScopeRun, RepairMovesAnEarlierClassesLessonSoThatALaterClassCompletes)
