@@ -269,23 +269,31 @@ QStringList PlacementRules::teacherNames(const QString& teacher) const
 
 bool PlacementRules::IsForbiddenCell(const QString& teacher, int period, int day) const
 {
-    // The list can hold thousands of characters: each teacher's entry is read once, into a set
-    // of cells, while the list stays the same text.
+    // The list can hold thousands of characters: each teacher's entry is read once, into the
+    // cells of a week, while the list stays the same text.
     const QString& list = school->teacherForbidden;
     if (list.constData() != m_forbiddenList.constData() || list.size() != m_forbiddenList.size()) {
         m_forbiddenList = list;
         m_forbiddenCells.clear();
     }
-    const QString cell = QString::number(period) + QString::number(day);
+    const bool inWeek = period >= 0 && period <= MaxPeriods && day >= 0 && day <= MaxDays;
     for (const QString& name : teacherNames(teacher)) {
         auto it = m_forbiddenCells.find(name);
         if (it == m_forbiddenCells.end()) {
-            QSet<QString> cells;
-            for (const QString& c : TeacherForbiddenEntry(list, name).split(QLatin1Char(',')))
-                cells.insert(c);
+            ForbiddenCells cells;
+            for (const QString& c : TeacherForbiddenEntry(list, name).split(QLatin1Char(','))) {
+                cells.texts.insert(c);
+                // A cell is written as its period's number followed by its day's digit.
+                const int d = c.isEmpty() ? -1 : c.back().digitValue();
+                bool ok = false;
+                const int p = c.left(c.size() - 1).toInt(&ok);
+                if (ok && d >= 0 && d <= MaxDays && p >= 0 && p <= MaxPeriods && c.left(c.size() - 1) == QString::number(p))
+                    cells.week[size_t(p)][size_t(d)] = true;
+            }
             it = m_forbiddenCells.insert(name, cells);
         }
-        if (it.value().contains(cell))
+        if (inWeek ? it->week[size_t(period)][size_t(day)]
+                   : it->texts.contains(QString::number(period) + QString::number(day)))
             return true;
     }
     return false;

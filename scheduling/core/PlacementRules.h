@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <array>
+
 class IPrompts;
 
 namespace sched {
@@ -98,7 +100,11 @@ private:
     mutable QString m_namesOf;
     mutable QStringList m_names;
     mutable QString m_forbiddenList;  // the teacher forbidden-cell list the cache was read from
-    mutable QHash<QString, QSet<QString>> m_forbiddenCells;
+    struct ForbiddenCells {
+        QSet<QString> texts;  // the entry's cells as written
+        std::array<std::array<bool, MaxDays + 1>, MaxPeriods + 1> week{};
+    };
+    mutable QHash<QString, ForbiddenCells> m_forbiddenCells;
     bool ask(const QString& text, const QString& caption);
     void warn(const QString& text, const QString& caption);
     void appendConflict(int period, int day, const QString& text);
