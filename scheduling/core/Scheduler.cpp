@@ -236,7 +236,11 @@ void Scheduler::PutItemUnchecked(int period, int day, const QString& item)
 
 bool Scheduler::TryPlaceItem(int period, int day, const QString& item)
 {
-    QString text = AssignmentItemToDescriptor(item);
+    return tryPlaceDescriptor(period, day, AssignmentItemToDescriptor(item));
+}
+
+bool Scheduler::tryPlaceDescriptor(int period, int day, QString text)
+{
     if (rules.CheckPlacement(period, day, text) != Hint::Allowed)
         return false;
     if (rules.cells[period][day] == text)
@@ -263,9 +267,10 @@ bool Scheduler::NextEmptyCell(int& period, int& day) const
 bool Scheduler::PlaceInFirstFreeCell(const QString& item)
 {
     const Frame& f = rules.school->frame;
+    const QString text = AssignmentItemToDescriptor(item);
     for (int p = 1; p <= f.periods(); ++p)
         for (int d = 1; d <= f.days; ++d)
-            if (rules.cells[p][d].isEmpty() && TryPlaceItem(p, d, item))
+            if (rules.cells[p][d].isEmpty() && tryPlaceDescriptor(p, d, text))
                 return true;
     return false;
 }
@@ -356,12 +361,22 @@ int Scheduler::randomPeriodBound() const
 // item whose teacher has the fewest free cells for what is left of it first.
 std::vector<int> Scheduler::itemOrder() const
 {
+    if (m_inRun && m_orderedPlan.constData() == plan.constData() && m_orderedPlan.size() == plan.size())
+        return m_itemOrder;
+    std::vector<int> order(size_t(plan.size()));
+    for (int i = 0; i < plan.size(); ++i)
+        order[size_t(i)] = i;
+    return order;
+}
+
+// Worked out once per class of a run, on its week as loaded: the other classes' rows do not
+// change during its trials.
+void Scheduler::orderItems()
+{
     const Frame& f = rules.school->frame;
     std::vector<int> order(size_t(plan.size()));
     for (int i = 0; i < plan.size(); ++i)
         order[size_t(i)] = i;
-    if (!m_inRun)
-        return order;
     const std::vector<int> left = remainingCounts();
     std::vector<int> slack(size_t(plan.size()), 0);
     for (int i = 0; i < plan.size(); ++i) {
@@ -382,7 +397,8 @@ std::vector<int> Scheduler::itemOrder() const
         slack[size_t(i)] = free - left[size_t(i)];
     }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return slack[size_t(a)] < slack[size_t(b)]; });
-    return order;
+    m_itemOrder = order;
+    m_orderedPlan = plan;
 }
 
 void Scheduler::PlaceRemainingItems()
@@ -430,8 +446,9 @@ void Scheduler::PlaceRemainingItems()
         } else {
             int p = 1, d = 0;
             bool placed = false;
+            const QString text = AssignmentItemToDescriptor(item);
             while (!placed && NextEmptyCell(p, d))
-                placed = TryPlaceItem(p, d, item);
+                placed = tryPlaceDescriptor(p, d, text);
             if (placed)
                 continue;
         }
@@ -473,6 +490,8 @@ bool Scheduler::scheduleClass(int ordinal, bool inRun)
             prompts->Message(NoSubjectsWarning, WarningCaption, IPrompts::Icon::Warning);
         return false;
     }
+    if (inRun)
+        orderItems();
     if (rules.school->adjacentSwitch) {
         rules.adjacentSubjects.clear();
         for (const QString& item : plan) {

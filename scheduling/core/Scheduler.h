@@ -132,6 +132,10 @@ private:
     mutable std::vector<int> m_planCounts, m_planHeads;
     QString remainingLine(int item, int left) const;
     std::vector<int> itemOrder() const;
+    void orderItems();
+    bool tryPlaceDescriptor(int period, int day, QString descriptor);
+    std::vector<int> m_itemOrder;
+    QStringList m_orderedPlan;
     void loadClass(int ordinal);
     bool scheduleClass(int ordinal, bool inRun);
     bool repairClass(int ordinal);
