@@ -276,24 +276,18 @@ bool PlacementRules::IsForbiddenCell(const QString& teacher, int period, int day
         m_forbiddenList = list;
         m_forbiddenCells.clear();
     }
-    const bool inWeek = period >= 0 && period <= MaxPeriods && day >= 0 && day <= MaxDays;
+    if (period < 0 || period > MaxPeriods || day < 0 || day > MaxDays)
+        return false;
     for (const QString& name : teacherNames(teacher)) {
         auto it = m_forbiddenCells.find(name);
         if (it == m_forbiddenCells.end()) {
-            ForbiddenCells cells;
-            for (const QString& c : TeacherForbiddenEntry(list, name).split(QLatin1Char(','))) {
-                cells.texts.insert(c);
-                // A cell is written as its period's number followed by its day's digit.
-                const int d = c.isEmpty() ? -1 : c.back().digitValue();
-                bool ok = false;
-                const int p = c.left(c.size() - 1).toInt(&ok);
-                if (ok && d >= 0 && d <= MaxDays && p >= 0 && p <= MaxPeriods && c.left(c.size() - 1) == QString::number(p))
-                    cells.week[size_t(p)][size_t(d)] = true;
-            }
-            it = m_forbiddenCells.insert(name, cells);
+            ForbiddenWeek week{};
+            for (const CellPos& c : ReadDisablePos(TeacherForbiddenEntry(list, name)))
+                if (c.period <= MaxPeriods && c.day <= MaxDays)
+                    week[size_t(c.period)][size_t(c.day)] = true;
+            it = m_forbiddenCells.insert(name, week);
         }
-        if (inWeek ? it->week[size_t(period)][size_t(day)]
-                   : it->texts.contains(QString::number(period) + QString::number(day)))
+        if ((*it)[size_t(period)][size_t(day)])
             return true;
     }
     return false;

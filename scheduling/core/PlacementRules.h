@@ -5,7 +5,6 @@
 #include "school/store/StoredTimetable.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <array>
 
@@ -100,11 +99,8 @@ private:
     mutable QString m_namesOf;
     mutable QStringList m_names;
     mutable QString m_forbiddenList;  // the teacher forbidden-cell list the cache was read from
-    struct ForbiddenCells {
-        QSet<QString> texts;  // the entry's cells as written
-        std::array<std::array<bool, MaxDays + 1>, MaxPeriods + 1> week{};
-    };
-    mutable QHash<QString, ForbiddenCells> m_forbiddenCells;
+    using ForbiddenWeek = std::array<std::array<bool, MaxDays + 1>, MaxPeriods + 1>;
+    mutable QHash<QString, ForbiddenWeek> m_forbiddenCells;
     bool ask(const QString& text, const QString& caption);
     void warn(const QString& text, const QString& caption);
     void appendConflict(int period, int day, const QString& text);

@@ -9,6 +9,8 @@
 #include "school/formats/GradeRuleText.h"
 #include "scheduling/core/ScopeSearch.h"
 
+#include <numeric>
+
 namespace sched {
 
 using namespace SchedulingTexts;
@@ -364,8 +366,7 @@ std::vector<int> Scheduler::itemOrder() const
     if (m_inRun && m_orderedPlan.constData() == plan.constData() && m_orderedPlan.size() == plan.size())
         return m_itemOrder;
     std::vector<int> order(size_t(plan.size()));
-    for (int i = 0; i < plan.size(); ++i)
-        order[size_t(i)] = i;
+    std::iota(order.begin(), order.end(), 0);
     return order;
 }
 
@@ -374,9 +375,9 @@ std::vector<int> Scheduler::itemOrder() const
 void Scheduler::orderItems()
 {
     const Frame& f = rules.school->frame;
-    std::vector<int> order(size_t(plan.size()));
-    for (int i = 0; i < plan.size(); ++i)
-        order[size_t(i)] = i;
+    m_orderedPlan = plan;
+    m_itemOrder.resize(size_t(plan.size()));
+    std::iota(m_itemOrder.begin(), m_itemOrder.end(), 0);
     const std::vector<int> left = remainingCounts();
     std::vector<int> slack(size_t(plan.size()), 0);
     for (int i = 0; i < plan.size(); ++i) {
@@ -396,9 +397,8 @@ void Scheduler::orderItems()
             }
         slack[size_t(i)] = free - left[size_t(i)];
     }
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return slack[size_t(a)] < slack[size_t(b)]; });
-    m_itemOrder = order;
-    m_orderedPlan = plan;
+    std::stable_sort(m_itemOrder.begin(), m_itemOrder.end(),
+                     [&](int a, int b) { return slack[size_t(a)] < slack[size_t(b)]; });
 }
 
 void Scheduler::PlaceRemainingItems()
@@ -718,7 +718,6 @@ bool Scheduler::repairClass(int ordinal)
         for (const auto& [u, week] : previous)
             if (u == ordinal)
                 stored.setClassWeek(u, week, days);
-        rules.cells = search.WeekOf(ordinal);
         rules.trial = round + 1;
         pairCells = search.PairsOf(ordinal);
         for (RunClass& done : m_runDone)

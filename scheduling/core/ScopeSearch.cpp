@@ -49,24 +49,12 @@ bool ScopeSearch::AddUnplaced(const QStringList& descriptors, const QStringList&
     if (m_classes.empty())
         return false;
     RunClass& k = m_classes.back();
-    auto isFree = [&](int p, int d) { return !k.setup.fixed[p][d] && k.setup.week[p][d].isEmpty(); };
     int free = 0;
     for (int p = 1; p <= m_P; ++p)
         for (int d = 1; d <= m_D; ++d)
-            free += isFree(p, d) ? 1 : 0;
-    if (free < descriptors.size() + 2 * pairDescriptors.size())
-        return false;
-    // Room for the double periods: disjoint free pairs of periods, counted from the top.
-    int pairs = 0;
-    for (int d = 1; d <= m_D; ++d) {
-        int taken = 0;
-        for (int u : m_pairUppers)
-            if (u >= 1 && u < m_P && u > taken && isFree(u, d) && isFree(u + 1, d)) {
-                ++pairs;
-                taken = u + 1;
-            }
-    }
-    if (pairs < pairDescriptors.size())
+            free += isFree(k.setup, p, d) ? 1 : 0;
+    if (free < descriptors.size() + 2 * pairDescriptors.size()
+        || freePairs(k.setup).size() < size_t(pairDescriptors.size()))
         return false;
     k.unplaced = descriptors;
     k.unplacedPairs = pairDescriptors;
@@ -124,25 +112,44 @@ int ScopeSearch::addLesson(const QString& text, int cls, int cell, bool movable)
     return int(m_lessons.size()) - 1;
 }
 
+bool ScopeSearch::isFree(const ClassSetup& setup, int p, int d)
+{
+    return !setup.fixed[p][d] && setup.week[p][d].isEmpty();
+}
+
+// The upper cells of the free pairs of periods that do not overlap, taken from the top of each
+// day.
+std::vector<int> ScopeSearch::freePairs(const ClassSetup& setup) const
+{
+    std::vector<int> uppers;
+    for (int d = 1; d <= m_D; ++d) {
+        int below = 0;
+        for (int u : m_pairUppers)
+            if (u >= 1 && u < m_P && u > below && isFree(setup, u, d) && isFree(setup, u + 1, d)) {
+                uppers.push_back((u - 1) * m_D + d - 1);
+                below = u + 1;
+            }
+    }
+    return uppers;
+}
+
 // A teacher's forbidden cells, his groups' and his same-day wish, as the rules read them.
 ScopeSearch::TeacherCells ScopeSearch::teacherCells(const QString& name) const
 {
     TeacherCells t;
     t.blocked.assign(size_t(m_N), 0);
     t.sameDay = IsSameDayTeacher(m_school.sameDayTeachers, name);
-    const QString entry = QLatin1Char(',') + TeacherForbiddenEntry(m_school.teacherForbidden, name) + QLatin1Char(',');
-    QList<const SubjectEntry*> groups;
-    for (const SubjectEntry& g : m_school.subjects)
-        if (g.name.startsWith(QLatin1Char('^')) && !g.forbidden.isEmpty() && MemberListContains(g.members, name))
-            groups << &g;
-    for (int p = 1; p <= m_P; ++p)
-        for (int d = 1; d <= m_D; ++d) {
-            bool b = entry.size() > 2
-                     && entry.contains(QLatin1Char(',') + QString::number(p) + QString::number(d) + QLatin1Char(','));
-            for (const SubjectEntry* g : groups)
-                b = b || IsRangeCellForbidden(g->forbidden, SchoolRange, p, d);
-            t.blocked[size_t((p - 1) * m_D + d - 1)] = b ? 1 : 0;
-        }
+    for (const CellPos& c : ReadDisablePos(TeacherForbiddenEntry(m_school.teacherForbidden, name)))
+        if (c.period <= m_P && c.day <= m_D)
+            t.blocked[size_t((c.period - 1) * m_D + c.day - 1)] = 1;
+    for (const SubjectEntry& g : m_school.subjects) {
+        if (!g.name.startsWith(QLatin1Char('^')) || g.forbidden.isEmpty() || !MemberListContains(g.members, name))
+            continue;
+        for (int p = 1; p <= m_P; ++p)
+            for (int d = 1; d <= m_D; ++d)
+                if (IsRangeCellForbidden(g.forbidden, SchoolRange, p, d))
+                    t.blocked[size_t((p - 1) * m_D + d - 1)] = 1;
+    }
     return t;
 }
 
@@ -173,20 +180,10 @@ void ScopeSearch::build(CRandom& random)
         std::vector<char> taken(size_t(m_N), 1);
         for (int p = 1; p <= m_P; ++p)
             for (int d = 1; d <= m_D; ++d)
-                taken[size_t((p - 1) * m_D + d - 1)] = k.setup.fixed[p][d] || !k.setup.week[p][d].isEmpty();
-        // Double periods still to place go to free pairs of periods that do not overlap, as
-        // AddUnplaced counted them, drawn at random.
-        std::vector<int> uppers;
-        for (int d = 1; d <= m_D; ++d) {
-            int below = 0;
-            for (int u : m_pairUppers) {
-                const int c = (u - 1) * m_D + d - 1;
-                if (u >= 1 && u < m_P && u > below && !taken[size_t(c)] && !taken[size_t(c + m_D)]) {
-                    uppers.push_back(c);
-                    below = u + 1;
-                }
-            }
-        }
+                taken[size_t((p - 1) * m_D + d - 1)] = !isFree(k.setup, p, d);
+        // Double periods still to place go to the free pairs of periods that AddUnplaced
+        // counted, drawn at random.
+        std::vector<int> uppers = freePairs(k.setup);
         for (int i = int(uppers.size()) - 1; i > 0; --i)
             std::swap(uppers[size_t(i)], uppers[size_t(random.Below(i + 1))]);
         if (uppers.size() < size_t(k.unplacedPairs.size()))

@@ -87,6 +87,8 @@ private:
 
     void build(CRandom& random);
     TeacherCells teacherCells(const QString& name) const;
+    static bool isFree(const ClassSetup& setup, int p, int d);
+    std::vector<int> freePairs(const ClassSetup& setup) const;
     int subjectId(const QString& name);
     int nameId(const QString& name);
     int addLesson(const QString& text, int cls, int cell, bool movable);
