@@ -7,6 +7,7 @@
 
 #include "platform/core/Random.h"
 #include "scheduling/core/SchoolData.h"
+#include "school/formats/TeacherRuleText.h"
 #include "school/store/StoredTimetable.h"
 
 #include <QMap>
@@ -262,13 +263,12 @@ inline std::optional<School> TryMake(const Options& o, CRandom& rng)
     // Teacher forbidden cells: a fifth of the free cells of every third teacher.
     QStringList names = busy.keys();
     for (int i = 0; i < names.size(); i += 3) {
-        QStringList cells;
+        QList<CellPos> cells;
         for (int p = 1; p <= P; ++p)
             for (int d = 1; d <= D; ++d)
                 if (!busy[names[i]].contains(p * 8 + d) && Draw(rng, 100) < 20)
-                    cells << QString::number(p) + QString::number(d);
-        if (!cells.isEmpty())
-            s.teacherForbidden += QLatin1Char('(') + names[i] + QLatin1Char(',') + cells.join(QLatin1Char(',')) + QLatin1Char(',');
+                    cells.append({p, d});
+        AppendTeacherForbiddenEntry(s.teacherForbidden, names[i], WriteDisablePos(cells));
     }
     // A teacher group of the art teachers, forbidden where none of them teaches.
     QStringList art;

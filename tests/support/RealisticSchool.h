@@ -10,6 +10,7 @@
 
 #include "platform/core/Random.h"
 #include "scheduling/core/SchoolData.h"
+#include "school/formats/TeacherRuleText.h"
 #include "school/store/StoredTimetable.h"
 
 #include <QMap>
@@ -396,7 +397,7 @@ inline std::optional<School> TryMake(const Options& o, CRandom& rng)
     // Teacher forbidden cells: the half days, and in the tight profile most free cells too.
     for (int t = 0; t < T; ++t) {
         const QString name = TeacherName(teacherSubject[size_t(t)], t);
-        QStringList cells;
+        QList<CellPos> cells;
         for (int p = 1; p <= P; ++p)
             for (int d = 1; d <= D; ++d) {
                 bool teaches = false;
@@ -405,10 +406,9 @@ inline std::optional<School> TryMake(const Options& o, CRandom& rng)
                 if (teaches)
                     continue;
                 if (blocked[size_t(d)][size_t(t)][size_t(p)] || (o.tight && rng.Below(100) < 80))
-                    cells << QString::number(p) + QString::number(d);
+                    cells.append({p, d});
             }
-        if (!cells.isEmpty())
-            sd.teacherForbidden += QLatin1Char('(') + name + QLatin1Char(',') + cells.join(QLatin1Char(',')) + QLatin1Char(',');
+        AppendTeacherForbiddenEntry(sd.teacherForbidden, name, WriteDisablePos(cells));
     }
     return out;
 }
