@@ -97,6 +97,16 @@ struct ModelFixture {
         return TimetableRows::ReadAll(db()).at(position).day[day - 1];
     }
     QString memo(int position) { return TimetableRows::ReadAll(db()).at(position).memo; }
+    // The lessons the stored rows from firstRow on hold.
+    int storedLessons(int firstRow, int count)
+    {
+        int n = 0;
+        const QList<TimetableRow> rows = TimetableRows::ReadAll(db());
+        for (int i = firstRow; i < firstRow + count; ++i)
+            for (const QString& d : rows[i].day)
+                n += d.isEmpty() ? 0 : 1;
+        return n;
+    }
 
     // Loads the framework and fills the choosers as the tree loading does at start.
     bool start()

@@ -1,6 +1,5 @@
-#include "tests/support/ModelFixture.h"
 #include "tests/support/ModelTestAccess.h"
-#include "tests/support/PlantedSchool.h"
+#include "tests/support/PlantedModel.h"
 
 #include "view/core/ModelBridge.h"
 #include "scheduling/core/SchedulingTexts.h"
@@ -10,49 +9,16 @@
 
 using namespace sched;
 
-namespace {
-
-// The planted school of one grade in the fixture's database, with blank timetable rows.
-planted::School Install(ModelFixture& f)
-{
-    planted::Options o;
-    o.grades = 1;
-    o.classesPerGrade = 3;
-    o.withRules = false;
-    o.seed = 4;
-    planted::School ps = planted::Make(o);
-    f.setPeriods(4, 3, 0, 0);
-    f.addGrades({{ps.school.gradeKeys[0], 3, ps.school.gradeAssignments[0], ps.school.gradeRules[0]}});
-    QStringList subjects;
-    for (const SubjectEntry& s : ps.school.subjects)
-        subjects << s.name;
-    f.addSubjects(subjects);
-    f.addBlankRows(3 * 7);
-    return ps;
-}
-
-bool RowsEmpty(ModelFixture& f, int firstRow, int count)
-{
-    const QList<TimetableRow> rows = TimetableRows::ReadAll(f.db());
-    for (int i = firstRow; i < firstRow + count; ++i)
-        for (const QString& d : rows[i].day)
-            if (!d.isEmpty())
-                return false;
-    return true;
-}
-
-} // namespace
-
 TEST(ModelBridge, GradeRunSavesEveryClassAndTheReportIsClean)
 {
     ModelFixture f;
-    Install(f);
+    InstallPlantedGrade(f);
     ASSERT_TRUE(f.start());
     Writable(f.model).scopeLevel = ScopeLevel::Grade;
     f.prompts.defaultAnswer = true;
     CRandom rng(9);
     ASSERT_TRUE(RunAutoScheduling(f.model, rng));
-    EXPECT_FALSE(RowsEmpty(f, 0, 21));
+    EXPECT_GT(f.storedLessons(0, 21), 0);
     EXPECT_EQ(f.memo(0), QStringLiteral("高^1.1"));
     EXPECT_EQ(f.memo(14), QStringLiteral("高^1.3"));
     EXPECT_EQ(f.model.State().changedInRun, 1);
@@ -73,13 +39,13 @@ TEST(ModelBridge, GradeRunSavesEveryClassAndTheReportIsClean)
 TEST(ModelBridge, ClassRunLeavesItsResultUnsaved)
 {
     ModelFixture f;
-    Install(f);
+    InstallPlantedGrade(f);
     ASSERT_TRUE(f.start());
     f.model.EnterClassScope();
     CRandom rng(3);
     ASSERT_TRUE(RunAutoScheduling(f.model, rng));
     EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Placed);
-    EXPECT_TRUE(RowsEmpty(f, 0, 21));
+    EXPECT_EQ(f.storedLessons(0, 21), 0);
     int placed = 0;
     for (int p = 1; p <= 7; ++p)
         for (int d = 1; d <= 5; ++d)
@@ -90,7 +56,7 @@ TEST(ModelBridge, ClassRunLeavesItsResultUnsaved)
 TEST(ModelBridge, ReportLeavesTheUnsavedWeekOnShow)
 {
     ModelFixture f;
-    Install(f);
+    InstallPlantedGrade(f);
     ASSERT_TRUE(f.start());
     f.model.EnterClassScope();
     WritableCell(f.model, 1, 1) = QStringLiteral("语文_师甲000");
@@ -109,7 +75,7 @@ TEST(ModelBridge, ReportLeavesTheUnsavedWeekOnShow)
 TEST(ModelBridge, TeacherRunFillsTheTeacherWeekFromTheViewsOwnWeek)
 {
     ModelFixture f;
-    Install(f);
+    InstallPlantedGrade(f);
     f.addTeacher(QStringLiteral("师甲000"), QStringLiteral("(1) 高^1.1>语文_6  (2) 高^1.2>语文_6"));
     ASSERT_TRUE(f.start());
     Writable(f.model).viewMode = ::ViewMode::Teacher;
@@ -135,5 +101,5 @@ TEST(ModelBridge, TeacherRunFillsTheTeacherWeekFromTheViewsOwnWeek)
         }
     EXPECT_EQ(first, 6);
     EXPECT_EQ(second, 6);
-    EXPECT_TRUE(RowsEmpty(f, 0, 21));
+    EXPECT_EQ(f.storedLessons(0, 21), 0);
 }

@@ -1,6 +1,5 @@
-#include "tests/support/ModelFixture.h"
 #include "tests/support/ModelTestAccess.h"
-#include "tests/support/PlantedSchool.h"
+#include "tests/support/PlantedModel.h"
 
 #include "scheduling/core/SchedulingTexts.h"
 #include "view/core/ModelBridge.h"
@@ -9,49 +8,18 @@
 
 using namespace sched;
 
-namespace {
-
-void installOneGrade(ModelFixture& f)
-{
-    planted::Options o;
-    o.grades = 1;
-    o.classesPerGrade = 3;
-    o.withRules = false;
-    o.seed = 4;
-    const planted::School ps = planted::Make(o);
-    f.setPeriods(4, 3, 0, 0);
-    f.addGrades({{ps.school.gradeKeys[0], 3, ps.school.gradeAssignments[0], ps.school.gradeRules[0]}});
-    QStringList subjects;
-    for (const SubjectEntry& s : ps.school.subjects)
-        subjects << s.name;
-    f.addSubjects(subjects);
-    f.addBlankRows(3 * 7);
-}
-
-int storedLessons(ModelFixture& f, int firstRow, int count)
-{
-    int n = 0;
-    const QList<TimetableRow> rows = TimetableRows::ReadAll(f.db());
-    for (int i = firstRow; i < firstRow + count; ++i)
-        for (const QString& d : rows[i].day)
-            n += d.isEmpty() ? 0 : 1;
-    return n;
-}
-
-} // namespace
-
 // "清除重排" clears the class's stored rows at once; even when the new week is then discarded,
 // the close must know that the stored timetable changed, so that its "No" can bring it back.
 TEST(RunChange, ClearingAScheduledClassIsAChangeOfTheRun)
 {
     ModelFixture f;
-    installOneGrade(f);
+    InstallPlantedGrade(f);
     ASSERT_TRUE(f.start());
     Writable(f.model).scopeLevel = ScopeLevel::Grade;
     f.prompts.defaultAnswer = true;
     CRandom rng(9);
     ASSERT_TRUE(RunAutoScheduling(f.model, rng));
-    ASSERT_GT(storedLessons(f, 0, 7), 0);
+    ASSERT_GT(f.storedLessons(0, 7), 0);
     f.model.SetChangedInRun(false);
     ASSERT_FALSE(f.model.ChangedInRun());
 
@@ -60,7 +28,7 @@ TEST(RunChange, ClearingAScheduledClassIsAChangeOfTheRun)
     RunAutoScheduling(f.model, rng);
     ASSERT_FALSE(f.prompts.shown.isEmpty());
     EXPECT_EQ(f.prompts.shown.first().text, SchedulingTexts::ClassCompleteQuestion);
-    EXPECT_EQ(storedLessons(f, 0, 7), 0);
+    EXPECT_EQ(f.storedLessons(0, 7), 0);
     // The run's week is on show but unsaved; what is stored already differs from the start.
     EXPECT_TRUE(f.model.ChangedInRun());
 }
@@ -68,7 +36,7 @@ TEST(RunChange, ClearingAScheduledClassIsAChangeOfTheRun)
 TEST(RunChange, EveryCommittedRowWriteCountsUntilTheFlagIsCleared)
 {
     ModelFixture f;
-    installOneGrade(f);
+    InstallPlantedGrade(f);
     ASSERT_TRUE(f.start());
     f.model.SetChangedInRun(false);
     EXPECT_FALSE(f.model.ChangedInRun());
