@@ -513,6 +513,8 @@ bool Scheduler::scheduleClass(int ordinal, bool inRun)
     bool ranTrial = false;
     auto done = [&] { return ClassComplete() && (!ranTrial || DoublePeriodsMet()); };
     while (!done()) {
+        if (inRun && !keepGoing(rules.trial + 1))
+            break;
         ranTrial = true;
         pairCells = {};
         lastDoublePeriodsOk = PlaceDoublePeriods();
@@ -534,6 +536,11 @@ bool Scheduler::scheduleClass(int ordinal, bool inRun)
     }
     m_completedTrial = std::max(0, rules.trial - 1);
     const bool complete = done();
+    // A stopped run ends here with the class as its last trial left it; the run says why.
+    if (stats.stopped) {
+        rules.checkMode = savedMode;
+        return false;
+    }
     if (!complete && inRun && rules.trial < maxAuto && repairClass(ordinal)) {
         rules.checkMode = savedMode;
         return true;
@@ -677,7 +684,10 @@ bool Scheduler::repairClass(int ordinal)
             return false;
     if (!search.AddUnplaced(unplaced, unplacedPairs))
         return false;
+    search.SetKeepGoing([this] { return keepGoing(m_progress.round); });
     for (int round = rules.trial; round < maxAuto; ++round) {
+        if (!keepGoing(round + 1))
+            break;
         search.SetStrict(ordinal, round < rules.classThreshold());
         ++stats.trials;
         if (!search.Search(RepairMovesPerRound, random))
@@ -733,9 +743,23 @@ bool Scheduler::repairClass(int ordinal)
     return false;
 }
 
+bool Scheduler::keepGoing(int round)
+{
+    if (stats.stopped)
+        return false;
+    if (!m_inRun || !hooks.progress)
+        return true;
+    m_progress.round = round;
+    if (!hooks.progress(m_progress))
+        stats.stopped = true;
+    return !stats.stopped;
+}
+
 void Scheduler::beginRun()
 {
     m_runStart = stored;
+    m_progress = {};
+    stats.stopped = false;
     m_runDone.clear();
     m_teacherCells.clear();
     stats.classesSaved = 0;
@@ -776,6 +800,8 @@ bool Scheduler::runClassesOfGrade(int grade)
     const int first = s.firstOrdinalOfGrade(grade);
     for (int k = 0; k < s.classCounts.value(grade); ++k) {
         const int ordinal = first + k;
+        m_progress.ordinal = ordinal;
+        ++m_progress.index;
         if (!scheduleClass(ordinal, true)) {
             stats.firstFailedOrdinal = ordinal;
             return false;
@@ -793,7 +819,8 @@ bool Scheduler::AutoScheduleGrade(int grade)
                                    IPrompts::Icon::Question))
         return false;
     beginRun();
-    return finishRun(runClassesOfGrade(grade));
+    m_progress.total = rules.school->classCounts.value(grade);
+    return endRun(runClassesOfGrade(grade));
 }
 
 bool Scheduler::AutoScheduleAllGrades()
@@ -802,10 +829,20 @@ bool Scheduler::AutoScheduleAllGrades()
     if (prompts && !prompts->YesNo(AllGradesRunQuestion, RunQuestionCaption, IPrompts::Icon::Question))
         return false;
     beginRun();
+    for (int g = 0; g < rules.school->gradeCount(); ++g)
+        m_progress.total += rules.school->classCounts.value(g);
     bool ok = true;
     for (int g = 0; g < rules.school->gradeCount() && ok; ++g)
         ok = runClassesOfGrade(g);
-    return finishRun(ok);
+    return endRun(ok);
+}
+
+bool Scheduler::endRun(bool ok)
+{
+    ok = finishRun(ok);
+    if (stats.stopped && rules.prompts)
+        rules.prompts->Message(RunStoppedMessage, HintCaption, IPrompts::Icon::Information);
+    return ok;
 }
 
 } // namespace sched

@@ -12,6 +12,14 @@ class CRandom;
 
 namespace sched {
 
+// Where a grade or school run is, for its progress dialog.
+struct RunProgress {
+    int ordinal = 0;  // the class being scheduled
+    int index = 0;    // its place in the run, from 1
+    int total = 0;    // the classes of the run
+    int round = 0;    // the trial or search round of this class, from 1
+};
+
 // What a run reports and how it saves a completed class. Every member may be unset.
 struct SchedulerHooks {
     std::function<void(const QString&)> status;      // status-bar pane 0
@@ -22,6 +30,10 @@ struct SchedulerHooks {
     // on, in one transaction at the end of the run; FALSE when nothing could be written. Unset:
     // saveClass for each of them.
     std::function<bool(int firstOrdinal, const QList<WeekCells>& weeks)> saveRun = nullptr;
+    // Grade and school runs: called at every class, trial and search round and every few hundred
+    // moves of a search; FALSE stops the run, which then ends as at a class it cannot complete
+    // (the completed classes are saved, the current one stays on show, unsaved).
+    std::function<bool(const RunProgress&)> progress = nullptr;
 };
 
 // Counters of one run, for the benchmark and the tests.
@@ -35,6 +47,7 @@ struct SchedulerStats {
     int classesSaved = 0;
     int repairs = 0;         // classes completed by the repair of a grade or school run
     int repairMoves = 0;
+    bool stopped = false;    // the progress hook asked the run to stop
 };
 
 // The automatic scheduler on the rules' week on show. Failed trials are discarded by restoring
@@ -142,12 +155,17 @@ private:
     WeekInts filledByRun(int ordinal, const WeekCells& week) const;
     void beginRun();
     bool finishRun(bool ok);
+    // finishRun, then the message of a stopped run.
+    bool endRun(bool ok);
     bool runClassesOfGrade(int grade);
     StoredTimetable m_runStart;     // the rows when the grade or school run began
     QList<RunClass> m_runDone;      // its completed classes, in order
     ScopeSearch::TeacherCache m_teacherCells;
     int m_completedTrial = 0;
     bool m_inRun = false;
+    // The progress of the run on its current class; FALSE once the hook asked to stop.
+    bool keepGoing(int round);
+    RunProgress m_progress;
     int randomPeriodBound() const;
     bool swapCandidate(int row, int col, const QString& item) const;
     // Places item at a grid cell by displacing its lesson; records the cell on success.

@@ -71,6 +71,8 @@ inline const QString DoublePeriodTooManyHead = QStringLiteral("学科：");
 inline const QString DoublePeriodTooManyTail = QStringLiteral(" 所设置的连排课，比实际节数要多！请检实修复");
 inline const QString ClassFailedWarning = QStringLiteral("针对当前班级的智能排课未能成功,请重试、手动修改,或者请检查排课规则是否合理 !");
 inline const QString HintCaption = QStringLiteral("提示");
+inline const QString RunStoppedMessage =
+    QStringLiteral("自动排课已停止：已经排好的班级均已保存，当前班级未排完、未保存。");
 inline const QString GradeRunQuestion = QStringLiteral("即将进行 [ %1 ] 年级的课表自动生成，是否确定执行 ?");
 inline const QString AllGradesRunQuestion = QStringLiteral("即将进行 全部年级 的课表自动生成，是否确定执行 ?");
 inline const QString RunQuestionCaption = QStringLiteral("提示：");

@@ -712,6 +712,8 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
     };
     std::vector<Candidate> best;
     for (int it = 0; it < iterations && m_cost > 0; ++it) {
+        if (m_keepGoing && it % KeepGoingMoves == KeepGoingMoves - 1 && !m_keepGoing())
+            return false;
         ++m_iteration;
         int lesson = -1;
         while (!m_candidates.empty()) {

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CRandom;
@@ -49,6 +50,9 @@ public:
 
     // Up to iterations moves; TRUE when no conflict is left.
     bool Search(int iterations, CRandom& random);
+    // Asked every KeepGoingMoves moves of a search; FALSE ends the search at once.
+    static constexpr int KeepGoingMoves = 256;
+    void SetKeepGoing(std::function<bool()> keepGoing) { m_keepGoing = std::move(keepGoing); }
     int Cost() const { return m_cost; }
     // The week of a run class as the search left it.
     WeekCells WeekOf(int ordinal) const;
@@ -130,6 +134,7 @@ private:
     std::vector<int> m_occ, m_occFixed;    // name * N + cell
     std::vector<std::vector<int>> m_occLessons; // name * N + cell: its lessons there
     QList<int> m_pairUppers;
+    std::function<bool()> m_keepGoing;
     std::vector<char> m_inChain;           // by run class
     std::vector<int> m_chain;
     Move m_undo, m_move, m_probe;

@@ -226,3 +226,47 @@ TEST(ScopeRun, RealisticSchoolsCompleteAndPassTheComplianceCheck)
     }
     EXPECT_GE(complete, 2);
 }
+
+// The progress hook sees each class of the run in order, and a FALSE from it ends the run as a
+// class that cannot be completed would: the classes before are saved, the current one is not.
+TEST(ScopeRun, TheProgressHookStopsTheRunAtTheCurrentClass)
+{
+    const realistic::School rs = realistic::Make({2, 3, false, 7});
+    const int total = rs.school.classCount();
+    ASSERT_GE(total, 3);
+    for (const int stopAt : {1, 3}) {
+        StoredTimetable stored = rs.blank;
+        ScriptedPrompts prompts;
+        prompts.defaultAnswer = true;
+        PlacementRules rules(rs.school, stored, &prompts);
+        rules.maxAuto = 30;
+        CRandom rng(3);
+        QList<int> saved;
+        QList<RunProgress> seen;
+        SchedulerHooks hooks;
+        hooks.saveRun = [&](int first, const QList<WeekCells>& weeks) {
+            for (int i = 0; i < weeks.size(); ++i)
+                saved << first + i;
+            return true;
+        };
+        hooks.progress = [&](const RunProgress& p) {
+            seen << p;
+            return p.index < stopAt;
+        };
+        Scheduler s(rules, stored, rng, hooks);
+        EXPECT_FALSE(s.AutoScheduleAllGrades());
+        EXPECT_TRUE(s.stats.stopped);
+        EXPECT_EQ(s.stats.firstFailedOrdinal, stopAt);
+        QList<int> before;
+        for (int u = 1; u < stopAt; ++u)
+            before << u;
+        EXPECT_EQ(saved, before) << "stop at " << stopAt;
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.last().ordinal, stopAt);
+        EXPECT_EQ(seen.last().index, stopAt);
+        EXPECT_EQ(seen.last().total, total);
+        EXPECT_EQ(rs.blank.classWeek(stopAt), stored.classWeek(stopAt)) << "the stopped class is not stored";
+        ASSERT_FALSE(prompts.shown.isEmpty());
+        EXPECT_EQ(prompts.shown.last().text, SchedulingTexts::RunStoppedMessage);
+    }
+}
