@@ -10,6 +10,8 @@
 #include "school/formats/TeacherRuleText.h"
 #include "school/formats/TextHelpers.h"
 
+#include <algorithm>
+
 namespace sched {
 
 using namespace SchedulingTexts;
@@ -404,11 +406,17 @@ QString PlacementRules::ShortClassName(const QString& name) const
 
 int PlacementRules::CountPlacedLessons(const QString& text, bool classView) const
 {
-    const Frame& f = school->frame;
+    return sched::CountPlacedLessons(cells, school->frame.periods(), school->frame.days, text, classView);
+}
+
+int CountPlacedLessons(const WeekCells& cells, int periods, int days, const QString& text, bool classView)
+{
+    periods = std::min(periods, Week::MaxPeriods);
+    days = std::min(days, Week::MaxDays);
     int count = 0;
     if (classView) {
-        for (int p = 1; p <= f.periods(); ++p)
-            for (int d = 1; d <= f.days; ++d) {
+        for (int p = 1; p <= periods; ++p)
+            for (int d = 1; d <= days; ++d) {
                 const QString& c = cells[p][d];
                 const int us = int(c.indexOf(QLatin1Char('_')));
                 if (us >= 0 && QStringView(c).left(us + 1) == text)
@@ -421,8 +429,8 @@ int PlacementRules::CountPlacedLessons(const QString& text, bool classView) cons
     if (paren >= 0)
         key = key.mid(paren + 1);
     key = key.trimmed();
-    for (int p = 1; p <= f.periods(); ++p)
-        for (int d = 1; d <= f.days; ++d) {
+    for (int p = 1; p <= periods; ++p)
+        for (int d = 1; d <= days; ++d) {
             const QString& c = cells[p][d];
             if (c.isEmpty())
                 continue;
