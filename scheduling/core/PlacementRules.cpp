@@ -10,6 +10,8 @@
 #include "school/formats/TeacherRuleText.h"
 #include "school/formats/TextHelpers.h"
 
+#include <algorithm>
+
 namespace sched {
 
 using namespace SchedulingTexts;
@@ -404,11 +406,17 @@ QString PlacementRules::ShortClassName(const QString& name) const
 
 int PlacementRules::CountPlacedLessons(const QString& text, bool classView) const
 {
-    const Frame& f = school->frame;
+    return sched::CountPlacedLessons(cells, school->frame.periods(), school->frame.days, text, classView);
+}
+
+int CountPlacedLessons(const WeekCells& cells, int periods, int days, const QString& text, bool classView)
+{
+    periods = std::min(periods, Week::MaxPeriods);
+    days = std::min(days, Week::MaxDays);
     int count = 0;
     if (classView) {
-        for (int p = 1; p <= f.periods(); ++p)
-            for (int d = 1; d <= f.days; ++d) {
+        for (int p = 1; p <= periods; ++p)
+            for (int d = 1; d <= days; ++d) {
                 const QString& c = cells[p][d];
                 const int us = int(c.indexOf(QLatin1Char('_')));
                 if (us >= 0 && QStringView(c).left(us + 1) == text)
@@ -421,13 +429,27 @@ int PlacementRules::CountPlacedLessons(const QString& text, bool classView) cons
     if (paren >= 0)
         key = key.mid(paren + 1);
     key = key.trimmed();
-    for (int p = 1; p <= f.periods(); ++p)
-        for (int d = 1; d <= f.days; ++d) {
+    const int keyGt = int(key.indexOf(QLatin1Char('>')));
+    const QString keyClass = keyGt < 0 ? QString() : key.left(keyGt);
+    const QString keySubject = keyGt < 0 ? QString() : key.mid(keyGt + 1);
+    // Further classes of a cell are shown by their short name: without the department in a school
+    // of one department (the first class names it), else with the "^" removed.
+    const GradeKey keyGrade = GradeKey::Parse(keyClass);
+    const auto isShortName = [&](const QString& shown, const QString& firstClass) {
+        if (!HasDepartment(keyClass) || HasDepartment(shown))
+            return false;
+        if (shown == keyGrade.Department() + keyGrade.Grade())
+            return true;
+        return shown == keyGrade.Grade() && HasDepartment(firstClass)
+            && GradeKey::Parse(firstClass).Department() == keyGrade.Department();
+    };
+    for (int p = 1; p <= periods; ++p)
+        for (int d = 1; d <= days; ++d) {
             const QString& c = cells[p][d];
             if (c.isEmpty())
                 continue;
             const int tab = int(c.indexOf(QLatin1Char('\t')));
-            if (tab < 0) {
+            if (tab < 0 || keyGt < 0) {
                 const int blank = int(c.indexOf(QLatin1Char(' ')));
                 if ((blank < 0 ? c : c.left(blank)) == key)
                     ++count;
@@ -442,15 +464,9 @@ int PlacementRules::CountPlacedLessons(const QString& text, bool classView) cons
             QStringList classes{gt < 0 ? first : first.left(gt)};
             for (const QString& piece : c.mid(tab + 1).split(QLatin1Char('\t')))
                 classes << piece.trimmed();
-            const QString firstClass = classes.first();
-            for (int i = 0; i < classes.size(); ++i) {
-                // Further classes are shown by their short name; the first class names the grade.
-                QString cls = classes[i];
-                if (i > 0 && HasDepartment(key) && !HasDepartment(cls) && HasDepartment(firstClass))
-                    cls = GradeKey(GradeKey::Parse(firstClass).Department(), cls).ToString();
-                if (cls + QLatin1Char('>') + subject == key)
+            for (int i = 0; i < classes.size(); ++i)
+                if (subject == keySubject && (classes[i] == keyClass || (i > 0 && isShortName(classes[i], classes[0]))))
                     ++count;
-            }
         }
     return count;
 }

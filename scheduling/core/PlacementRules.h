@@ -12,6 +12,12 @@ class IPrompts;
 
 namespace sched {
 
+// How many cells of a week (periods 1 to periods, days 1 to days) already hold a plan item. Class
+// view: the cells whose text up to and including its first "_" equals text. Teacher view: text is
+// cut after its first ")" and trimmed; each class a cell lists, as class ">" subject, that equals
+// it counts once.
+int CountPlacedLessons(const WeekCells& cells, int periods, int days, const QString& text, bool classView);
+
 // The placement rules and the two placement tests on the week on show. The rules work on the
 // timetable model's own weeks when handed them (ModelBridge.h), else on weeks of their own; the
 // other classes are read from the stored rows, so unsaved changes of the week on show are not

@@ -78,12 +78,13 @@ TEST(GridEvents, PointerAndPrompt)
 
 TEST(GridEvents, HoverTipOfAHintAndOfADragColour)
 {
-    const auto describe = [](int code, bool thisCell) { return QString::number(code) + (thisCell ? "here" : "back"); };
+    // The hint grid explains the source lesson coming here, a drag colour this cell's lesson going back.
+    const auto describe = [](int code, bool thisCell) { return QString::number(code) + (thisCell ? "此格" : "源格"); };
     HoverTipInput in;
     in.mouseMode = 1;
     in.hint = 3;
     HoverTip tip = ChooseHoverTip(in, QStringLiteral("+note"), describe);
-    EXPECT_EQ(tip.text, QStringLiteral("3here+note"));
+    EXPECT_EQ(tip.text, QStringLiteral("3源格+note"));
     EXPECT_EQ(tip.style, 0);
     in.hint = 9;
     EXPECT_EQ(ChooseHoverTip(in, QString(), describe).style, 2);
@@ -96,7 +97,7 @@ TEST(GridEvents, HoverTipOfAHintAndOfADragColour)
     in.plainBackground = false;
     in.colourCode = 6;
     tip = ChooseHoverTip(in, QString(), describe);
-    EXPECT_EQ(tip.text, QStringLiteral("6back"));
+    EXPECT_EQ(tip.text, QStringLiteral("6此格"));
     EXPECT_EQ(tip.style, 1);
     in.isSourceCell = true;
     EXPECT_EQ(ChooseHoverTip(in, QString(), describe).text, EditTexts::SourceCellTip);

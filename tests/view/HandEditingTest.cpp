@@ -3,7 +3,9 @@
 
 #include "view/core/editing/CellCommandRunner.h"
 #include "view/core/editing/EditTexts.h"
+#include "view/core/editing/GridEvents.h"
 #include "view/core/editing/HandEditor.h"
+#include "view/core/weeks/ModelRoomSubjectWeeks.h"
 
 #include <gtest/gtest.h>
 
@@ -91,10 +93,42 @@ TEST(HandEditing, ARefusedDropLeavesTheCellsAndSaysWhy)
     r = f.editor.Drop(2, 5);
     EXPECT_EQ(r.kind, CHandEditor::Dropped::Declined);
     ASSERT_EQ(f.prompts.shown.size(), 1);
-    EXPECT_EQ(f.prompts.shown[0].text, f.editor.DescribeHintCode(7, true) + EditTexts::DropAnywayTail);
+    // The question speaks of the source lesson's room at the target.
+    EXPECT_EQ(f.prompts.shown[0].text, QStringLiteral("源格中的教室，在此格已安排有课，是否仍然将其拖到此处？"));
     EXPECT_TRUE(f.prompts.shown[0].caption.startsWith(EditTexts::DropCaptionHead));
     EXPECT_EQ(f.model.Cell(2, 3), QString());
     EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Clean);
+}
+
+TEST(HandEditing, TheSwapBackQuestionSpeaksOfTheTargetLesson)
+{
+    EditFixture f;
+    // 李四 may go to (1, 1), but 张三's lesson there may not come back to (1, 2): he teaches class 2 then.
+    WritableCell(f.model, 1, 2) = QStringLiteral("数学_李四");
+    const auto r = f.drag(1, 4, 1, 3);
+    EXPECT_EQ(r.kind, CHandEditor::Dropped::Declined);
+    ASSERT_EQ(f.prompts.shown.size(), 1);
+    EXPECT_EQ(f.prompts.shown[0].text, QStringLiteral("此格教师在源格处已有合班课或异科课，是否不交换只是把源格强行替换在此？"));
+    EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("语文_张三-101"));
+}
+
+TEST(HandEditing, TheHoverTipOfAPlanLineNamesTheLine)
+{
+    EditFixture f;
+    f.model.SetMouseMode(0);
+    const int line = f.lineOf(QStringLiteral("语文_"));
+    ASSERT_GE(line, 2);
+    const QString planLine = f.model.State().planList.lines[line];
+    f.model.SelectPlanLine(line);
+    ASSERT_TRUE(f.editor.ShowListHints(1));
+    ASSERT_EQ(f.model.Hint(1, 2), 3); // 张三 teaches class 2 then
+    HoverTipInput in;
+    in.mouseMode = 0;
+    in.hint = f.model.Hint(1, 2);
+    const HoverTip tip = ChooseHoverTip(in, QString(), [&f](int code, bool thisCell) {
+        return f.editor.DescribeHintCode(code, thisCell);
+    });
+    EXPECT_EQ(tip.text, QStringLiteral("【") + planLine + QStringLiteral("】教师此节已安排有其它学科课，或多师联教课"));
 }
 
 TEST(HandEditing, DropsOutsideALessonCellAreIgnored)
@@ -145,6 +179,22 @@ TEST(HandEditing, APlanLinePlacedTwiceEmptiesTheCell)
     EXPECT_TRUE(f.editor.PlaceSelectedItem(4, 3));
     EXPECT_EQ(f.model.Cell(3, 1), QString());
     EXPECT_FALSE(f.editor.PlaceSelectedItem(3, 3)); // the separator row
+}
+
+TEST(HandEditing, TheClassOfARoomCellIsShownDespiteItsMarkers)
+{
+    EditFixture f;
+    f.setDay(4, 3, QStringLiteral("英语_王五-101^)带书;")); // odd/even-week, with a remark
+    ModelRoomSubjectWeeks weeks(f.model);
+    f.model.SetViewMode(ViewMode::Room);
+    ASSERT_TRUE(weeks.ShowRoomTimetable(QStringLiteral("101"), QString()));
+    ASSERT_TRUE(f.model.Cell(2, 3).endsWith(QStringLiteral("一.2■▲"))) << f.model.Cell(2, 3).toStdString();
+    CCellCommandRunner commands(f.model);
+    EXPECT_TRUE(commands.ShowClassOfCell(2, 3));
+    EXPECT_EQ(f.model.GetViewMode(), ViewMode::Class);
+    EXPECT_EQ(f.model.State().classChooser.text(), QStringLiteral("2"));
+    EXPECT_EQ(f.model.GetShownClassOrdinal(), 2);
+    EXPECT_EQ(f.model.Cell(2, 3), QStringLiteral("英语_王五-101^)带书;"));
 }
 
 TEST(HandEditing, TheHeadTeacherChangesByExactName)

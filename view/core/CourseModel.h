@@ -313,8 +313,8 @@ public:
     int GetPlanListCount() const { return planList.count(); }
     int GetPlanListSelection() const { return planList.selection; }
     void SelectPlanLine(int row);
-    // Cells of the shown week whose text up to its first "_" (included) equals head.
-    int CountPlacedLessons(const QString& head) const;
+    // The cells of the shown week that already hold a plan item, by the class or teacher view's rule.
+    int CountPlacedLessons(const QString& text, bool classView) const;
     QString PlanListFocusTip() const;
     QString PlanListHoverTip() const;
 

@@ -3,6 +3,7 @@
 #include "view/core/TeacherWeekPort.h"
 
 #include "platform/core/Database.h"
+#include "scheduling/core/PlacementRules.h"
 #include "view/core/LeftPanePort.h"
 #include "view/core/ModelObserver.h"
 #include "view/core/ViewHost.h"
@@ -26,18 +27,9 @@ void CCourseModel::RefillPlanList()
     }
 }
 
-int CCourseModel::CountPlacedLessons(const QString& head) const
+int CCourseModel::CountPlacedLessons(const QString& text, bool classView) const
 {
-    int placed = 0;
-    for (int p = 1; p <= periodsPerDay; ++p) {
-        for (int d = 1; d <= days; ++d) {
-            const QString& cell = cellGrid[p][d];
-            const int bar = cell.indexOf(QLatin1Char('_'));
-            if (bar >= 0 && cell.left(bar + 1) == head)
-                ++placed;
-        }
-    }
-    return placed;
+    return sched::CountPlacedLessons(cellGrid, periodsPerDay, days, text, classView);
 }
 
 void CCourseModel::FillClassPlanList()
@@ -48,7 +40,7 @@ void CCourseModel::FillClassPlanList()
     QStringList items;
     for (int i = 1; i < classPlan.size() && classPlan[i] != ViewTexts::ListEndEntry; ++i)
         items.append(classPlan[i]);
-    const QStringList lines = PlanLines::ClassEditLines(items, [this](const QString& head) { return CountPlacedLessons(head); });
+    const QStringList lines = PlanLines::ClassEditLines(items, [this](const QString& head) { return CountPlacedLessons(head, true); });
     planList.clear();
     planList.add(QString());
     planList.add(ViewTexts::EmptyCellLine);

@@ -300,9 +300,8 @@ void CEditGridCellDlg::accept()
         if (m_classes->count() > 1 && m_prompts
             && m_prompts->YesNo(EditTexts::ApplyToAllClasses, EditTexts::HintCaptionBang, IPrompts::Icon::Question))
             targets = Items(m_classes);
-        for (const QString& name : targets)
-            if (m_setup.writeClassCell && !m_setup.writeClassCell(name, m_result))
-                return;
+        if (m_setup.writeClassCells && !m_setup.writeClassCells(targets, m_result))
+            return;
     }
     QDialog::accept();
 }

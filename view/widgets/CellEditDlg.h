@@ -29,9 +29,10 @@ public:
         // room views; descriptorOf gives each one's stored descriptor at the cell.
         QStringList classes;
         std::function<QString(const QString& className)> descriptorOf;
-        // Teacher and room views: OK writes each class's row at once.
+        // Teacher and room views: OK writes the rows of the chosen classes at once, all or none;
+        // FALSE keeps the dialog open.
         bool writeRows = false;
-        std::function<bool(const QString& className, const QString& descriptor)> writeClassCell;
+        std::function<bool(const QStringList& classNames, const QString& descriptor)> writeClassCells;
         std::function<void(const QString& name, int kind)> showSmallGrid;
     };
     CEditGridCellDlg(CCellEditModel model, Setup setup, IPrompts* prompts, QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/ColorRefColor.h"
 #include "platform/widgets/MSFlexGrid.h"
+#include "view/core/editing/CellEditClasses.h"
 #include "view/core/editing/EditTexts.h"
 #include "view/widgets/CellEditDlg.h"
 #include "view/widgets/CourseView.h"
@@ -166,12 +167,11 @@ void CViewEditing::EditCell()
         const QString descriptor = m.Cell(p, d);
         setup.descriptorOf = [descriptor](const QString&) { return descriptor; };
     } else {
-        setup.classes = CCellEditModel::ClassesOfNote(m.Note(p, d));
+        setup.classes = CellEditClasses::OfCell(m, p, d);
         setup.writeRows = true;
         setup.descriptorOf = [&m, p, d](const QString& name) { return m.GetClassCellPart(name, p, d, 0); };
-        setup.writeClassCell = [&m, p, d](const QString& name, const QString& descriptor) {
-            const int offset = m.GetRecordOffsetOf(name);
-            return offset >= 0 && m.WriteDayField(offset + p - 1, d, descriptor);
+        setup.writeClassCells = [&m, p, d](const QStringList& names, const QString& descriptor) {
+            return CellEditClasses::Write(m, names, p, d, descriptor);
         };
     }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -181,6 +182,40 @@ TEST(ViewEditing, TheCellDialogChangesTheCellOnOkAndNotOnCancel)
     });
     v.view.Editing()->EditCell();
     EXPECT_EQ(v.cell(1, 1), QStringLiteral("语文_王丽华^)带书"));
+}
+
+TEST(ViewEditing, TheCellDialogOfACombinedLessonWritesEveryClass)
+{
+    EditView v;
+    CEditGridCellDlg::DeferredStepMs = 0;
+    const QList<qint64> ids = TimetableRows::Ids(v.temp.db);
+    TimetableRows::WriteDay(v.temp.db, ids.at(v.periods), 1, QStringLiteral("语文_王丽华")); // class 2 joins class 1
+    CCourseModel& m = v.view.Model();
+    m.SetViewMode(ViewMode::Teacher);
+    ASSERT_TRUE(m.SelectTeacherByName(QStringLiteral("王丽华")));
+    ASSERT_TRUE(v.cell(1, 1).contains(QLatin1Char('\t'))) << v.cell(1, 1).toStdString();
+    v.move(v.centre(1, 2));
+    v.move(v.centre(1, 1));
+    v.prompts.answers = {true, true}; // confirm the change, and for every class
+    QStringList chooser;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CEditGridCellDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        for (int i = 0; i < dlg->ClassChooser()->count(); ++i)
+            chooser << dlg->ClassChooser()->itemText(i);
+        dlg->RemarkField()->setText(QStringLiteral("带书"));
+        dlg->OkButton()->click();
+        stayedOpen = dlg->isVisible();
+        if (stayedOpen)
+            dlg->reject();
+    });
+    v.view.Editing()->EditCell();
+    EXPECT_EQ(chooser, (QStringList{m.GetClassPlainName(1), m.GetClassPlainName(2)}));
+    EXPECT_FALSE(stayedOpen);
+    const QList<TimetableRow> rows = TimetableRows::ReadAll(v.temp.db);
+    EXPECT_EQ(rows.at(0).day[0], QStringLiteral("语文_王丽华^)带书"));
+    EXPECT_EQ(rows.at(v.periods).day[0], QStringLiteral("语文_王丽华^)带书"));
 }
 
 TEST(ViewEditing, RestoringTheOldValueInTheCellDialog)

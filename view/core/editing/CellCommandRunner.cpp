@@ -9,6 +9,25 @@
 
 namespace {
 constexpr int RemarkLimit = 98;
+
+// The integer value of a class text, read from its leading digits as the C runtime does: a room
+// week shows "2■▲" for class 2 with an odd/even-week lesson and a remark; 0 without digits.
+int LeadingNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype n = 0;
+    while (n < t.size() && n < 9 && t[n] >= QLatin1Char('0') && t[n] <= QLatin1Char('9'))
+        ++n;
+    return n == 0 ? 0 : t.left(n).toInt();
+}
+
+// A custom class name as a room week shows it, without the trailing markers.
+QString WithoutMarkers(QString text)
+{
+    while (text.endsWith(CellMarks::OddEven) || text.endsWith(CellMarks::Change))
+        text.chop(1);
+    return text.trimmed();
+}
 } // namespace
 
 CCellCommandRunner::CellOwner CCellCommandRunner::OwnerOf(int period, int day) const
@@ -41,10 +60,13 @@ bool CCellCommandRunner::ShowClassOfCell(int period, int day)
     const QString gradeKey = t.left(dot);
     if (m_model.FindGradeIndex(gradeKey) < 0)
         return false;
+    const QString classText = t.mid(dot + 1);
+    const QString className = m_model.State().customNamesShown ? WithoutMarkers(classText)
+                                                               : QString::number(LeadingNumber(classText));
     m_model.SwitchToClassView();
     if (m_model.GetViewMode() != ViewMode::Class)
         return false;
-    m_model.SelectClassByName(gradeKey, t.mid(dot + 1));
+    m_model.SelectClassByName(gradeKey, className);
     return m_model.GetScopeLevel() == ScopeLevel::Class;
 }
 

@@ -83,5 +83,7 @@ inline const QString ConfirmChange = QStringLiteral("是否确认对当前单元
 inline const QString ApplyToAllClasses =
     QStringLiteral("是否把本节课的设置应用到本合班课的所有班成员上？选否则只保存当前班！");
 inline const QString BusyHere = QStringLiteral(" 在此位置已另有安排！");
+// %1: the class whose timetable rows were not found; nothing of the cell is written.
+inline const QString ClassRowsNotFound = QStringLiteral("找不到班级【%1】的课表数据，本格的修改未保存，请核实！");
 
 } // namespace EditTexts

@@ -81,11 +81,11 @@ HoverTip ChooseHoverTip(const HoverTipInput& in, const QString& conflictNote,
         return {HoverTip::Kind::Show, EditTexts::SourceCellTip, 2};
     if (in.hint >= 1) {
         const int style = (in.hint < 9 || in.mouseMode == 2) ? 0 : 2;
-        return {HoverTip::Kind::Show, describe(in.hint, true) + conflictNote, style};
+        return {HoverTip::Kind::Show, describe(in.hint, HintWording::SourceHere) + conflictNote, style};
     }
     if (in.mouseMode != 2 || in.hint < 0)
         return {};
     if (in.plainBackground)
         return {HoverTip::Kind::Hide, QString(), 0};
-    return {HoverTip::Kind::Show, describe(in.colourCode, false), 1};
+    return {HoverTip::Kind::Show, describe(in.colourCode, HintWording::ThisCellAtSource), 1};
 }

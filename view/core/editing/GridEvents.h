@@ -59,6 +59,14 @@ struct HoverTipInput {
     bool plainBackground = true; // the cell's background is hint colour 0
     int colourCode = 0;          // the hint code of the cell's background colour
 };
+// The two wordings of a hint explanation (the thisCell flag of DescribeHintCode). The hint grid
+// says why the source lesson (or the selected plan line) may not come to a cell; a drag colour
+// says why the cell's own lesson may not go back to the source cell.
+namespace HintWording {
+inline constexpr bool SourceHere = false;
+inline constexpr bool ThisCellAtSource = true;
+} // namespace HintWording
+
 // describe(code, thisCell) gives the hint explanation; conflictNote is the cell's conflict note.
 HoverTip ChooseHoverTip(const HoverTipInput& in, const QString& conflictNote,
                         const std::function<QString(int, bool)>& describe);

@@ -10,6 +10,7 @@
 #include "view/core/ViewHost.h"
 #include "view/core/ViewTexts.h"
 #include "view/core/editing/EditTexts.h"
+#include "view/core/editing/GridEvents.h"
 #include "view/core/layout/CellPaint.h"
 #include "view/core/layout/GridTexts.h"
 
@@ -396,7 +397,7 @@ CHandEditor::DropResult CHandEditor::Drop(int row, int col)
     if (step != DragDrop::DropStep::Go) {
         const QString question = step == DragDrop::DropStep::AskCombined
             ? EditTexts::CombinedQuestionHead + src.text + EditTexts::CombinedQuestionTail
-            : DescribeHintCode(r.hint, true) + EditTexts::DropAnywayTail;
+            : DescribeHintCode(r.hint, HintWording::SourceHere) + EditTexts::DropAnywayTail;
         if (!prompts || !prompts->YesNo(question, EditTexts::DropCaptionHead + position + EditTexts::CaptionTail,
                                         IPrompts::Icon::Question))
             return refuse(Dropped::Declined);
@@ -416,7 +417,7 @@ CHandEditor::DropResult CHandEditor::Drop(int row, int col)
         back = ClampHint(back);
         if (back != 0) {
             const QString caption = EditTexts::SwapCaptionHead + position + EditTexts::SwapCaptionTail;
-            if (!prompts || !prompts->YesNo(DescribeHintCode(back, false) + EditTexts::ReplaceTail, caption,
+            if (!prompts || !prompts->YesNo(DescribeHintCode(back, HintWording::ThisCellAtSource) + EditTexts::ReplaceTail, caption,
                                             IPrompts::Icon::Question))
                 return refuse(Dropped::Declined);
             swap = false;

@@ -8,15 +8,20 @@
 #include "view/core/layout/GridTexts.h"
 #include "view/core/weeks/WeeksTexts.h"
 
-ClassNames ModelTeacherWeek::Names() const
+ClassNames ShownClassNames(const CCourseModel& model)
 {
     ClassNames names;
-    for (int n = 1; n <= m_model.State().totalClassCount; ++n) {
-        const QString line = m_model.GetClassDisplayName(n, true);
+    for (int n = 1; n <= model.State().totalClassCount; ++n) {
+        const QString line = model.GetClassDisplayName(n, true);
         names.line << line;
-        names.shortName << m_model.ShortClassName(line, false);
+        names.shortName << model.ShortClassName(line, false);
     }
     return names;
+}
+
+ClassNames ModelTeacherWeek::Names() const
+{
+    return ShownClassNames(m_model);
 }
 
 void ModelTeacherWeek::Build(bool colours)
@@ -55,7 +60,7 @@ void ModelTeacherWeek::RecountPlanList()
         const qsizetype bar = line.indexOf(QLatin1Char('_'));
         const QString item = bar < 0 ? QString() : line.left(bar);
         const QString total = bar < 0 ? line : line.mid(bar + 1);
-        const int remaining = total.toInt() - m_model.CountPlacedLessons(item);
+        const int remaining = total.toInt() - m_model.CountPlacedLessons(item, false);
         if (remaining > 0)
             kept << item + QLatin1Char('_') + QString::number(remaining);
     }

@@ -5,6 +5,10 @@
 
 class CCourseModel;
 
+// The names of every class as the teacher and room weeks show them: the plain display name (the
+// custom name while shown) and the short name of a further class of a combined lesson.
+ClassNames ShownClassNames(const CCourseModel& model);
+
 // The teacher week of the view over the timetable model: built from the stored rows of every
 // class, saved back item by item through the rows' one write path.
 class ModelTeacherWeek : public ITeacherWeek {

@@ -142,6 +142,11 @@ bool Holds(const QList<ShownItem>& items, const TeacherWeekItem& loaded)
 }
 } // namespace
 
+int ClassOrdinalOfName(const ClassNames& names, const QString& name)
+{
+    return NameIndex(names).value(name, 0);
+}
+
 SavePlan PlanSave(const TeacherWeek& loaded, const WeekCells& shown, int periods, int days, const QString& teacher,
                   const ClassNames& names)
 {

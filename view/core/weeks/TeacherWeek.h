@@ -34,6 +34,9 @@ struct TeacherWeek {
 
 namespace TeacherWeeks {
 
+// The class (1-based ordinal) a shown name means; 0 when it names no class, or more than one.
+int ClassOrdinalOfName(const ClassNames& names, const QString& name);
+
 // rows in table order, P rows a class; subjectIndex gives a subject's colour position.
 TeacherWeek Build(const QList<TimetableRow>& rows, int periods, int days, const QString& teacher,
                   const ClassNames& names, const std::function<int(const QString&)>& subjectIndex);
