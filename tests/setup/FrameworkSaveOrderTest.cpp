@@ -5,6 +5,7 @@
 #include "setup/core/framework/FrameworkTexts.h"
 #include "setup/core/framework/GradeSubjectsModel.h"
 #include "setup/core/framework/SubjectGradeModel.h"
+#include "view/core/weeks/WeeksTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +52,9 @@ TEST(FrameworkSaveOrder, StepsAndVetoes)
     const QList<Case> cases = {
         {"grades replaced", true, false, 0, false, {}, false, 2, {FrameworkTexts::GradesReplaced}},
         {"fewer classes, daily, No", false, true, 0, false, {false}, false, -1, {FrameworkTexts::FewerClasses}},
-        {"fewer classes, pre-term", false, true, 1, false, {}, true, -1, {}},
+        {"fewer classes, pre-term", false, true, 1, false, {}, true, -1, {WeeksTexts::RowsOrClassesChanged}},
         {"fewer periods, daily, No", false, false, 0, true, {false}, false, -1, {FrameworkTexts::FewerPeriods}},
-        {"fewer periods, first run", false, false, 2, true, {}, true, -1, {}},
+        {"fewer periods, first run", false, false, 2, true, {}, true, -1, {WeeksTexts::RowsOrClassesChanged}},
         {"nothing changed", false, false, 0, false, {}, true, -1, {}},
     };
     for (const Case& c : cases) {
