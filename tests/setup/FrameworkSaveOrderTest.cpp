@@ -97,7 +97,7 @@ TEST(FrameworkSaveOrder, ReplacedGradesSaveAtTheSecondOk)
 
     const FrameworkSaveOrder::Outcome out = pages.Ok(school);
     ASSERT_TRUE(out.close);
-    EXPECT_EQ(out.results, (FrameworkResults{true, 0, true}));
+    EXPECT_EQ(out.results, (FrameworkResults{true, 0, true, true}));
     const QList<FrameworkGrade> rows = school.Grades();
     ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(rows[0].name, QStringLiteral("初^一"));
@@ -120,7 +120,7 @@ TEST(FrameworkSaveOrder, ANewPeriodLayoutReachesTheStoreAndTheView)
     pages.periods = {4, 4, 1, 1};
     const FrameworkSaveOrder::Outcome out = pages.Ok(school);
     ASSERT_TRUE(out.close);
-    EXPECT_EQ(out.results, (FrameworkResults{false, 2, false}));
+    EXPECT_EQ(out.results, (FrameworkResults{false, 2, false, true}));
     const FrameworkNumbers stored = SettingsStore::ReadFramework(school.temp.db);
     EXPECT_EQ(stored.afternoon, 4);
     EXPECT_EQ(stored.evening, 1);
@@ -159,8 +159,10 @@ TEST(FrameworkSaveOrder, AFailureWhileSavingLeavesTablesAndViewAsTheyWere)
     const FrameworkSaveOrder::Outcome out = pages.Ok(school);
     school.temp.db.setWriteHook({});
     EXPECT_FALSE(out.close);
-    ASSERT_EQ(school.prompts.shown.size(), 1);
-    EXPECT_EQ(school.prompts.shown[0].text, FrameworkTexts::SaveFailed + QStringLiteral("磁盘已满"));
+    // Before the term the new rows were announced before the save.
+    ASSERT_EQ(school.prompts.shown.size(), 2);
+    EXPECT_EQ(school.prompts.shown[0].text, WeeksTexts::RowsOrClassesChanged);
+    EXPECT_EQ(school.prompts.shown[1].text, FrameworkTexts::SaveFailed + QStringLiteral("磁盘已满"));
     EXPECT_EQ(FileBytes(school.temp.path()), before);
     EXPECT_EQ(school.host.applied, 0);
     EXPECT_EQ(school.host.numbers.evening, 0);
