@@ -72,10 +72,7 @@ RunResult RunSchool(const realistic::School& rs, int maxAuto, uint32_t seed)
     SchedulerHooks hooks;
     hooks.saveRun = [&](int first, const QList<WeekCells>& weeks) {
         const auto t0 = Clock::now();
-        QStringList names;
-        for (int i = 0; i < weeks.size(); ++i)
-            names << school.plainName(first + i);
-        stored.SaveClasses(db, first, weeks, names);
+        stored.SaveClasses(db, first, weeks, school.plainNames());
         r.saveMs += Ms(Clock::now() - t0);
         return true;
     };

@@ -267,12 +267,9 @@ RunResult RunOnCopy(const QString& source, const QString& copyPath, const QStrin
         hooks.hintWindow = [&r](const QString& text) { r.messages << text; };
         hooks.saveRun = [&](int first, const QList<WeekCells>& weeks) {
             const auto s0 = Clock::now();
-            QStringList names;
-            for (int i = 0; i < weeks.size(); ++i)
-                names << school.plainName(first + i);
             bool ok = true;
             try {
-                session.stored.SaveClasses(db, first, weeks, names);
+                session.stored.SaveClasses(db, first, weeks, school.plainNames());
             } catch (const DbError& e) {
                 prompts.Message(e.message(), SchedulingTexts::HintCaption, IPrompts::Icon::Warning);
                 ok = false;

@@ -51,6 +51,14 @@ QString SchoolData::plainName(int ordinal) const
     return gradeKeys[g] + QLatin1Char('.') + QString::number(classNumberOf(ordinal));
 }
 
+QStringList SchoolData::plainNames() const
+{
+    QStringList names;
+    for (int k = 1; k <= classCount(); ++k)
+        names << plainName(k);
+    return names;
+}
+
 QString SchoolData::displayName(int ordinal, bool plain) const
 {
     const int g = gradeOfOrdinal(ordinal);

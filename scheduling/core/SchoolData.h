@@ -70,6 +70,8 @@ struct SchoolData {
     int classNumberOf(int ordinal) const;
     // Grade key "." class number.
     QString plainName(int ordinal) const;
+    // The plain names of every class by ordinal (index 0 is ordinal 1).
+    QStringList plainNames() const;
     // With custom names in place of the number, followed by " 班 " unless plain.
     QString displayName(int ordinal, bool plain = false) const;
     // Ordinal of a plain name ("初^一.3"); 0 when the text names no class.

@@ -36,3 +36,10 @@ inline const QString NoNameText = QStringLiteral("*");
 inline const QString EmptyTextMark = QStringLiteral("-");
 // Written into a grade row whose name changed; reads as an empty grade.
 inline const QString GradeResetMark = QStringLiteral("_");
+
+// The timetable rows do not fit the framework numbers (saved without their rows by an older
+// program): the class's save, and the start-up, say so and name the class.
+inline const QString RowsNotFitting = QStringLiteral(
+    "课表数据表 Wendrix 的行与课表框架不符（课表行数或班级数改变后未重新生成课表），%1 的课表未写入。请在【框架设置】中按[确认]键重新生成课表。");
+inline const QString RowsNotFittingAtStart = QStringLiteral(
+    "课表数据表 Wendrix 的行与课表框架不符（课表行数或班级数改变后未重新生成课表），自 %1 起的班级课表不能保存。请在【框架设置】中按[确认]键重新生成课表。");

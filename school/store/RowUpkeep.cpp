@@ -1,6 +1,7 @@
 #include "school/store/RowUpkeep.h"
 
 #include "platform/core/Database.h"
+#include "school/store/Week.h"
 
 #include <QHash>
 
@@ -49,48 +50,72 @@ bool HoldsLessons(const QList<TimetableRow>& rows, int first, int count)
                 return true;
     return false;
 }
+
+// Where the old classes' rows are: by the old framework (ordinal o from o * a, a rows), or, when
+// it does not describe the rows, from each row that names a class in its memo to the next one.
+struct OldClass {
+    QString name;
+    int first = 0;
+    int count = 0;
+};
+
+QList<OldClass> OldClasses(const QList<TimetableRow>& rows, const QStringList& oldNames, int a, int oldClassCount)
+{
+    QList<OldClass> classes;
+    if (!oldNames.isEmpty()) {
+        for (int o = 0; o < oldNames.size(); ++o)
+            classes.append({oldNames[o], o * a, a});
+        return classes;
+    }
+    QList<int> starts;
+    for (int i = 0; i < rows.size(); ++i)
+        if (!rows[i].memo.isEmpty())
+            starts << i;
+    for (int s = 0; s < starts.size(); ++s) {
+        // The last class is as long as the one before it (or the old periods a day).
+        const int span = s + 1 < starts.size() ? starts[s + 1] - starts[s]
+                                               : (s > 0 ? classes.last().count : a);
+        classes.append({rows[starts[s]].memo, starts[s], qBound(0, span, Week::MaxPeriods)});
+    }
+    // Rows that name nothing at all: the old framework's places, unnamed.
+    if (classes.isEmpty())
+        for (int o = 0; o < oldClassCount; ++o)
+            classes.append({QString(), o * a, a});
+    return classes;
+}
 } // namespace
 
 RelayoutPlan PlanRelayout(const QList<TimetableRow>& oldRows, const QStringList& oldNames, int oldPeriods,
                           int oldClassCount, const QStringList& newNames, int newPeriods)
 {
     RelayoutPlan plan;
-    const int a = qMax(0, oldPeriods);
     const int P = qMax(0, newPeriods);
     const int needed = P * int(newNames.size());
     plan.rows.resize(oldRows.size() < needed ? needed + 1 : oldRows.size());
 
-    // The old classes by name: the old framework's names, or the memos where it is not known.
+    const QList<OldClass> old = OldClasses(oldRows, oldNames, qMax(0, oldPeriods), oldClassCount);
     QHash<QString, int> oldOrdinal;
-    const int k = oldNames.isEmpty() ? oldClassCount : int(oldNames.size());
-    for (int o = 0; o < k; ++o) {
-        const QString name = oldNames.isEmpty() ? (o * a < oldRows.size() ? oldRows[o * a].memo : QString()) : oldNames[o];
-        if (!name.isEmpty() && !oldOrdinal.contains(name))
-            oldOrdinal.insert(name, o);
-    }
+    for (int o = 0; o < old.size(); ++o)
+        if (!old[o].name.isEmpty() && !oldOrdinal.contains(old[o].name))
+            oldOrdinal.insert(old[o].name, o);
 
-    QList<bool> taken(k, false);
+    QList<bool> taken(old.size(), false);
     for (int f = 0; f < newNames.size(); ++f) {
         const int base = f * P;
         plan.rows[base].memo = newNames[f];
         const auto found = oldOrdinal.constFind(newNames[f]);
         if (found == oldOrdinal.constEnd())
             continue;
+        const OldClass& from = old[*found];
         taken[*found] = true;
-        for (int i = 0; i < qMin(P, a); ++i) {
-            const int from = *found * a + i;
-            if (from >= oldRows.size())
-                break;
-            plan.rows[base + i] = oldRows[from];
-            if (i == 0)
-                plan.rows[base].memo = newNames[f];
-        }
+        for (int i = 0; i < qMin(P, from.count) && from.first + i < oldRows.size(); ++i)
+            plan.rows[base + i] = oldRows[from.first + i];
+        plan.rows[base].memo = newNames[f];
     }
-    for (int o = 0; o < k; ++o) {
-        if (taken[o] || !HoldsLessons(oldRows, o * a, a))
+    for (int o = 0; o < old.size(); ++o) {
+        if (taken[o] || !HoldsLessons(oldRows, old[o].first, old[o].count))
             continue;
-        const QString name = oldNames.isEmpty() ? oldRows.value(o * a).memo : oldNames[o];
-        plan.lostClasses << (name.isEmpty() ? QString::number(o + 1) : name);
+        plan.lostClasses << (old[o].name.isEmpty() ? QString::number(o + 1) : old[o].name);
     }
     return plan;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Database.h"
 #include "school/formats/CellDescriptor.h"
+#include "school/formats/SharedTexts.h"
 #include "school/store/TimetableRows.h"
 
 #include <algorithm>
@@ -132,32 +133,39 @@ StoredTimetable StoredTimetable::Load(CDatabase& db, int classCount, int periods
     return t;
 }
 
-void StoredTimetable::SaveClass(CDatabase& db, int ordinal, const WeekCells& week, const QString& plainName)
+void StoredTimetable::SaveClass(CDatabase& db, int ordinal, const WeekCells& week, const QStringList& classNames)
 {
-    SaveClasses(db, ordinal, {week}, {plainName});
+    SaveClasses(db, ordinal, {week}, classNames);
 }
 
 void StoredTimetable::SaveClasses(CDatabase& db, int firstOrdinal, const QList<WeekCells>& weeks,
-                                  const QStringList& plainNames)
+                                  const QStringList& classNames)
 {
-    if (firstOrdinal < 1 || firstOrdinal + int(weeks.size()) - 1 > m_classes || weeks.size() != plainNames.size())
+    const int count = int(weeks.size());
+    if (count == 0 || firstOrdinal < 1 || firstOrdinal + count - 1 > m_classes || firstOrdinal + count - 1 > classNames.size())
         return;
+    const QList<TimetableRow> stored = TimetableRows::ReadAll(db);
+    const QSet<QString> names(classNames.begin(), classNames.end());
     QList<TimetableRow> rows;
-    for (int i = 0; i < weeks.size(); ++i)
+    for (int i = 0; i < count; ++i) {
+        const QString& name = classNames[firstOrdinal - 1 + i];
+        if (!TimetableRows::ClassRowsFit(stored, index(firstOrdinal + i, 1), m_periods, name, names))
+            throw DbError(RowsNotFitting.arg(name));
         for (int p = 1; p <= m_periods; ++p) {
             TimetableRow row;
             for (int d = 1; d <= 7; ++d)
                 row.day[size_t(d - 1)] = weeks[i][p][d];
-            row.memo = p == 1 ? plainNames[i] : memo(firstOrdinal + i, p);
+            row.memo = p == 1 ? name : memo(firstOrdinal + i, p);
             rows.append(row);
         }
-    if (!TimetableRows::WriteRows(db, (firstOrdinal - 1) * m_periods, rows))
-        throw DbError(QStringLiteral("Wendrix: rows of class %1 are missing").arg(plainNames.value(int(weeks.size()) - 1)));
-    for (int i = 0; i < weeks.size(); ++i)
+    }
+    if (!TimetableRows::WriteRows(db, index(firstOrdinal, 1), rows))
+        throw DbError(RowsNotFitting.arg(classNames[firstOrdinal + count - 2]));
+    for (int i = 0; i < count; ++i)
         for (int p = 1; p <= m_periods; ++p) {
             for (int d = 1; d <= 7; ++d)
                 setText(firstOrdinal + i, p, d, weeks[i][p][d]);
             if (p == 1)
-                setMemo(firstOrdinal + i, p, plainNames[i]);
+                setMemo(firstOrdinal + i, p, classNames[firstOrdinal - 1 + i]);
         }
 }

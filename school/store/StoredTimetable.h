@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -50,11 +51,13 @@ public:
     // Rows in table order; the table holds classCount * periods rows (missing rows read empty).
     static StoredTimetable Load(CDatabase& db, int classCount, int periods);
     // Writes the seven day fields of the class's rows and its plain name in the first row's memo,
-    // in one transaction (TimetableRows::WriteRows). Throws DbError; the copy is changed only
-    // after the commit.
-    void SaveClass(CDatabase& db, int ordinal, const WeekCells& week, const QString& plainName);
+    // in one transaction (TimetableRows::WriteRows). classNames holds the plain names of every
+    // class of the framework by ordinal; a class whose rows are not its own under them
+    // (TimetableRows::ClassRowsFit) is not written. Throws DbError, nothing written; the copy is
+    // changed only after the commit.
+    void SaveClass(CDatabase& db, int ordinal, const WeekCells& week, const QStringList& classNames);
     // The same for consecutive classes from firstOrdinal on, all in one transaction.
-    void SaveClasses(CDatabase& db, int firstOrdinal, const QList<WeekCells>& weeks, const QStringList& plainNames);
+    void SaveClasses(CDatabase& db, int firstOrdinal, const QList<WeekCells>& weeks, const QStringList& classNames);
 
 private:
     struct Row {

@@ -170,6 +170,29 @@ bool WriteRows(CDatabase& db, int firstPosition, const QList<TimetableRow>& rows
     return true;
 }
 
+bool ClassRowsFit(const QList<TimetableRow>& rows, int firstPosition, int periods, const QString& name,
+                  const QSet<QString>& classNames)
+{
+    if (firstPosition < 0 || periods < 1 || firstPosition + periods > rows.size())
+        return false;
+    const QString& first = rows[firstPosition].memo;
+    if (first != name && classNames.contains(first))
+        return false;
+    for (int i = firstPosition + 1; i < firstPosition + periods; ++i)
+        if (classNames.contains(rows[i].memo))
+            return false;
+    return true;
+}
+
+int FirstMisfitClass(const QList<TimetableRow>& rows, int periods, const QStringList& classNames)
+{
+    const QSet<QString> names(classNames.begin(), classNames.end());
+    for (int f = 0; f < classNames.size(); ++f)
+        if (!ClassRowsFit(rows, f * periods, periods, classNames[f], names))
+            return f + 1;
+    return 0;
+}
+
 quint64 WriteCount()
 {
     return g_writes;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -30,6 +32,15 @@ void WriteRow(CDatabase& db, qint64 id, const TimetableRow& row);
 // Writes rows.size() consecutive rows from a 0-based position, in one transaction. FALSE (nothing
 // written) when the table ends before the last of them; throws DbError on failure.
 bool WriteRows(CDatabase& db, int firstPosition, const QList<TimetableRow>& rows);
+// Whether the periods rows from firstPosition are the own rows of the class called name, under a
+// framework whose classes are classNames: all are in the table, the first names this class or
+// none of them, and no later one names any of them. Rows laid out for other numbers (a framework
+// saved without its rows by an older program) put another class's first row among them, and a
+// write of this class would run into it.
+bool ClassRowsFit(const QList<TimetableRow>& rows, int firstPosition, int periods, const QString& name,
+                  const QSet<QString>& classNames);
+// The first class (1-based ordinal of classNames) whose rows are not its own; 0 when all are.
+int FirstMisfitClass(const QList<TimetableRow>& rows, int periods, const QStringList& classNames);
 // How many writes of rows this program has committed so far (those made inside a caller's
 // transaction are the caller's to count). A change of it is a change of the stored timetable.
 quint64 WriteCount();

@@ -1,7 +1,6 @@
+#include "tests/support/KillChild.h"
 #include "tests/support/RealisticSchool.h"
 #include "tests/support/TempDatabase.h"
-
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -10,39 +9,14 @@ namespace {
 // The school the child schedules (realistic::Make({2, 3, false, seed})); this seed completes.
 constexpr uint32_t Seed = 3;
 
-struct ChildResult {
-    QProcess::ExitStatus status = QProcess::NormalExit;
-    int code = -1;
-    QString errors;
-};
-
 ChildResult RunChild(const QString& dbPath, const QString& killPoint)
 {
-    QProcess p;
-    p.start(QStringLiteral(KB_KILL_CHILD), {dbPath, QString::number(Seed), killPoint});
-    ChildResult r;
-    if (!p.waitForFinished(-1)) {
-        r.errors = p.errorString();
-        return r;
-    }
-    r.status = p.exitStatus();
-    r.code = p.exitCode();
-    r.errors = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
+    return RunChild(QStringLiteral(KB_KILL_CHILD), {dbPath, QString::number(Seed), killPoint});
 }
 
 QList<DbRow> DumpRows(const QString& path)
 {
-    CDatabase db;
-    db.Open(path);
-    return db.Query(QStringLiteral("SELECT * FROM Wendrix ORDER BY id"));
-}
-
-QString IntegrityCheck(const QString& path)
-{
-    CDatabase db;
-    db.Open(path);
-    return db.Query(QStringLiteral("PRAGMA integrity_check")).value(0).value(0).toString();
+    return DumpTable(path, QStringLiteral("Wendrix"));
 }
 
 // A school file with the rows of every class, blank weeks and the memos of an earlier naming

@@ -5,6 +5,7 @@
 #include "setup/core/framework/FrameworkTexts.h"
 #include "setup/core/framework/GradeSubjectsModel.h"
 #include "setup/core/framework/SubjectGradeModel.h"
+#include "view/core/weeks/WeeksTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +52,9 @@ TEST(FrameworkSaveOrder, StepsAndVetoes)
     const QList<Case> cases = {
         {"grades replaced", true, false, 0, false, {}, false, 2, {FrameworkTexts::GradesReplaced}},
         {"fewer classes, daily, No", false, true, 0, false, {false}, false, -1, {FrameworkTexts::FewerClasses}},
-        {"fewer classes, pre-term", false, true, 1, false, {}, true, -1, {}},
+        {"fewer classes, pre-term", false, true, 1, false, {}, true, -1, {WeeksTexts::RowsOrClassesChanged}},
         {"fewer periods, daily, No", false, false, 0, true, {false}, false, -1, {FrameworkTexts::FewerPeriods}},
-        {"fewer periods, first run", false, false, 2, true, {}, true, -1, {}},
+        {"fewer periods, first run", false, false, 2, true, {}, true, -1, {WeeksTexts::RowsOrClassesChanged}},
         {"nothing changed", false, false, 0, false, {}, true, -1, {}},
     };
     for (const Case& c : cases) {
@@ -96,7 +97,7 @@ TEST(FrameworkSaveOrder, ReplacedGradesSaveAtTheSecondOk)
 
     const FrameworkSaveOrder::Outcome out = pages.Ok(school);
     ASSERT_TRUE(out.close);
-    EXPECT_EQ(out.results, (FrameworkResults{true, 0, true}));
+    EXPECT_EQ(out.results, (FrameworkResults{true, 0, true, true}));
     const QList<FrameworkGrade> rows = school.Grades();
     ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(rows[0].name, QStringLiteral("初^一"));
@@ -119,7 +120,7 @@ TEST(FrameworkSaveOrder, ANewPeriodLayoutReachesTheStoreAndTheView)
     pages.periods = {4, 4, 1, 1};
     const FrameworkSaveOrder::Outcome out = pages.Ok(school);
     ASSERT_TRUE(out.close);
-    EXPECT_EQ(out.results, (FrameworkResults{false, 2, false}));
+    EXPECT_EQ(out.results, (FrameworkResults{false, 2, false, true}));
     const FrameworkNumbers stored = SettingsStore::ReadFramework(school.temp.db);
     EXPECT_EQ(stored.afternoon, 4);
     EXPECT_EQ(stored.evening, 1);
@@ -158,8 +159,10 @@ TEST(FrameworkSaveOrder, AFailureWhileSavingLeavesTablesAndViewAsTheyWere)
     const FrameworkSaveOrder::Outcome out = pages.Ok(school);
     school.temp.db.setWriteHook({});
     EXPECT_FALSE(out.close);
-    ASSERT_EQ(school.prompts.shown.size(), 1);
-    EXPECT_EQ(school.prompts.shown[0].text, FrameworkTexts::SaveFailed + QStringLiteral("磁盘已满"));
+    // Before the term the new rows were announced before the save.
+    ASSERT_EQ(school.prompts.shown.size(), 2);
+    EXPECT_EQ(school.prompts.shown[0].text, WeeksTexts::RowsOrClassesChanged);
+    EXPECT_EQ(school.prompts.shown[1].text, FrameworkTexts::SaveFailed + QStringLiteral("磁盘已满"));
     EXPECT_EQ(FileBytes(school.temp.path()), before);
     EXPECT_EQ(school.host.applied, 0);
     EXPECT_EQ(school.host.numbers.evening, 0);

@@ -1,6 +1,12 @@
 #include "setup/core/framework/FrameworkCommand.h"
+#include "setup/core/framework/FrameworkSaveOrder.h"
+#include "setup/core/framework/FrameworkTexts.h"
+#include "setup/core/framework/GradeSubjectsModel.h"
+#include "setup/core/framework/ModelFrameworkHost.h"
+#include "setup/core/framework/SubjectGradeModel.h"
 #include "setup/core/framework/ModelFrameworkFollowUp.h"
 #include "tests/support/ModelFixture.h"
+#include "view/core/ViewHost.h"
 #include "view/core/weeks/WeeksTexts.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +38,19 @@ struct FollowUpSchool : ModelFixture {
         tx.commit();
         start();
     }
-    // The framework dialog's save: a third class in the first grade, one afternoon period less.
-    void changeFramework()
+    // The framework dialog's OK, through the model: a third class in the first grade, one
+    // afternoon period less.
+    FrameworkSaveOrder::Outcome changeFramework()
     {
-        db().Execute(QStringLiteral("UPDATE GradeSet SET ClassNum=3 WHERE GradeName='初^一'"));
-        setPeriods(4, 2, 0);
+        SubjectGradeModel subjects;
+        subjects.Load(db(), model.State().schoolType);
+        GradeSubjectsModel gradeSubjects;
+        gradeSubjects.Load(db(), 35);
+        EXPECT_TRUE(subjects.CountUp(0, prompts));
+        if (preTerm == 0)
+            prompts.answers = {true};   // fewer periods in daily management: continue
+        ModelFrameworkHost frameworkHost(model, window);
+        return FrameworkSaveOrder::Run(subjects, {4, 2, 0, 0}, gradeSubjects, frameworkHost, db(), prompts);
     }
     QStringList mondays()
     {
@@ -45,14 +59,30 @@ struct FollowUpSchool : ModelFixture {
             out << r.day[0];
         return out;
     }
+    QStringList shown()
+    {
+        QStringList texts;
+        for (const ScriptedPrompts::Shown& p : prompts.shown)
+            texts << p.text;
+        return texts;
+    }
+    struct MainWindow : IViewHost {
+        explicit MainWindow(int& mode) : preTerm(mode) {}
+        bool CheckEditPermission() override { return true; }
+        void ShowPromptText(const QString&, int) override {}
+        int PreTermMode() const override { return preTerm; }
+        int& preTerm;
+    } window{preTerm};
 };
 
 TEST(ModelFrameworkFollowUp, DailyManagementKeepsEveryClassLessonsUnderTheNewFramework)
 {
     FollowUpSchool s;
     ASSERT_TRUE(s.followUp.BeforeFramework());
-    s.changeFramework();
-    s.followUp.AfterFramework({false, 2, true}, 7, 3);
+    const FrameworkSaveOrder::Outcome out = s.changeFramework();
+    ASSERT_TRUE(out.close);
+    EXPECT_EQ(out.results, (FrameworkResults{false, 2, true, true}));
+    s.followUp.AfterFramework(out.results, 7, 3);
 
     const QStringList m = s.mondays();
     ASSERT_GE(m.size(), 24);
@@ -65,46 +95,51 @@ TEST(ModelFrameworkFollowUp, DailyManagementKeepsEveryClassLessonsUnderTheNewFra
     EXPECT_EQ(m[23], QStringLiteral("初^二.1:6"));
     EXPECT_TRUE(s.model.ChangedInRun());
     EXPECT_EQ(s.calls, (QStringList{QStringLiteral("tree"), QStringLiteral("layout")}));
-    EXPECT_TRUE(s.prompts.shown.isEmpty());
+    EXPECT_EQ(s.shown(), QStringList{FrameworkTexts::FewerPeriods});
 }
 
-TEST(ModelFrameworkFollowUp, AFailedRelayoutLeavesTheRowsAsTheyWere)
+// The numbers, the grades and the rows are one change of the store: a failure in the rows
+// leaves the numbers and the grades as they were too.
+TEST(ModelFrameworkFollowUp, AFailedRelayoutLeavesTheFrameworkAndTheRowsAsTheyWere)
 {
     FollowUpSchool s;
     ASSERT_TRUE(s.followUp.BeforeFramework());
     const QStringList before = s.mondays();
-    s.changeFramework();
     int writes = 0;
     s.db().setWriteHook([&](const QString& sql) {
         if (sql.startsWith(QLatin1String("UPDATE Wendrix")) && ++writes == 10)
             throw DbError(QStringLiteral("磁盘已满"));
     });
-    s.followUp.AfterFramework({false, 2, true}, 7, 3);
+    const FrameworkSaveOrder::Outcome out = s.changeFramework();
     s.db().setWriteHook({});
 
+    EXPECT_FALSE(out.close);
     EXPECT_EQ(s.mondays(), before);
+    EXPECT_EQ(SettingsStore::ReadFramework(s.db()).afternoon, 3);
+    EXPECT_EQ(s.db().Query(QStringLiteral("SELECT ClassNum FROM GradeSet ORDER BY id")).value(0).value(0).toInt(), 2);
+    EXPECT_EQ(s.model.State().periodsPerDay, 7);
     EXPECT_FALSE(s.model.ChangedInRun());
-    ASSERT_EQ(s.prompts.shown.size(), 1);
-    EXPECT_EQ(s.prompts.shown[0].text, WeeksTexts::RowsFailed + QStringLiteral("磁盘已满"));
+    EXPECT_EQ(s.shown().last(), FrameworkTexts::SaveFailed + QStringLiteral("磁盘已满"));
 }
 
-TEST(ModelFrameworkFollowUp, PreTermSchedulingBuildsABlankTableAfterTheTeacherWizard)
+// Before the term the message comes before the save, and the blank table is written with it.
+TEST(ModelFrameworkFollowUp, PreTermSchedulingBuildsABlankTableWithTheFramework)
 {
     FollowUpSchool s;
     s.preTerm = 1;
     ASSERT_TRUE(s.followUp.BeforeFramework());
-    s.changeFramework();
-    s.followUp.AfterFramework({false, 2, true}, 7, 3);
-
+    const FrameworkSaveOrder::Outcome out = s.changeFramework();
+    ASSERT_TRUE(out.close);
+    EXPECT_EQ(s.shown(), QStringList{WeeksTexts::RowsOrClassesChanged});
     const QStringList m = s.mondays();
     EXPECT_EQ(m.size(), 4 * 6 + 1);
     EXPECT_EQ(m.join(QString()), QString());
     EXPECT_EQ(s.memo(18), QStringLiteral("初^二.1"));
-    ASSERT_EQ(s.prompts.shown.size(), 2);
-    EXPECT_EQ(s.prompts.shown[0].text, WeeksTexts::ClassesOrSubjectsChanged);
-    EXPECT_EQ(s.prompts.shown[1].text, WeeksTexts::RowsOrClassesChanged);
-    EXPECT_EQ(s.calls.first(), QStringLiteral("wizard"));
     EXPECT_TRUE(s.model.ChangedInRun());
+
+    s.followUp.AfterFramework(out.results, 7, 3);
+    EXPECT_EQ(s.shown(), (QStringList{WeeksTexts::RowsOrClassesChanged, WeeksTexts::ClassesOrSubjectsChanged}));
+    EXPECT_EQ(s.calls.first(), QStringLiteral("wizard"));
 }
 
 TEST(ModelFrameworkFollowUp, AnUnchangedFrameworkOnlyReloads)

@@ -147,3 +147,41 @@ TEST_F(Wizard, PreTermModeTwoIsPreTerm)
     ASSERT_TRUE(daily.Open({true, 0, false}));
     EXPECT_FALSE(daily.assignments.CanEdit());
 }
+
+// Finish stores the three pages together: a failure in the last of them leaves the roster and
+// the member lists unsaved too, with every page still marked changed, so a second Finish saves
+// them all.
+TEST_F(Wizard, FinishIsOneChangeOfTheStore)
+{
+    const QStringList before = stored();
+    ASSERT_TRUE(wizard.Open({true, 1, false}));
+    wizard.roster.Select(0);
+    ASSERT_TRUE(wizard.roster.Confirm(QStringLiteral("Z"), prompts));
+    ASSERT_TRUE(wizard.Next());
+    wizard.members.MoveMemberOut(0);
+    ASSERT_TRUE(wizard.Next());
+    wizard.assignments.SelectGrade(0);
+    wizard.assignments.SelectClass(1);
+    wizard.assignments.SelectItem(0);
+    wizard.assignments.SetItemPeriods(3);
+    ASSERT_TRUE(wizard.roster.changed && wizard.members.changed && wizard.assignments.changed);
+
+    // The rename writes the first grade's text; the assignments' own write is the second.
+    int gradeWrites = 0;
+    db().setWriteHook([&](const QString& sql) {
+        if (sql.contains(QStringLiteral("GradeSet")) && ++gradeWrites == 2)
+            throw DbError(QStringLiteral("磁盘已满"));
+    });
+    EXPECT_FALSE(wizard.Finish());
+    db().setWriteHook({});
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(wizard.ChangeCode(), 0);
+    EXPECT_EQ(host.treeLoads, 0);
+    EXPECT_TRUE(wizard.roster.changed && wizard.members.changed && wizard.assignments.changed);
+
+    ASSERT_TRUE(wizard.Finish());
+    EXPECT_EQ(wizard.ChangeCode(), 111);
+    EXPECT_EQ(column("TeacherPlan", "TeacherName").first(), QStringLiteral("Z"));
+    EXPECT_EQ(column("CourseSet", "ObjectMember").first(), QStringLiteral("C"));
+    EXPECT_NE(column("GradeSet", "GradeMember").first(), before[before.size() - 2]);
+}

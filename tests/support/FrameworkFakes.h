@@ -67,6 +67,16 @@ struct FrameworkSchool {
         AddSubject(QStringLiteral("音乐"), QString(), 0, QStringLiteral("-"));
         AddSubject(QStringLiteral("英语"), QStringLiteral("赵"), 1, QStringLiteral("-"));
         AddSubject(QStringLiteral("^教研"), QString(), 0, QStringLiteral("-"));
+        // The timetable rows of the twelve classes, laid out for the numbers, and a spare row.
+        DbTransaction tx(temp.db);
+        for (const QString& key : {QStringLiteral("初^一"), QStringLiteral("初^二"), QStringLiteral("初^三")})
+            for (int c = 1; c <= 4; ++c)
+                for (int p = 1; p <= 7; ++p)
+                    temp.db.Execute(QStringLiteral("INSERT INTO Wendrix (Monday, Memo) VALUES (?, ?)"),
+                                    {QStringLiteral("%1.%2:%3").arg(key).arg(c).arg(p),
+                                     p == 1 ? QStringLiteral("%1.%2").arg(key).arg(c) : QString()});
+        temp.db.Execute(QStringLiteral("INSERT INTO Wendrix (Memo) VALUES ('')"));
+        tx.commit();
     }
     void AddGrade(const FrameworkGrade& g)
     {

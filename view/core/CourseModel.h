@@ -248,6 +248,11 @@ public:
     int GetShownClassOrdinal() const;
     QString GetClassDisplayName(int ordinal, bool plain) const;
     QString GetClassPlainName(int ordinal) const;
+    // The plain names of every class by ordinal (index 0 is ordinal 1).
+    QStringList ClassPlainNames() const;
+    // Whether the stored rows at the class's place are its own under the framework
+    // (TimetableRows::ClassRowsFit): a class never writes into another class's rows.
+    bool ClassRowsFit(const QList<TimetableRow>& rows, int ordinal) const;
     QString ShortClassName(const QString& name, bool dropDot) const;
     // Position of the grade key; -1 when absent.
     int FindGradeIndex(const QString& key) const;

@@ -93,8 +93,16 @@ bool CCourseModel::LoadFramework(bool warnShortRows)
         if (gradeIndex < 0 || gradeIndex >= GradeCount())
             gradeIndex = 0;
 
-        if (warnShortRows && total * periodsPerDay > TimetableRows::Count(*db))
-            report(ViewTexts::RowsMissing);
+        if (warnShortRows) {
+            // Rows left laid out for other numbers (a framework saved without them by an older
+            // program) are named at once: no class can be saved into them.
+            const QList<TimetableRow> stored = TimetableRows::ReadAll(*db);
+            const int misfit = TimetableRows::FirstMisfitClass(stored, periodsPerDay, ClassPlainNames());
+            if (misfit > 0 && misfit * periodsPerDay > stored.size())
+                report(ViewTexts::RowsMissing);
+            else if (misfit > 0)
+                report(RowsNotFittingAtStart.arg(GetClassPlainName(misfit)));
+        }
         return GradeCount() > 0;
     } catch (const DbError& e) {
         report(ViewTexts::LoadFailed + e.message());

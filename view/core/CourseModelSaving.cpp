@@ -1,6 +1,7 @@
 #include "view/core/CourseModel.h"
 
 #include "school/formats/GradeKey.h"
+#include "school/formats/SharedTexts.h"
 #include "view/core/TeacherWeekPort.h"
 
 #include "platform/core/Database.h"
@@ -31,6 +32,11 @@ bool CCourseModel::WriteDayField(int record, int day, const QString& text)
             report(ViewTexts::RowsMissing);
             return false;
         }
+        const int ordinal = periodsPerDay > 0 ? record / periodsPerDay + 1 : 0;
+        if (!ClassRowsFit(TimetableRows::ReadAll(*db), ordinal)) {
+            report(RowsNotFitting.arg(GetClassPlainName(ordinal)));
+            return false;
+        }
         if (day >= 1 && day <= 7)
             TimetableRows::WriteDay(*db, ids[record], day, text);
         return true;
@@ -48,12 +54,31 @@ void CCourseModel::SetDirty(DirtyState value)
     notifyFlags();
 }
 
+QStringList CCourseModel::ClassPlainNames() const
+{
+    QStringList names;
+    for (int k = 1; k <= totalClassCount; ++k)
+        names << GetClassPlainName(k);
+    return names;
+}
+
+bool CCourseModel::ClassRowsFit(const QList<TimetableRow>& rows, int ordinal) const
+{
+    const QStringList names = ClassPlainNames();
+    return ordinal >= 1 && ordinal <= names.size()
+        && TimetableRows::ClassRowsFit(rows, (ordinal - 1) * periodsPerDay, periodsPerDay, names[ordinal - 1],
+                                       QSet<QString>(names.begin(), names.end()));
+}
+
 void CCourseModel::SaveClassRows()
 {
     const int P = periodsPerDay;
     if (recordOffset < 0 || P < 1 || recordOffset + P > m_saveRows.size())
         throw DbError(ViewTexts::RowsMissing);
-    const QString name = GetClassPlainName(GetShownClassOrdinal());
+    const int ordinal = GetShownClassOrdinal();
+    const QString name = GetClassPlainName(ordinal);
+    if (!ClassRowsFit(m_saveRows, ordinal))
+        throw DbError(RowsNotFitting.arg(name));
     for (int i = 1; i <= P; ++i) {
         const int pos = recordOffset + i - 1;
         TimetableRow row = m_saveRows[pos];
@@ -71,6 +96,8 @@ void CCourseModel::WriteClassRows(int ordinal)
     const int base = (ordinal - 1) * P;
     if (ordinal < 1 || P < 1 || base + P > m_saveRows.size())
         throw DbError(ViewTexts::RowsMissing);
+    if (!ClassRowsFit(m_saveRows, ordinal))
+        throw DbError(RowsNotFitting.arg(GetClassPlainName(ordinal)));
     const QString marker = ScopeMarker(scopeLevel);
     for (int i = 1; i <= P; ++i) {
         TimetableRow row = m_saveRows[base + i - 1];

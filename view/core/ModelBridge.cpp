@@ -101,7 +101,7 @@ static void clearUnmarkedCells(ModelSession& s, int ordinal)
         for (int d = 1; d <= 7; ++d)
             if (!week[p][d].contains(QLatin1Char('(')) && !week[p][d].contains(QLatin1Char('^')))
                 week[p][d].clear();
-    s.stored.SaveClass(*s.model.State().db, ordinal, week, s.school.plainName(ordinal));
+    s.stored.SaveClass(*s.model.State().db, ordinal, week, s.school.plainNames());
 }
 
 bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHooks& given)
@@ -119,7 +119,7 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
         if (!model.State().db)
             return false;
         try {
-            session.stored.SaveClass(*model.State().db, ordinal, week, session.school.plainName(ordinal));
+            session.stored.SaveClass(*model.State().db, ordinal, week, session.school.plainNames());
         } catch (const DbError& e) {
             if (model.State().prompts)
                 model.State().prompts->Message(e.message(), HintCaption, IPrompts::Icon::Warning);
@@ -133,11 +133,8 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
     hooks.saveRun = [&](int first, const QList<WeekCells>& weeks) {
         if (!model.State().db)
             return false;
-        QStringList names;
-        for (int i = 0; i < weeks.size(); ++i)
-            names << session.school.plainName(first + i);
         try {
-            session.stored.SaveClasses(*model.State().db, first, weeks, names);
+            session.stored.SaveClasses(*model.State().db, first, weeks, session.school.plainNames());
         } catch (const DbError& e) {
             if (model.State().prompts)
                 model.State().prompts->Message(e.message(), HintCaption, IPrompts::Icon::Warning);

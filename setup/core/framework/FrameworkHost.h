@@ -25,6 +25,7 @@ struct FrameworkResults {
     bool gradeSubjectsChanged = false;
     int periodLayout = 0;   // 0 unchanged, 1 changed, 2 the periods a day changed
     bool gradesChanged = false;
+    bool rowsRebuilt = false;   // the timetable rows were given the new framework with it
     bool operator==(const FrameworkResults&) const = default;
 };
 

@@ -3,10 +3,12 @@
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
 #include "school/store/SettingsRows.h"
+#include "setup/core/framework/FrameworkRows.h"
 #include "setup/core/framework/FrameworkStore.h"
 #include "setup/core/framework/FrameworkTexts.h"
 #include "setup/core/framework/GradeSubjectsModel.h"
 #include "setup/core/framework/SubjectGradeModel.h"
+#include "view/core/weeks/WeeksTexts.h"
 
 namespace FrameworkSaveOrder {
 
@@ -44,7 +46,29 @@ Outcome Run(SubjectGradeModel& subjects, const PeriodValues& periods, GradeSubje
     numbers.weekendMode = periods.weekendMode;
     numbers.schoolType = subjects.ChosenType();
     numbers.totalClasses = subjects.TotalClasses();
+
+    // The rows follow a new number of periods a day or new classes, and rows that do not fit the
+    // numbers (left so by an older program) are laid out again too. Pre-term the message comes
+    // first: the blank table is written with the numbers, in the same transaction.
+    const bool gradesChanged = subjects.State() == SubjectGradeModel::CountsChanged;
+    QStringList oldNames, newNames;
+    int storedPeriods = 0;
+    bool rebuildRows = false;
+    try {
+        const FrameworkNumbers stored = SettingsStore::ReadFramework(db);
+        storedPeriods = stored.morning + stored.afternoon + stored.evening;
+        oldNames = FrameworkRows::StoredClassNames(db);
+        newNames = FrameworkRows::ClassNames(subjects.Grades());
+        rebuildRows = layout.changeResult == 2 || gradesChanged || !FrameworkRows::Fit(db, periods.Total(), newNames);
+    } catch (const DbError& e) {
+        prompts.Message(FrameworkTexts::SaveFailed + e.message(), HintCaption, IPrompts::Icon::Critical);
+        return {};
+    }
+    if (rebuildRows && !daily)
+        prompts.Message(WeeksTexts::RowsOrClassesChanged, WeeksTexts::FollowUpCaption);
+
     bool numbersWritten = false;
+    QStringList lostClasses;
     try {
         DbTransaction tx(db);
         if (subjects.State() != SubjectGradeModel::GradesUnchanged)
@@ -58,20 +82,27 @@ Outcome Run(SubjectGradeModel& subjects, const PeriodValues& periods, GradeSubje
             SettingsStore::SaveFrameworkNumbers(db, numbers);
             numbersWritten = true;
         }
+        if (rebuildRows)
+            lostClasses = FrameworkRows::Write(db, daily, storedPeriods, oldNames, periods.Total(), newNames);
         tx.commit();
     } catch (const DbError& e) {
         prompts.Message(FrameworkTexts::SaveFailed + e.message(), HintCaption, IPrompts::Icon::Critical);
         return {};
     }
 
+    if (!lostClasses.isEmpty())
+        prompts.Message(WeeksTexts::LostClassesHead + lostClasses.join(QStringLiteral("，")), WeeksTexts::FollowUpCaption,
+                        IPrompts::Icon::Warning);
+
     host.ApplyFramework(numbers);
-    if (numbersWritten || subjects.SubjectsChanged() || gradeSubjects.Changed())
+    if (numbersWritten || subjects.SubjectsChanged() || gradeSubjects.Changed() || rebuildRows)
         host.SetChangedInRun();
     Outcome outcome;
     outcome.close = true;
     outcome.results.gradeSubjectsChanged = gradeSubjects.Changed();
     outcome.results.periodLayout = layout.changeResult;
-    outcome.results.gradesChanged = subjects.State() == SubjectGradeModel::CountsChanged;
+    outcome.results.gradesChanged = gradesChanged;
+    outcome.results.rowsRebuilt = rebuildRows;
     return outcome;
 }
 

@@ -9,8 +9,9 @@ class SubjectGradeModel;
 class GradeSubjectsModel;
 
 // The steps of the framework dialog's OK, in their order. Three of them can keep the dialog
-// open; the table writes run in one transaction and the view takes the new numbers only after
-// it committed, so a failure leaves the tables and the view as they were.
+// open; the table writes, the timetable rows under the new numbers included, run in one
+// transaction and the view takes the new numbers only after it committed, so a failure (or a
+// kill) leaves the tables and the view as they were.
 namespace FrameworkSaveOrder {
 
 constexpr int StayOnTab = -1;       // stay on the tab that is shown

@@ -22,27 +22,23 @@ struct FrameworkReloads {
 };
 
 // What the view does after the framework dialog's OK, over the timetable model: reload, follow
-// with the teacher wizard, give the timetable rows the new framework (a blank table before the
-// term, the stored lessons re-laid out during it), reload and redraw.
+// with the teacher wizard, reload and redraw. The timetable rows got the new framework in the
+// dialog's transaction (FrameworkRows).
 class ModelFrameworkFollowUp : public IFrameworkFollowUp {
 public:
     // preTermMode: the main window's mode (0 daily management).
     ModelFrameworkFollowUp(CCourseModel& model, IPrompts& prompts, std::function<int()> preTermMode,
                            FrameworkReloads reloads);
 
-    // Offers to save an unsaved week and remembers the framework the rows are laid out by.
+    // Offers to save an unsaved week.
     bool BeforeFramework() override;
     void AfterFramework(const FrameworkResults& results, int oldPeriodsPerDay, int oldTotalClasses) override;
 
 private:
-    // Gives the rows the model's framework; FALSE (rows unchanged, message shown) on failure.
-    bool resizeRows();
-    bool relayoutRows(int oldPeriods, int oldClasses);
     void reloadAndRedraw(bool layoutChanged);
 
     CCourseModel& m_model;
     IPrompts& m_prompts;
     std::function<int()> m_preTermMode;
     FrameworkReloads m_reloads;
-    QStringList m_oldNames;   // plain class names of the framework before the dialog
 };

@@ -34,7 +34,7 @@ bool ModelFrameworkHost::CheckEditPermission()
 
 void ModelFrameworkHost::ApplyFramework(const FrameworkNumbers&)
 {
-    // The follow-up gives the rows the new framework next: no warning about short rows yet.
+    // The rows were written with the numbers; the follow-up reloads them with the model.
     m_model.LoadFramework(false);
 }
 

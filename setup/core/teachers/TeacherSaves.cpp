@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QPair>
 
+#include <utility>
+
 namespace TeacherSaves {
 
 namespace {
@@ -94,95 +96,121 @@ QList<GradeAssignmentSource> StoredGrades(CDatabase& db)
 }
 } // namespace
 
-void SaveRoster(CDatabase& db, CRosterModel& roster, ITeacherWizardHost& host)
+SaveBatch::SaveBatch(CDatabase& db) : m_db(db), m_tx(db) {}
+
+SaveBatch::~SaveBatch() = default;
+
+void SaveBatch::Roster(CRosterModel& roster, ITeacherWizardHost& host)
 {
     if (!roster.changed)
         return;
     QList<QPair<QString, QString>> renamedGrades;
-    {
-        DbTransaction tx(db);
-        WriteRosterRows(db, roster.Entries());
-        if (!roster.MemberRenames().IsEmpty())
-            RenameInMemberRows(db, roster.MemberRenames());
-        if (!roster.GradeRenames().IsEmpty())
-            renamedGrades = RenameInGradeRows(db, roster.GradeRenames());
-        // Week plans name classes by teacher and heads by earlier teachers: both follow renames.
-        if (!roster.Log().IsEmpty())
-            RebuildWeekPlans(db, StoredGrades(db));
-        tx.commit();
-    }
-    roster.ClearLog();
-    roster.changed = false;
-    roster.saved = true;
-    for (const auto& [key, text] : renamedGrades)
-        host.SetGradeAssignment(key, text);
-    host.LoadClassTree();
+    WriteRosterRows(m_db, roster.Entries());
+    if (!roster.MemberRenames().IsEmpty())
+        RenameInMemberRows(m_db, roster.MemberRenames());
+    if (!roster.GradeRenames().IsEmpty())
+        renamedGrades = RenameInGradeRows(m_db, roster.GradeRenames());
+    // Week plans name classes by teacher and heads by earlier teachers: both follow renames.
+    if (!roster.Log().IsEmpty())
+        RebuildWeekPlans(m_db, StoredGrades(m_db));
+    m_after.append([&roster, &host, renamedGrades] {
+        roster.ClearLog();
+        roster.changed = false;
+        roster.saved = true;
+        for (const auto& [key, text] : renamedGrades)
+            host.SetGradeAssignment(key, text);
+        host.LoadClassTree();
+    });
 }
 
-void SaveMembers(CDatabase& db, CMemberListsModel& members, CRosterModel& roster)
+void SaveBatch::Members(CMemberListsModel& members, CRosterModel& roster)
 {
     if (!members.changed)
         return;
     members.StoreMemberList();
-    {
-        DbTransaction tx(db);
-        CObjectSet rows(&db);
-        rows.Open();
-        int i = 0;
-        for (; !rows.IsEOF() && i < members.Texts().size(); rows.MoveNext()) {
-            if (rows.m_CourseName.isEmpty())
-                continue;
-            const QString text = StoredText::EmptyAsDash(members.Texts()[i++]);
-            if (rows.m_ObjectMember == text)
-                continue;
-            rows.Edit();
-            rows.m_ObjectMember = text;
-            rows.Update();
-        }
-        rows.Close();
-        tx.commit();
+    CObjectSet rows(&m_db);
+    rows.Open();
+    int i = 0;
+    for (; !rows.IsEOF() && i < members.Texts().size(); rows.MoveNext()) {
+        if (rows.m_CourseName.isEmpty())
+            continue;
+        const QString text = StoredText::EmptyAsDash(members.Texts()[i++]);
+        if (rows.m_ObjectMember == text)
+            continue;
+        rows.Edit();
+        rows.m_ObjectMember = text;
+        rows.Update();
     }
-    // The page's texts carry every rename so far: the roster save must not apply them again.
-    roster.MemberRenames().Clear();
-    members.changed = false;
-    members.saved = true;
+    rows.Close();
+    m_after.append([&members, &roster] {
+        // The page's texts carry every rename so far: the roster save must not apply them again.
+        roster.MemberRenames().Clear();
+        members.changed = false;
+        members.saved = true;
+    });
 }
 
-void SaveAssignments(CDatabase& db, CAssignmentModel& assignments, CRosterModel& roster,
-                     ITeacherWizardHost& host)
+void SaveBatch::Assignments(CAssignmentModel& assignments, CRosterModel& roster, ITeacherWizardHost& host)
 {
     if (!assignments.changed)
         return;
     assignments.StoreClassPart();
     assignments.JoinGrade();
-    QHash<QString, QString> byKey;
+    QHash<QString, QString> pending;
     for (const AssignmentGrade& g : assignments.Grades())
-        if (!byKey.contains(g.key))
-            byKey.insert(g.key, g.text);
-    {
-        DbTransaction tx(db);
-        CGradeSet rows(&db);
-        rows.Open();
-        QHash<QString, QString> pending = byKey;
-        for (; !rows.IsEOF() && !pending.isEmpty(); rows.MoveNext()) {
-            // Rows are matched by name, so an unnamed row in between shifts nothing.
-            const auto it = pending.constFind(rows.m_GradeName);
-            if (rows.m_GradeName.isEmpty() || it == pending.constEnd())
-                continue;
-            rows.Edit();
-            rows.m_GradeMember = StoredText::EmptyAsDash(*it);
-            rows.Update();
-            pending.erase(it);
-        }
-        rows.Close();
-        RebuildWeekPlans(db, assignments.Sources());
-        tx.commit();
+        if (!pending.contains(g.key))
+            pending.insert(g.key, g.text);
+    CGradeSet rows(&m_db);
+    rows.Open();
+    for (; !rows.IsEOF() && !pending.isEmpty(); rows.MoveNext()) {
+        // Rows are matched by name, so an unnamed row in between shifts nothing.
+        const auto it = pending.constFind(rows.m_GradeName);
+        if (rows.m_GradeName.isEmpty() || it == pending.constEnd())
+            continue;
+        rows.Edit();
+        rows.m_GradeMember = StoredText::EmptyAsDash(*it);
+        rows.Update();
+        pending.erase(it);
     }
-    roster.GradeRenames().Clear();
-    assignments.changed = false;
-    assignments.saved = true;
-    for (const AssignmentGrade& g : assignments.Grades())
-        host.SetGradeAssignment(g.key, StoredText::EmptyAsDash(g.text));
+    rows.Close();
+    RebuildWeekPlans(m_db, assignments.Sources());
+    m_after.append([&assignments, &roster, &host] {
+        roster.GradeRenames().Clear();
+        assignments.changed = false;
+        assignments.saved = true;
+        for (const AssignmentGrade& g : assignments.Grades())
+            host.SetGradeAssignment(g.key, StoredText::EmptyAsDash(g.text));
+    });
+}
+
+void SaveBatch::Commit()
+{
+    m_tx.commit();
+    const QList<std::function<void()>> after = std::exchange(m_after, {});
+    for (const auto& step : after)
+        step();
+}
+
+void SaveRoster(CDatabase& db, CRosterModel& roster, ITeacherWizardHost& host)
+{
+    SaveBatch batch(db);
+    batch.Roster(roster, host);
+    batch.Commit();
+}
+
+void SaveMembers(CDatabase& db, CMemberListsModel& members, CRosterModel& roster)
+{
+    SaveBatch batch(db);
+    batch.Members(members, roster);
+    batch.Commit();
+}
+
+void SaveAssignments(CDatabase& db, CAssignmentModel& assignments, CRosterModel& roster,
+                     ITeacherWizardHost& host)
+{
+    SaveBatch batch(db);
+    batch.Assignments(assignments, roster, host);
+    batch.Commit();
 }
 
 void RebuildWeekPlans(CDatabase& db, const QList<GradeAssignmentSource>& grades)

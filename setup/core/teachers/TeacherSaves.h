@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/core/Database.h"
 #include "school/formats/WeekPlanText.h"
 
 #include <QList>
+
+#include <functional>
 
 class CAssignmentModel;
 class CDatabase;
@@ -14,6 +17,27 @@ class ITeacherWizardHost;
 // transaction, and clears the page's changed flag and sets its saved flag once committed; a
 // database failure throws DbError and leaves the store and the flags as they were.
 namespace TeacherSaves {
+
+// The saves of one move of the wizard (Finish, or a page switch with auto-save) in one
+// transaction: each page adds its writes, and only the commit clears the pages' changed flags
+// and tells the view. Left without Commit (a DbError), nothing is stored and no flag changes.
+class SaveBatch {
+public:
+    explicit SaveBatch(CDatabase& db);
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+    void Roster(CRosterModel& roster, ITeacherWizardHost& host);
+    void Members(CMemberListsModel& members, CRosterModel& roster);
+    void Assignments(CAssignmentModel& assignments, CRosterModel& roster, ITeacherWizardHost& host);
+    void Commit();
+
+private:
+    CDatabase& m_db;
+    DbTransaction m_tx;
+    QList<std::function<void()>> m_after;   // the pages' flags and the view, after the commit
+};
 
 // TeacherPlan rows in roster order (a teacher keeps all his columns when rows shift), the
 // renames applied to the stored member lists and grade texts, and the week plans rebuilt when

@@ -47,22 +47,24 @@ void CTeacherWizard::enterStep()
 bool CTeacherWizard::run(const QList<CWizardFlow::Action>& actions)
 {
     try {
+        TeacherSaves::SaveBatch batch(m_db);
         for (CWizardFlow::Action action : actions) {
             switch (action) {
             case CWizardFlow::Action::SaveRoster:
-                TeacherSaves::SaveRoster(m_db, roster, m_host);
+                batch.Roster(roster, m_host);
                 break;
             case CWizardFlow::Action::StoreMembers:
                 members.StoreMemberList();
                 break;
             case CWizardFlow::Action::SaveMembers:
-                TeacherSaves::SaveMembers(m_db, members, roster);
+                batch.Members(members, roster);
                 break;
             case CWizardFlow::Action::SaveAssignments:
-                TeacherSaves::SaveAssignments(m_db, assignments, roster, m_host);
+                batch.Assignments(assignments, roster, m_host);
                 break;
             }
         }
+        batch.Commit();
     } catch (const DbError& e) {
         m_prompts.Message(e.message(), HintCaption, IPrompts::Icon::Critical);
         return false;

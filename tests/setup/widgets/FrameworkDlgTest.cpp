@@ -115,7 +115,7 @@ TEST(FrameworkDlg, ATypeChangeLeadsToTheGradeSubjectsAndASecondOkSaves)
     dlg.OkButton()->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.Results(), (FrameworkResults{false, 0, true}));
+    EXPECT_EQ(dlg.Results(), (FrameworkResults{false, 0, true, true}));
     EXPECT_EQ(school.Grades()[5].name, QStringLiteral("高^三"));
     EXPECT_EQ(SettingsStore::ReadFramework(school.temp.db).schoolType, 3);
 }
@@ -202,7 +202,7 @@ TEST(FrameworkCommandDlg, TheFirstRunSetsUpANewSchool)
     };
     ASSERT_TRUE(command.Run());
     ASSERT_EQ(followUp.calls.size(), 1);
-    EXPECT_EQ(followUp.calls[0].results, (FrameworkResults{false, 2, true}));
+    EXPECT_EQ(followUp.calls[0].results, (FrameworkResults{false, 2, true, true}));
     EXPECT_EQ(followUp.calls[0].oldPeriods, 6);
 
     CCourseModel model;

@@ -78,9 +78,11 @@ bool ModelTeacherWeek::SaveChanges()
     try {
         DbTransaction tx(*s.db);
         const QList<qint64> ids = TimetableRows::Ids(*s.db);
+        const QList<TimetableRow> rows = TimetableRows::ReadAll(*s.db);
         for (const TeacherWeeks::DayWrite& w : plan.writes) {
             const int record = (w.ordinal - 1) * P + w.period - 1;
-            if (record < 0 || record >= ids.size()) {
+            // A class whose rows are not its own is left alone, like a class without rows.
+            if (record < 0 || record >= ids.size() || !m_model.ClassRowsFit(rows, w.ordinal)) {
                 failures.append({w.period, w.day, w.text.isEmpty()});
                 continue;
             }

@@ -12,7 +12,6 @@ inline const QString RowsOrClassesChanged = QStringLiteral("课表行数或班�
 inline const QString FollowUpCaption = QStringLiteral("提示!");
 // The re-layout found stored lessons of classes that the new framework no longer has.
 inline const QString LostClassesHead = QStringLiteral("以下班级在新的班级设置中已不存在，其课表数据将被清除：\n");
-inline const QString RowsFailed = QStringLiteral("课表数据调整失败，课表保持原样：\n");
 inline const QString FailureCaption = QStringLiteral("警告");
 
 // ---- clearing ----
