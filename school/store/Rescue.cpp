@@ -83,14 +83,6 @@ private:
     QString m_sql;
 };
 
-QStringList presentColumns(CDatabase& db, const QString& table)
-{
-    QStringList names;
-    for (const DbRow& row : db.Query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
-        names << row.value(0).toString();
-    return names;
-}
-
 TableResult copyTable(CDatabase& damaged, CDatabase& target, const QString& table)
 {
     TableResult result{table};
@@ -111,7 +103,7 @@ TableResult copyTable(CDatabase& damaged, CDatabase& target, const QString& tabl
     try {
         if (!damaged.HasTable(table))
             return result;
-        present = presentColumns(damaged, table);
+        present = Schema::Columns(damaged, table);
     } catch (const DbError&) {
         return result;
     }

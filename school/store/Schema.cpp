@@ -37,7 +37,7 @@ QStringList MissingTables(CDatabase& db)
     return missing;
 }
 
-static QStringList columnsOf(CDatabase& db, const QString& table)
+QStringList Columns(CDatabase& db, const QString& table)
 {
     QStringList names;
     for (const DbRow& row : db.Query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
@@ -60,7 +60,7 @@ QList<Column> missingColumns(CDatabase& db)
     Create(model);
     QList<Column> missing;
     for (const QString& t : RequiredTables()) {
-        const QStringList present = columnsOf(db, t);
+        const QStringList present = Columns(db, t);
         const auto defs = model.Query(
             QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"), {t});
         for (const DbRow& d : defs)

@@ -11,6 +11,8 @@ namespace Schema {
 QStringList RequiredTables();
 // The required tables that the open database lacks.
 QStringList MissingTables(CDatabase& db);
+// The names of the columns that table of the open database has.
+QStringList Columns(CDatabase& db, const QString& table);
 // "Table.Column" of every column of the required tables that the open database lacks.
 QStringList MissingColumns(CDatabase& db);
 // Adds, in one transaction, the missing columns that an older file can be given (each with the

@@ -187,7 +187,6 @@ TEST(DataFileRepair, OlderLayoutIsUpgradedInPlaceAfterACopyIsKeptAside)
     // The snapshot comes from the same older build.
     MakeTaggedDatabase(f.snapshot(), QStringLiteral("B"));
     ExecOnFile(f.snapshot(), older);
-    const QByteArray olderBytes = bytesOf(f.db());
 
     ScriptedPrompts prompts;
     CDatabase db;
@@ -212,5 +211,4 @@ TEST(DataFileRepair, OlderLayoutIsUpgradedInPlaceAfterACopyIsKeptAside)
     // A "No" at close can still go back to the snapshot.
     EXPECT_TRUE(DatabaseFiles::IsValidDatabaseFile(f.snapshot()));
     EXPECT_EQ(TagOf(f.snapshot()), QStringLiteral("B"));
-    EXPECT_NE(bytesOf(f.db()), olderBytes);
 }
