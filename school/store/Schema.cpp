@@ -37,7 +37,7 @@ QStringList MissingTables(CDatabase& db)
     return missing;
 }
 
-static QStringList columnsOf(CDatabase& db, const QString& table)
+QStringList Columns(CDatabase& db, const QString& table)
 {
     QStringList names;
     for (const DbRow& row : db.Query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
@@ -45,20 +45,60 @@ static QStringList columnsOf(CDatabase& db, const QString& table)
     return names;
 }
 
-QStringList MissingColumns(CDatabase& db)
+namespace {
+struct Column {
+    QString table, name, type, defaultSql;
+    bool notNull = false, key = false;
+};
+
+// The columns of the current layout that the open database lacks, with their definitions.
+QList<Column> missingColumns(CDatabase& db)
 {
     // The layout a new database gets is the one every file must have.
     CDatabase model;
     model.Create(QStringLiteral(":memory:"));
     Create(model);
-    QStringList missing;
+    QList<Column> missing;
     for (const QString& t : RequiredTables()) {
-        const QStringList present = columnsOf(db, t);
-        for (const QString& c : columnsOf(model, t))
-            if (!present.contains(c, Qt::CaseInsensitive))
-                missing << t + QLatin1Char('.') + c;
+        const QStringList present = Columns(db, t);
+        const auto defs = model.Query(
+            QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"), {t});
+        for (const DbRow& d : defs)
+            if (!present.contains(d.value(0).toString(), Qt::CaseInsensitive))
+                missing.append({t, d.value(0).toString(), d.value(1).toString(), d.value(3).toString(),
+                                d.value(2).toInt() != 0, d.value(4).toInt() != 0});
     }
     return missing;
+}
+} // namespace
+
+QStringList MissingColumns(CDatabase& db)
+{
+    QStringList names;
+    for (const Column& c : missingColumns(db))
+        names << c.table + QLatin1Char('.') + c.name;
+    return names;
+}
+
+QStringList AddMissingColumns(CDatabase& db)
+{
+    QStringList added;
+    DbTransaction tx(db);
+    for (const Column& c : missingColumns(db)) {
+        // The order column is the table's key and cannot be added to an existing table; nor can a
+        // column to a table that is not there.
+        if (c.key || !db.HasTable(c.table))
+            continue;
+        QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(c.table, c.name, c.type);
+        if (c.notNull)
+            sql += QStringLiteral(" NOT NULL");
+        if (!c.defaultSql.isEmpty())
+            sql += QStringLiteral(" DEFAULT ") + c.defaultSql;
+        db.Execute(sql);
+        added << c.table + QLatin1Char('.') + c.name;
+    }
+    tx.commit();
+    return added;
 }
 
 QStringList BadNumbers(CDatabase& db)

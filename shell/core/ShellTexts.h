@@ -2,6 +2,7 @@
 
 #include "school/formats/SharedTexts.h"
 
+#include <QHash>
 #include <QString>
 
 // Messages, captions and fixed texts of the application shell; each is defined once here.
@@ -26,6 +27,32 @@ inline const QString DataFileUnreadable = QStringLiteral(
     " 数据文件暂时无法读取（可能正被其他程序使用）：%1\n请关闭其他程序后重新运行本软件。");
 inline const QString BadNumbers = QStringLiteral(
     "数据文件中以下数值不是整数或超出范围（-32768～32767），程序读入的值将不正确，请核实：\n%1");
+inline const QString DataFileLinkBroken = QStringLiteral(
+    " 数据文件 %1 是一个链接，它指向的 %2 现在无法访问（例如网络共享没有连接）。\n"
+    "程序没有改动这个链接，请接通后重新运行本软件。");
+inline const QString SchemaUpgraded = QStringLiteral(
+    "数据文件来自较早的版本，已补上缺少的数据列：%1。\n升级前的文件已另存为 %2。");
+inline const QString RescueQuestion = QStringLiteral(
+    "没有可用的备份数据。是否从损坏的数据文件中抢救还能读出的数据，存入一个新的数据文件？\n"
+    "损坏的文件保留为 %1。选[否]可以另选一个备份文件。");
+inline const QString RescueDone = QStringLiteral(
+    "已从损坏的数据文件中抢救出以下数据，存入新的数据文件：\n%1\n损坏的文件保留为 %2，请核对课表数据。");
+inline const QString RescueTableLine = QStringLiteral("%1（%2）：%3 行");
+inline const QString RescueTableBlanks = QStringLiteral("，另有 %1 行无法读出，已补为空行");
+inline const QString RescueFailed = QStringLiteral("未能从损坏的数据文件中抢救出数据（%1），数据文件没有改变。");
+inline const QString FrameworkReset = QStringLiteral(
+    "课表框架的节次数无法使用（上午 %1、下午 %2、晚上 %3、周末方式 %4），"
+    "已改为上午 %5 节、下午 %6 节、晚上 %7 节、每周 %8 天，请在“课表 框架”中核对。");
+// What the user calls each table, in the rescue's report.
+inline QString TableCaption(const QString& table)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("ClassRoom"), QStringLiteral("教室")},   {QStringLiteral("Wendrix"), QStringLiteral("课表")},
+        {QStringLiteral("GradeSet"), QStringLiteral("年级")},    {QStringLiteral("GridState"), QStringLiteral("设置")},
+        {QStringLiteral("CourseSet"), QStringLiteral("科目")},   {QStringLiteral("TeacherPlan"), QStringLiteral("教师")},
+    };
+    return names.value(table, table);
+}
 inline const QString PickBackupCaption = QStringLiteral("打开");
 
 // Backup, restore and close

@@ -20,13 +20,7 @@ using DataFileCheck::Result;
 
 namespace {
 
-struct Folder {
-    QTemporaryDir dir;
-    QString file(const QString& name) const { return dir.filePath(name); }
-    QString db() const { return file(FileNames::Database); }
-    QString snapshot() const { return file(FileNames::StartSnapshot); }
-    QString daily() const { return file(FileNames::DailyCopy); }
-};
+using Folder = DataFolderFixture;
 
 QStringList texts(const ScriptedPrompts& p)
 {
@@ -53,13 +47,7 @@ TEST(DataFileCheck, PresentDatabaseGetsSnapshotOnlyWhenMissing)
 
 QStringList keptAside(const Folder& f)
 {
-    return QDir(f.dir.path()).entryList({FileNames::Database + QStringLiteral(".damaged-*")}, QDir::Files);
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return f.kept(QStringLiteral("damaged"));
 }
 
 } // namespace
@@ -67,6 +55,8 @@ QByteArray bytesOf(const QString& path)
 TEST(DataFileCheck, UnusableDatabaseIsKeptAsideAndRestoredFromTheSnapshot)
 {
     for (const DatabaseDamage& d : DatabaseDamages()) {
+        if (d.mendedAtStart)
+            continue;
         SCOPED_TRACE(d.name);
         Folder f;
         MakeTaggedDatabase(f.db(), QStringLiteral("A"));
@@ -101,15 +91,27 @@ TEST(DataFileCheck, UnusableDatabaseWithoutCopiesIsKeptAndNeverBecomesTheSnapsho
     EXPECT_EQ(bytesOf(f.file(keptAside(f).first())), QByteArray("not a database"));
 }
 
-TEST(DataFileCheck, DanglingLinkIsAMissingFile)
+TEST(DataFileCheck, DanglingLinkIsReportedWithItsTargetAndLeftAlone)
 {
+    // The school's file on a share that is not mounted: a local copy must not take its place.
     Folder f;
-    ASSERT_TRUE(QFile::link(f.file(QStringLiteral("gone.mdb")), f.db()));
+    const QString target = f.file(QStringLiteral("share/gone.mdb"));
+    ASSERT_TRUE(QFile::link(target, f.db()));
     MakeTaggedDatabase(f.snapshot(), QStringLiteral("B"));
+    MakeTaggedDatabase(f.daily(), QStringLiteral("C"));
     ScriptedPrompts prompts;
-    EXPECT_EQ(DataFileCheck::Run(f.dir.path(), prompts), Result::RestoredFromSnapshot);
-    EXPECT_EQ(TagOf(f.db()), QStringLiteral("B"));
-    EXPECT_EQ(texts(prompts), QStringList{QStringLiteral("message:") + ShellTexts::DataFileLost});
+    CDatabase db;
+    EXPECT_FALSE(DataFileCheck::OpenDatabase(db, f.dir.path(), prompts));
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(DataFileCheck::Run(f.dir.path(), prompts), Result::LinkTargetMissing);
+    const QFileInfo link(f.db());
+    EXPECT_TRUE(link.isSymLink());
+    EXPECT_EQ(link.symLinkTarget(), target);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(TagOf(f.snapshot()), QStringLiteral("B"));
+    ASSERT_EQ(prompts.shown.size(), 2);
+    EXPECT_EQ(prompts.shown[0].text,
+              ShellTexts::DataFileLinkBroken.arg(QDir::toNativeSeparators(f.db()), QDir::toNativeSeparators(target)));
 }
 
 TEST(DataFileCheck, DatabaseLockedByAnotherProgramIsLeftAlone)

@@ -3,6 +3,7 @@
 // Database files told apart by a tag in settings row 9, and a fake view, for the shell's tests.
 #include "platform/core/Database.h"
 #include "view/core/IShellView.h"
+#include "school/store/FileNames.h"
 #include "school/store/Schema.h"
 #include "school/store/SettingsRows.h"
 
@@ -13,6 +14,26 @@
 
 #include <functional>
 #include <vector>
+
+// A program folder of its own for one test.
+struct DataFolderFixture {
+    QTemporaryDir dir;
+    QString file(const QString& name) const { return dir.filePath(name); }
+    QString db() const { return file(FileNames::Database); }
+    QString snapshot() const { return file(FileNames::StartSnapshot); }
+    QString daily() const { return file(FileNames::DailyCopy); }
+    // The copies of the database kept aside under that tag.
+    QStringList kept(const QString& tag) const
+    {
+        return QDir(dir.path()).entryList({FileNames::Database + QLatin1Char('.') + tag + QStringLiteral("-*")}, QDir::Files);
+    }
+};
+
+inline QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 inline void MakeTaggedDatabase(const QString& path, const QString& tag)
 {
@@ -47,6 +68,7 @@ inline QString TagOf(const QString& path)
 struct DatabaseDamage {
     const char* name;
     std::function<void(const QString& path)> apply;
+    bool mendedAtStart = false; // the start-up mends it in place rather than restoring a copy
 };
 
 inline void ExecOnFile(const QString& path, const QString& sql)
@@ -102,7 +124,7 @@ inline const std::vector<DatabaseDamage>& DatabaseDamages()
          }},
         {"damaged page", [](const QString& p) { FillTimetableRows(p); DamagePageOf(p, QStringLiteral("Wendrix")); }},
         {"missing table", [](const QString& p) { ExecOnFile(p, QStringLiteral("DROP TABLE CourseSet")); }},
-        {"missing column", [](const QString& p) { ExecOnFile(p, QStringLiteral("ALTER TABLE TeacherPlan DROP COLUMN Memo")); }},
+        {"missing column", [](const QString& p) { ExecOnFile(p, QStringLiteral("ALTER TABLE TeacherPlan DROP COLUMN Memo")); }, true},
         {"eight settings rows", [](const QString& p) { ExecOnFile(p, QStringLiteral("DELETE FROM GridState WHERE id = 9")); }},
         {"impossible periods", [](const QString& p) { ExecOnFile(p, QStringLiteral("UPDATE GridState SET Num = 40 WHERE id = 1")); }},
         {"text periods", [](const QString& p) { ExecOnFile(p, QStringLiteral("UPDATE GridState SET Num = 'abc' WHERE id = 2")); }},

@@ -92,12 +92,18 @@ bool IsValidDatabaseFile(const QString& path)
     return CheckDatabaseFile(path).good();
 }
 
-QString KeepAside(const QString& path)
+QString AsideName(const QString& path, const QString& tag)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = QStringLiteral("%1.damaged-%2").arg(path, stamp);
+    QString aside = QStringLiteral("%1.%2-%3").arg(path, tag, stamp);
     for (int i = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++i)
-        aside = QStringLiteral("%1.damaged-%2-%3").arg(path, stamp).arg(i);
+        aside = QStringLiteral("%1.%2-%3-%4").arg(path, tag, stamp).arg(i);
+    return aside;
+}
+
+QString KeepAside(const QString& path)
+{
+    const QString aside = AsideName(path, QStringLiteral("damaged"));
     if (QFile::rename(path, aside) || QFile::copy(path, aside))
         return aside;
     return QString();

@@ -27,6 +27,8 @@ FileCheck CheckDatabaseFile(const QString& path);
 // The same, and every class has its timetable rows: what a file must be to replace a copy.
 FileCheck CheckCopySource(const QString& path);
 bool IsValidDatabaseFile(const QString& path);
+// A free name beside path for a kept copy: path + "." + tag + "-" + the time.
+QString AsideName(const QString& path, const QString& tag);
 // Moves a damaged file aside to a new name beside it (never deleting it); the new name, empty
 // when neither moving nor copying it aside worked.
 QString KeepAside(const QString& path);

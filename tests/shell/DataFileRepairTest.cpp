@@ -1,0 +1,214 @@
+#include "tests/support/ShellFixtures.h"
+
+#include "platform/core/Prompts.h"
+#include "school/store/FileNames.h"
+#include "shell/core/ShellTexts.h"
+#include "shell/core/backup/DatabaseFiles.h"
+#include "shell/core/startup/DataFileCheck.h"
+
+#include <gtest/gtest.h>
+
+using DataFileCheck::Result;
+
+namespace {
+
+using Folder = DataFolderFixture;
+
+qint64 countOf(const QString& path, const QString& sql)
+{
+    CDatabase db;
+    db.Open(path);
+    return db.Query(sql).value(0).value(0).toLongLong();
+}
+
+// Overwrites a leaf page in the middle of a table with garbage; the rows that page held.
+qint64 DamageMiddleLeaf(const QString& path, const QString& table)
+{
+    qint64 page = 0, rows = 0, pageSize = 0;
+    {
+        CDatabase db;
+        db.Open(path);
+        const auto leaves = db.Query(
+            QStringLiteral("SELECT pageno, ncell FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY path"), {table});
+        if (leaves.size() < 3)
+            return 0;
+        page = leaves[leaves.size() / 2].value(0).toLongLong();
+        rows = leaves[leaves.size() / 2].value(1).toLongLong();
+        pageSize = db.Query(QStringLiteral("PRAGMA page_size")).value(0).value(0).toLongLong();
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek((page - 1) * pageSize))
+        return 0;
+    f.write(QByteArray(int(pageSize), '\x5a'));
+    return rows;
+}
+
+// A school file whose timetable rows span several pages, with three teachers.
+void MakeSchoolFile(const QString& path)
+{
+    MakeTaggedDatabase(path, QStringLiteral("A"));
+    ExecOnFile(path, QStringLiteral("INSERT INTO TeacherPlan (TeacherName) VALUES ('王'), ('李'), ('张');"
+                                    "INSERT INTO GradeSet (ClassNum, GradeName) VALUES (2, '初^一');"));
+    FillTimetableRows(path);
+}
+
+QString tableLine(const char* table, qint64 saved, qint64 blanks = 0)
+{
+    const QString name = QString::fromLatin1(table);
+    QString line = ShellTexts::RescueTableLine.arg(ShellTexts::TableCaption(name), name).arg(saved);
+    if (blanks)
+        line += ShellTexts::RescueTableBlanks.arg(blanks);
+    return line;
+}
+
+} // namespace
+
+TEST(DataFileRepair, DamagedPageWithoutCopiesIsRescuedRowByRowKeepingEachRowInItsPlace)
+{
+    Folder f;
+    MakeSchoolFile(f.db());
+    const qint64 lost = DamageMiddleLeaf(f.db(), QStringLiteral("Wendrix"));
+    ASSERT_GT(lost, 0);
+    const QByteArray damagedBytes = bytesOf(f.db());
+    ScriptedPrompts prompts;
+    prompts.answers << true;
+    CDatabase db;
+    ASSERT_TRUE(DataFileCheck::OpenDatabase(db, f.dir.path(), prompts));
+
+    // Every row keeps its number: the rows after the damaged page still belong to their classes.
+    const auto rows = db.Query(QStringLiteral("SELECT id, Monday FROM Wendrix ORDER BY id"));
+    ASSERT_EQ(rows.size(), 400);
+    qint64 blank = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].value(0).toLongLong(), i + 1);
+        const QString monday = rows[i].value(1).toString();
+        if (monday.isEmpty())
+            ++blank;
+        else
+            EXPECT_EQ(monday, QStringLiteral("语文(张老师)%1").arg(i));
+    }
+    EXPECT_EQ(blank, lost);
+    EXPECT_EQ(db.Query(QStringLiteral("SELECT TeacherName FROM TeacherPlan ORDER BY id")),
+              (QList<DbRow>{{QStringLiteral("王")}, {QStringLiteral("李")}, {QStringLiteral("张")}}));
+    db.Close();
+    EXPECT_TRUE(DatabaseFiles::IsValidDatabaseFile(f.db()));
+    EXPECT_EQ(TagOf(f.db()), QStringLiteral("A"));
+    EXPECT_EQ(TagOf(f.snapshot()), QStringLiteral("A"));
+
+    const QStringList aside = f.kept(QStringLiteral("damaged"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(bytesOf(f.file(aside.first())), damagedBytes);
+    ASSERT_EQ(prompts.shown.size(), 3);
+    EXPECT_EQ(prompts.shown[1].kind, QStringLiteral("yesno"));
+    EXPECT_EQ(prompts.shown[1].text, ShellTexts::RescueQuestion.arg(aside.first()));
+    const QString report = prompts.shown[2].text;
+    for (const QString& line : {tableLine("Wendrix", 400 - lost, lost), tableLine("TeacherPlan", 3),
+                                tableLine("GradeSet", 1), tableLine("GridState", 9), tableLine("ClassRoom", 0)})
+        EXPECT_TRUE(report.contains(line)) << line.toStdString() << "\n" << report.toStdString();
+    EXPECT_TRUE(report.contains(aside.first()));
+    // Nothing of the rescue's own is left in the folder.
+    EXPECT_TRUE(QDir(f.dir.path()).entryList({FileNames::CopyTempPrefix + QLatin1Char('*')}).isEmpty());
+}
+
+TEST(DataFileRepair, DeclinedRescueLeadsToThePickAndLeavesTheDamagedFileAsItWas)
+{
+    Folder f;
+    MakeSchoolFile(f.db());
+    ASSERT_GT(DamageMiddleLeaf(f.db(), QStringLiteral("Wendrix")), 0);
+    const QByteArray damagedBytes = bytesOf(f.db());
+    ScriptedPrompts prompts;
+    prompts.answers << false;
+    CDatabase db;
+    EXPECT_FALSE(DataFileCheck::OpenDatabase(db, f.dir.path(), prompts));
+    EXPECT_FALSE(QFile::exists(f.db()));
+    ASSERT_EQ(f.kept(QStringLiteral("damaged")).size(), 1);
+    EXPECT_EQ(bytesOf(f.file(f.kept(QStringLiteral("damaged")).first())), damagedBytes);
+    QStringList kinds;
+    for (const auto& s : prompts.shown)
+        kinds << s.kind;
+    EXPECT_EQ(kinds, (QStringList{QStringLiteral("message"), QStringLiteral("yesno"), QStringLiteral("open"),
+                                  QStringLiteral("message")}));
+    EXPECT_EQ(prompts.shown.last().text, ShellTexts::DataFileUnrecoverable);
+}
+
+TEST(DataFileRepair, SoundFilesTheChecksRefuseAreRescuedWholeWithUsableFrameworkNumbers)
+{
+    struct Case {
+        const char* name;
+        const char* sql;
+        int morning, afternoon, evening, weekendMode;
+        bool reset;      // the framework numbers had to be changed
+        bool tagKept;    // settings row 9 survives
+    };
+    // The test files hold morning 4, afternoon 3; a new layout starts with morning 4, afternoon 2.
+    const Case cases[] = {
+        {"impossible morning", "UPDATE GridState SET Num = 40 WHERE id = 1", 4, 3, 0, 0, true, true},
+        {"text afternoon", "UPDATE GridState SET Num = 'abc' WHERE id = 2", 4, 2, 0, 0, true, true},
+        {"weekend mode 7", "UPDATE GridState SET Num = 7 WHERE id = 4", 4, 3, 0, 0, true, true},
+        {"no periods at all", "UPDATE GridState SET Num = 0 WHERE id <= 3", 4, 2, 0, 0, true, true},
+        {"too many a day", "UPDATE GridState SET Num = 8 WHERE id = 1; UPDATE GridState SET Num = 6 WHERE id = 2;"
+                           "UPDATE GridState SET Num = 5 WHERE id = 3", 4, 2, 0, 0, true, true},
+        {"missing table", "DROP TABLE ClassRoom", 4, 3, 0, 0, false, true},
+        {"eight settings rows", "DELETE FROM GridState WHERE id = 9", 4, 3, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        MakeSchoolFile(f.db());
+        ExecOnFile(f.db(), QString::fromUtf8(c.sql));
+        ScriptedPrompts prompts;
+        prompts.answers << true;
+        EXPECT_EQ(DataFileCheck::Run(f.dir.path(), prompts), Result::Rescued);
+        ASSERT_TRUE(DatabaseFiles::IsValidDatabaseFile(f.db()));
+        {
+            CDatabase db;
+            db.Open(f.db());
+            const FrameworkNumbers n = SettingsStore::ReadFramework(db);
+            EXPECT_EQ((QList<int>{n.morning, n.afternoon, n.evening, n.weekendMode}),
+                      (QList<int>{c.morning, c.afternoon, c.evening, c.weekendMode}));
+            EXPECT_EQ(db.Query(QStringLiteral("SELECT count(*) FROM GridState")).value(0).value(0).toInt(), 9);
+        }
+        EXPECT_EQ(countOf(f.db(), QStringLiteral("SELECT count(*) FROM Wendrix WHERE Monday <> ''")), 400);
+        EXPECT_EQ(countOf(f.db(), QStringLiteral("SELECT count(*) FROM TeacherPlan")), 3);
+        EXPECT_EQ(TagOf(f.db()) == QStringLiteral("A"), c.tagKept);
+        ASSERT_FALSE(prompts.shown.isEmpty());
+        const QString report = prompts.shown.last().text;
+        EXPECT_TRUE(report.contains(tableLine("Wendrix", 400))) << report.toStdString();
+        EXPECT_EQ(report.contains(ShellTexts::FrameworkReset.left(12)), c.reset) << report.toStdString();
+    }
+}
+
+TEST(DataFileRepair, OlderLayoutIsUpgradedInPlaceAfterACopyIsKeptAside)
+{
+    Folder f;
+    const QString older = QStringLiteral("ALTER TABLE TeacherPlan DROP COLUMN Memo; ALTER TABLE GradeSet DROP COLUMN Ex1;");
+    MakeSchoolFile(f.db());
+    ExecOnFile(f.db(), older);
+    // The snapshot comes from the same older build.
+    MakeTaggedDatabase(f.snapshot(), QStringLiteral("B"));
+    ExecOnFile(f.snapshot(), older);
+
+    ScriptedPrompts prompts;
+    CDatabase db;
+    ASSERT_TRUE(DataFileCheck::OpenDatabase(db, f.dir.path(), prompts));
+    EXPECT_TRUE(Schema::MissingColumns(db).isEmpty());
+    EXPECT_EQ(db.Query(QStringLiteral("SELECT count(*) FROM TeacherPlan WHERE Memo = ''")).value(0).value(0).toInt(), 3);
+    db.Close();
+    EXPECT_EQ(TagOf(f.db()), QStringLiteral("A"));
+    EXPECT_TRUE(f.kept(QStringLiteral("damaged")).isEmpty());
+
+    const QStringList aside = f.kept(QStringLiteral("before-upgrade"));
+    ASSERT_EQ(aside.size(), 1);
+    {
+        CDatabase before;
+        before.Open(f.file(aside.first()));
+        EXPECT_EQ(Schema::MissingColumns(before), (QStringList{QStringLiteral("GradeSet.Ex1"), QStringLiteral("TeacherPlan.Memo")}));
+        EXPECT_EQ(before.Query(QStringLiteral("SELECT count(*) FROM Wendrix")).value(0).value(0).toInt(), 400);
+    }
+    EXPECT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown.value(0).text,
+              ShellTexts::SchemaUpgraded.arg(QStringLiteral("GradeSet.Ex1、TeacherPlan.Memo"), aside.first()));
+    // A "No" at close can still go back to the snapshot.
+    EXPECT_TRUE(DatabaseFiles::IsValidDatabaseFile(f.snapshot()));
+    EXPECT_EQ(TagOf(f.snapshot()), QStringLiteral("B"));
+}
