@@ -7,15 +7,17 @@
 
 #include <functional>
 
+struct RunProgressTiming {
+    qint64 showAfterMs = 500;   // a shorter run never shows the dialog
+    qint64 yieldEveryMs = 50;   // how often the run lets the window repaint
+};
+
 // The decisions of a long grade or school run's progress dialog that need no window. The run
 // stays on the GUI thread, since the model's session works on the model's weeks in place: it
 // yields to the event loop now and then, and the dialog, modal, keeps the user from editing.
 class RunProgressGate {
 public:
-    struct Timing {
-        qint64 showAfterMs = 500;   // a shorter run never shows the dialog
-        qint64 yieldEveryMs = 50;   // how often the run lets the window repaint
-    };
+    using Timing = RunProgressTiming;
     // What the widget does at a report.
     struct Step {
         bool show = false;    // show the dialog now (once per run)
