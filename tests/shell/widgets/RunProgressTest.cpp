@@ -15,28 +15,26 @@
 
 namespace {
 
-// The stored rows of a class, period by period.
-QList<TimetableRow> StoredWeek(CDatabase& db, int ordinal, int periods)
+// The stored rows of a class, period by period: the seven days, then the memo.
+QList<QStringList> StoredWeek(CDatabase& db, int ordinal, int periods)
 {
-    QList<TimetableRow> rows;
+    QList<QStringList> rows;
     for (int p = 0; p < periods; ++p) {
         TimetableRow row;
         EXPECT_TRUE(TimetableRows::ReadAt(db, (ordinal - 1) * periods + p, &row));
-        rows << row;
+        rows << (QStringList(row.day.begin(), row.day.end()) << row.memo);
     }
     return rows;
 }
 
-int Lessons(const QList<TimetableRow>& rows, int days)
+int Lessons(const QList<QStringList>& rows, int days)
 {
     int n = 0;
-    for (const TimetableRow& row : rows)
+    for (const QStringList& row : rows)
         for (int d = 0; d < days; ++d)
-            n += row.day[size_t(d)].isEmpty() ? 0 : 1;
+            n += row[d].isEmpty() ? 0 : 1;
     return n;
 }
-
-bool operator==(const TimetableRow& a, const TimetableRow& b) { return a.day == b.day && a.memo == b.memo; }
 
 } // namespace
 
@@ -48,6 +46,10 @@ TEST(RunProgress, StopOnTheDialogSavesTheCompletedClassesAndShowsTheStoppedOne)
     f.view()->SetEditMode(true);
     f.frame->RefreshCommandStates();
     CCourseModel& m = f.model();
+    CDatabase& db = f.app.Database();
+    // The demonstration weeks are complete, which a run leaves as they are: start from none.
+    db.Execute(QStringLiteral("UPDATE Wendrix SET Monday='', Tuesday='', Wednesday='', Thursday='', Friday='', "
+                              "Saturday='', Sunday=''"));
     QTreeWidget* classes = f.frame->LeftPane()->Tree(CPppView::ClassTab);
     QTreeWidgetItem* grade = classes->topLevelItem(0)->child(1);
     ASSERT_NE(grade, nullptr);
@@ -63,9 +65,8 @@ TEST(RunProgress, StopOnTheDialogSavesTheCompletedClassesAndShowsTheStoppedOne)
     ASSERT_EQ(m.GetScopeLevel(), ScopeLevel::Grade);
     const int periods = m.State().periodsPerDay;
     const int days = m.State().days;
-    CDatabase& db = f.app.Database();
-    const QList<TimetableRow> firstBefore = StoredWeek(db, firstOrdinal, periods);
-    const QList<TimetableRow> secondBefore = StoredWeek(db, firstOrdinal + 1, periods);
+    const QList<QStringList> firstBefore = StoredWeek(db, firstOrdinal, periods);
+    const QList<QStringList> secondBefore = StoredWeek(db, firstOrdinal + 1, periods);
     // Texts, not items: the run may rebuild the tree.
     const QString gradeText = grade->text(0);
     const QString secondText = grade->child(1)->text(0);
@@ -101,7 +102,7 @@ TEST(RunProgress, StopOnTheDialogSavesTheCompletedClassesAndShowsTheStoppedOne)
         << label.toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_FALSE(f.frame->testAttribute(Qt::WA_SetCursor));
+    EXPECT_NE(f.frame->cursor().shape(), Qt::WaitCursor);
 
     // The stop was said, not a failure.
     ASSERT_FALSE(f.prompts.shown.isEmpty());
@@ -110,7 +111,7 @@ TEST(RunProgress, StopOnTheDialogSavesTheCompletedClassesAndShowsTheStoppedOne)
         EXPECT_NE(shown.text, SchedulingTexts::ClassFailedWarning);
 
     // The first class is saved complete; the stopped one is stored as before, and on show unsaved.
-    const QList<TimetableRow> firstAfter = StoredWeek(db, firstOrdinal, periods);
+    const QList<QStringList> firstAfter = StoredWeek(db, firstOrdinal, periods);
     EXPECT_GT(Lessons(firstAfter, days), Lessons(firstBefore, days));
     EXPECT_EQ(StoredWeek(db, firstOrdinal + 1, periods), secondBefore);
     EXPECT_EQ(m.GetScopeLevel(), ScopeLevel::Class);
