@@ -144,4 +144,9 @@ inline const QString ReservedRefusalTail = QStringLiteral("     请核实! ");
 inline const QString MainTitlePrefix = QStringLiteral("设置新的课表主标题");
 inline const QString RemarkPrefix = QStringLiteral("当前单元格课表的备注信息");
 
+// The progress dialog of a long grade or school run
+inline const QString RunProgressCaption = QStringLiteral("自动排课进度");
+inline const QString RunProgressLabel = QStringLiteral("正在排课：%1\n第 %2 / %3 个班级，第 %4 轮");
+inline const QString RunProgressStop = QStringLiteral("停止");
+
 } // namespace ShellTexts

@@ -10,6 +10,7 @@
 #include "shell/core/frame/CommandStates.h"
 #include "shell/widgets/DesktopOpen.h"
 #include "shell/widgets/MainFrame.h"
+#include "shell/widgets/RunProgressDlg.h"
 #include "shell/widgets/commands/CommandRegistry.h"
 #include "shell/widgets/commands/CommandTexts.h"
 #include "view/core/ModelBridge.h"
@@ -24,15 +25,40 @@
 #include <QDialog>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include <memory>
 
 namespace {
 
 // The wait cursor for the length of a run, also when the run throws.
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    ~WaitCursor()
+    {
+        if (!m_lifted)
+            QApplication::restoreOverrideCursor();
+        else if (m_window)
+            m_window->unsetCursor();
+    }
+    // While a progress dialog is up, the wait cursor stays over the given window only, so that
+    // the dialog's button looks like one.
+    void KeepOver(QWidget* window)
+    {
+        if (m_lifted)
+            return;
+        m_lifted = true;
+        m_window = window;
+        m_window->setCursor(Qt::WaitCursor);
+        QApplication::restoreOverrideCursor();
+    }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool m_lifted = false;
+    QPointer<QWidget> m_window;
 };
 
 } // namespace
@@ -71,6 +97,32 @@ bool CSchedulingCommands::RunAutoScheduling()
     QString failure;
     {
         WaitCursor wait;
+        // The run stays on this thread (the model's weeks are worked on in place): a long one
+        // shows its progress and yields to the event loop now and then, behind a modal dialog.
+        const sched::SchoolData school = sched::SchoolFromModel(model);
+        RunProgressGate gate([&school](int ordinal) { return school.displayName(ordinal, true); },
+                             m_progressTiming);
+        std::unique_ptr<CRunProgressDlg> dialog;
+        QElapsedTimer clock;
+        clock.start();
+        hooks.progress = [&](const sched::RunProgress& progress) {
+            const RunProgressGate::Step step = gate.Report(progress, clock.elapsed());
+            if (step.show) {
+                dialog = std::make_unique<CRunProgressDlg>(&m_frame);
+                QObject::connect(dialog.get(), &CRunProgressDlg::stopRequested, dialog.get(), [&] {
+                    gate.RequestStop();
+                    // The run ends at once; its message comes without the dialog behind it.
+                    dialog->hide();
+                });
+                wait.KeepOver(&m_frame);
+                dialog->show();
+            }
+            if (step.yield && dialog && dialog->isVisible()) {
+                dialog->ShowProgress(gate.Label(), gate.Completed(), gate.Total());
+                QCoreApplication::processEvents();
+            }
+            return gate.KeepGoing();
+        };
         m_random.Seed(uint32_t(QDateTime::currentSecsSinceEpoch()));
         try {
             ok = sched::RunAutoScheduling(model, m_random, hooks);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/core/run/RunProgressGate.h"
+
 class CCourseApp;
 class CMainFrame;
 class CRandom;
@@ -24,6 +26,9 @@ public:
     // rereads the rules, and a change offers the school check. TRUE when it ended with OK.
     bool EditRules();
 
+    // When a long grade or school run shows its progress dialog; tests show it at once.
+    void SetProgressTiming(RunProgressGate::Timing timing) { m_progressTiming = timing; }
+
 private:
     void repaintAfterRun();
 
@@ -31,4 +36,5 @@ private:
     CCourseApp& m_app;
     CRandom& m_random;
     IProfile* m_profile;
+    RunProgressGate::Timing m_progressTiming;
 };
