@@ -95,6 +95,21 @@ TEST(ComboListCtrl, OnlyASecondClickOnTheFocusedRowOpensAnEditorAndNeverOnReadOn
     EXPECT_EQ(d.edit(1, 1), nullptr);
 }
 
+// A combo column narrowed below 10 pixels opens no combo; from 10 pixels on it does.
+TEST(ComboListCtrl, NoComboOnAColumnNarrowerThanTenPixels)
+{
+    ListDialog d;
+    for (const auto& [width, opens] : {std::pair{9, false}, std::pair{10, true}}) {
+        d.list->setColumnWidth(1, width);
+        d.click(0, 3);
+        d.list->CommitEdit();
+        d.open(2, 1);
+        EXPECT_EQ(d.combo(2, 1) != nullptr, opens) << width;
+        EXPECT_EQ(d.edit(2, 1), nullptr) << width;
+        d.list->CommitEdit();
+    }
+}
+
 TEST(ComboListCtrl, EnterTakesTheTextEscapeKeepsItAndNeitherClosesTheDialog)
 {
     struct Case {
