@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -99,6 +100,7 @@ TEST(ComboListCtrl, OnlyASecondClickOnTheFocusedRowOpensAnEditorAndNeverOnReadOn
 TEST(ComboListCtrl, NoComboOnAColumnNarrowerThanTenPixels)
 {
     ListDialog d;
+    d.list->horizontalHeader()->setMinimumSectionSize(0);   // a column the user may drag narrow
     for (const auto& [width, opens] : {std::pair{9, false}, std::pair{10, true}}) {
         d.list->setColumnWidth(1, width);
         d.click(0, 3);
