@@ -167,6 +167,7 @@ TEST(ClassLoading, ClassWithoutItsMarkerPlansNothing)
         f.addTeacher(QString::fromUtf8(t), QStringLiteral("-"));
     ASSERT_TRUE(f.start());
     CCourseModel& m = f.model;
+    m.SplitGradeAssignment(0);   // as the view does when it starts
 
     m.SelectClassByName(QStringLiteral("初^一"), QStringLiteral("3"));
     ASSERT_EQ(m.GetShownClassOrdinal(), 3);

@@ -205,7 +205,7 @@ TEST(OutputBatch, ChangedClassesGetOneFileEach)
     BatchOutputServices s;
     s.preTerm = false;
     s.today = QDate(2024, 5, 31);
-    s.showMember = [&](const QString& m) { f.wiring->Output().ShowBatchMember(m); };
+    s.showMember = [&](const QString& m) { return f.wiring->Output().ShowBatchMember(m); };
     s.readRows = [&] { return TimetableRows::ReadAll(f.app.Database()); };
     s.chooseFolder = [&] { return f.dir.filePath(QStringLiteral("txt")); };
     s.open = [&](const QString& p) { f.opened.append(p); return true; };
@@ -290,7 +290,7 @@ TEST(OutputBatch, ClassesWithCustomNamesAreShownByTheirNames)
     for (int g = 0; g < model.State().gradeKeys.size() && model.State().gradeKeys[g] != QLatin1String("-1"); ++g) {
         QString line;
         for (int k = 1; k <= model.ClassCountOf(g); ++k)
-            line += QStringLiteral("%1号班,").arg(k);
+            line += QStringLiteral("甲%1,").arg(k);
         lines << line;
     }
     ASSERT_TRUE(TextFile::Write(f.dir.filePath(QStringLiteral("ExClass.txt")), lines.join(QLatin1Char('\n'))));
@@ -308,7 +308,7 @@ TEST(OutputBatch, ClassesWithCustomNamesAreShownByTheirNames)
     f.command(CommandId::BatchOutput);
     ASSERT_EQ(members.size(), model.State().totalClassCount);
     for (int k = 1; k <= members.size(); ++k) {
-        EXPECT_TRUE(members[k - 1].endsWith(QStringLiteral("号班"))) << members[k - 1].toStdString();
+        EXPECT_TRUE(members[k - 1].contains(QStringLiteral(".甲"))) << members[k - 1].toStdString();
         EXPECT_TRUE(f.wiring->Output().ShowBatchMember(members[k - 1])) << members[k - 1].toStdString();
         EXPECT_EQ(model.GetShownClassOrdinal(), k);
     }
