@@ -31,7 +31,7 @@ QStringList Scheduler::ClassPlanOf(int ordinal) const
     const int g = s.gradeOfOrdinal(ordinal);
     if (g < 0)
         return {};
-    const QString part = GradeAssignmentPart(s.gradeAssignments.value(g), s.classNumberOf(ordinal));
+    const QString part = GradeAssignmentPart(s.gradeAssignments.value(g), s.classNumberOf(ordinal), MissingClassPart::Empty);
     QStringList items;
     for (const QString& item : SplitAssignmentPart(part))
         if (!item.isEmpty())

@@ -23,34 +23,34 @@ bool PartAfterMarker(const QString& text, int k, QString* part)
 }
 } // namespace
 
-QString GradeAssignmentPart(const QString& text, int k)
+QString GradeAssignmentPart(const QString& text, int k, MissingClassPart missing)
 {
-    QString part;
-    if (k <= 0) {
-        if (k == 0)
-            PartAfterMarker(text, 0, &part);
+    if (k < 0)
+        return QString();
+    if (k == 0 || missing == MissingClassPart::Empty) {
+        QString part;
+        PartAfterMarker(text, k, &part);
         return part;
     }
-    // A class without its marker takes the part of the class before it.
-    for (int c = 1; c <= k; ++c)
-        PartAfterMarker(text, c, &part);
-    return part;
+    const QStringList parts = SplitGradeAssignment(text, k, missing);
+    return parts.last();
 }
 
-QStringList SplitGradeAssignment(const QString& text, int classCount)
+QStringList SplitGradeAssignment(const QString& text, int classCount, MissingClassPart missing)
 {
     QStringList parts;
     QString part;
     for (int k = 1; k <= classCount; ++k) {
-        PartAfterMarker(text, k, &part);
+        if (!PartAfterMarker(text, k, &part) && missing == MissingClassPart::Empty)
+            part.clear();
         parts << part;
     }
     return parts;
 }
 
-GradeAssignment ReadGradeAssignment(const QString& text, int classCount)
+GradeAssignment ReadGradeAssignment(const QString& text, int classCount, MissingClassPart missing)
 {
-    return {GradeAssignmentPart(text, 0), SplitGradeAssignment(text, classCount)};
+    return {GradeAssignmentPart(text, 0), SplitGradeAssignment(text, classCount, missing)};
 }
 
 QString JoinGradeAssignment(const QString& wholeGrade, const QStringList& classes)

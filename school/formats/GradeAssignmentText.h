@@ -14,13 +14,22 @@ struct GradeAssignment {
     bool operator==(const GradeAssignment&) const = default;
 };
 
-// Part k of text (k = 0 the whole-grade part). A missing class marker gives part k-1 (the empty
-// part for k = 1); a missing "(0)" gives the empty part. "(1)" is never found inside "(11)".
-QString GradeAssignmentPart(const QString& text, int k);
+// What a class whose marker is missing from the text reads as. A grade whose class count was
+// raised has no marker for its new classes until the wizard saves it again: the wizard's page
+// starts a new class from the class before it, while the timetable and the scheduler read it as
+// a class with nothing assigned yet (so no teacher is counted twice).
+enum class MissingClassPart {
+    Empty,
+    FromClassBefore,   // the part of class k-1; the empty part for class 1
+};
+
+// Part k of text (k = 0 the whole-grade part, which is empty when "(0)" is missing whatever the
+// rule). "(1)" is never found inside "(11)".
+QString GradeAssignmentPart(const QString& text, int k, MissingClassPart missing = MissingClassPart::Empty);
 // The class parts 1..classCount (index 0 is class 1).
-QStringList SplitGradeAssignment(const QString& text, int classCount);
+QStringList SplitGradeAssignment(const QString& text, int classCount, MissingClassPart missing);
 // The whole-grade part and classCount class parts.
-GradeAssignment ReadGradeAssignment(const QString& text, int classCount);
+GradeAssignment ReadGradeAssignment(const QString& text, int classCount, MissingClassPart missing);
 // "(0)" + part 0 + "(k)" + part k for each class part.
 QString JoinGradeAssignment(const QString& wholeGrade, const QStringList& classes);
 QString WriteGradeAssignment(const GradeAssignment& grade);

@@ -18,7 +18,9 @@ QList<WeekPlanEntry> CollectWeekPlanEntries(const QList<GradeAssignmentSource>& 
     if (name.isEmpty())
         return entries;
     for (const GradeAssignmentSource& grade : grades) {
-        const QStringList parts = SplitGradeAssignment(grade.gradeMember, grade.classCount);
+        // A class without its marker has nothing assigned, as the timetable and the scheduler
+        // read it: a week plan that listed it would put the teacher's lessons there twice.
+        const QStringList parts = SplitGradeAssignment(grade.gradeMember, grade.classCount, MissingClassPart::Empty);
         for (int k = 1; k <= parts.size(); ++k)
             for (const QString& head : WeekPlanHeadsInPart(parts[k - 1], name))
                 entries.append({grade.gradeKey, k, head});

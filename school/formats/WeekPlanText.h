@@ -21,7 +21,7 @@ struct GradeAssignmentSource {
 };
 
 // The entries of name in every class part of every grade, in grade order, class order and item
-// order; the whole-grade part gives none.
+// order; the whole-grade part and a class without its marker give none.
 QList<WeekPlanEntry> CollectWeekPlanEntries(const QList<GradeAssignmentSource>& grades,
                                             const QString& name);
 // The entries written out; "-" when there are none.

@@ -21,11 +21,17 @@
 #include <QScreen>
 #include <QStandardPaths>
 
-int RunProgram(QApplication& application)
+void SetProgramNames()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("VDSoft"));
     QCoreApplication::setApplicationName(QStringLiteral("kebiao"));
-    application.setApplicationDisplayName(ShellTexts::AppTitle);
+    // No display name: the desktop would append it to every window title, and each window's
+    // title is already the program's own (the main window's begins with the program's title).
+}
+
+int RunProgram(QApplication& application)
+{
+    SetProgramNames();
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString dataFolder = DataFolder::Choose(

@@ -39,7 +39,7 @@ CMainWiring::CMainWiring(CMainFrame& frame, CCourseApp& app, IProfile& profile, 
       m_edit(frame, prompts),
       m_scheduling(frame, app, m_random, &profile),
       m_data(frame, app, prompts),
-      m_output(frame, app, profile, prompts, m_binding),
+      m_output(frame, app, profile, prompts),
       m_setup(frame, app, prompts),
       m_framework(frame, app, prompts),
       m_window(frame)

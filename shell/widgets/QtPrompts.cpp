@@ -1,5 +1,7 @@
 #include "shell/widgets/QtPrompts.h"
 
+#include "shell/core/ShellTexts.h"
+
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -17,15 +19,22 @@ static QMessageBox::Icon boxIcon(IPrompts::Icon icon)
     return QMessageBox::Information;
 }
 
+// A box without a caption of its own is titled with the program's title; the desktop would
+// show the executable's file name instead.
+static QString boxCaption(const QString& caption)
+{
+    return caption.isEmpty() ? ShellTexts::AppTitle : caption;
+}
+
 void QtPrompts::Message(const QString& text, const QString& caption, Icon icon)
 {
-    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, m_parent);
+    QMessageBox box(boxIcon(icon), boxCaption(caption), text, QMessageBox::Ok, m_parent);
     box.exec();
 }
 
 bool QtPrompts::YesNo(const QString& text, const QString& caption, Icon icon)
 {
-    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    QMessageBox box(boxIcon(icon), boxCaption(caption), text, QMessageBox::Yes | QMessageBox::No, m_parent);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -36,6 +36,8 @@ TEST(TextsAssignment, WorkedExampleWeekPlans)
     EXPECT_EQ(WeekPlanOf(U(kGrade), 2, U("赵六")), U("(1) 初^一.1>体育_2  (2) 初^一.2>体育_2"));
     EXPECT_EQ(WeekPlanOf(U(kGrade), 2, U("张三")), U("(1) 初^一.1>语文_6"));   // "(0)" gives no entry
     EXPECT_EQ(WeekPlanOf(U(kGrade), 2, U("孙七")), U("-"));
+    // A third class without its marker (the class count was raised since) has nobody's lessons.
+    EXPECT_EQ(WeekPlanOf(U(kGrade), 3, U("李四")), U("(1) 初^一.2>语文_6"));
     EXPECT_EQ(WeekPlanOf(U(kGrade), 2, U("孙七"), U("")), U(""));
     EXPECT_EQ(WeekPlanOf(U(kGrade), 2, U("")), U("-"));
 }
@@ -141,43 +143,52 @@ TEST(TextsAssignment, JointItemWidthLimit)
 
 TEST(TextsAssignment, ClassPartsOfStoredTexts)
 {
-    struct Case { const char* text; int n; const char* part; };
+    constexpr auto Empty = MissingClassPart::Empty;
+    constexpr auto Before = MissingClassPart::FromClassBefore;
+    struct Case { const char* text; int n; MissingClassPart missing; const char* part; };
     const Case cases[] = {
-        {"(0)语文_5=(1)数学_5=李四,(2)英语_4=王五", 1, "数学_5=李四,"},
-        // A class without its marker takes the part of the class before it.
-        {"(0)(1)a(2)b(4)d", 3, "b"},
-        {"(0)(1)a(2)b(4)d", 4, "d"},
-        {"(1)a(2)b(3)c(4)d(5)e(6)f(7)g(8)h(9)i(10)j(11)k", 1, "a"},
-        {"(1)a(2)b(3)c(4)d(5)e(6)f(7)g(8)h(9)i(10)j(11)k", 11, "k"},
-        {"-", 1, ""},
-        {"_", 1, ""},
+        {"(0)语文_5=(1)数学_5=李四,(2)英语_4=王五", 1, Empty, "数学_5=李四,"},
+        // A class without its marker: nothing assigned, or the wizard's copy of the class before.
+        {"(0)(1)a(2)b(4)d", 3, Empty, ""},
+        {"(0)(1)a(2)b(4)d", 3, Before, "b"},
+        {"(0)(1)a(2)b(4)d", 4, Empty, "d"},
+        {"(0)(1)a(2)b(4)d", 4, Before, "d"},
+        {"(0)(2)b", 1, Before, ""},
+        {"(1)a(2)b(3)c(4)d(5)e(6)f(7)g(8)h(9)i(10)j(11)k", 1, Empty, "a"},
+        {"(1)a(2)b(3)c(4)d(5)e(6)f(7)g(8)h(9)i(10)j(11)k", 11, Before, "k"},
+        {"-", 1, Before, ""},
+        {"_", 1, Empty, ""},
+        // "(1)" is not found inside "(11)".
+        {"(0)(11)X_1=十一", 1, Empty, ""},
+        {"(0)(11)X_1=十一", 11, Before, "X_1=十一"},
+        {"(0)S_4=A+B(1)S_4=A", 0, Before, "S_4=A+B"},
+        {"(1)S_4=A", 0, Empty, ""},
+        {"(0)a(1)b", -1, Before, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GradeAssignmentPart(U(c.text), c.n), U(c.part)) << c.text << " " << c.n;
+        EXPECT_EQ(GradeAssignmentPart(U(c.text), c.n, c.missing), U(c.part)) << c.text << " " << c.n;
     }
 }
 
 TEST(TextsAssignment, SplitAndJoin)
 {
+    // A grade raised from three classes to five.
     const QString text = U("(0)S_4=A+B(1)S_4=A(2)S_4=B(3)T_1=C");
-    // Classes without their marker repeat the class before them.
-    EXPECT_EQ(SplitGradeAssignment(text, 5), L({"S_4=A", "S_4=B", "T_1=C", "T_1=C", "T_1=C"}));
-    EXPECT_EQ(GradeAssignmentPart(text, 0), U("S_4=A+B"));
-    EXPECT_EQ(GradeAssignmentPart(text, 5), U("T_1=C"));
+    EXPECT_EQ(SplitGradeAssignment(text, 5, MissingClassPart::FromClassBefore),
+              L({"S_4=A", "S_4=B", "T_1=C", "T_1=C", "T_1=C"}));
+    EXPECT_EQ(SplitGradeAssignment(text, 5, MissingClassPart::Empty), L({"S_4=A", "S_4=B", "T_1=C", "", ""}));
+    EXPECT_EQ(ReadGradeAssignment(text, 4, MissingClassPart::Empty).wholeGrade, U("S_4=A+B"));
     for (const char* empty : {"-", "_", "", "garbage"}) {
-        const GradeAssignment g = ReadGradeAssignment(U(empty), 3);
-        EXPECT_EQ(g.wholeGrade, U(""));
-        EXPECT_EQ(g.classes, L({"", "", ""})) << empty;
+        for (const MissingClassPart missing : {MissingClassPart::Empty, MissingClassPart::FromClassBefore}) {
+            const GradeAssignment g = ReadGradeAssignment(U(empty), 3, missing);
+            EXPECT_EQ(g.wholeGrade, U(""));
+            EXPECT_EQ(g.classes, L({"", "", ""})) << empty;
+        }
     }
-    EXPECT_EQ(GradeAssignmentPart(U("(1)S_4=A"), 0), U(""));
+    EXPECT_EQ(SplitGradeAssignment(text, 0, MissingClassPart::FromClassBefore), QStringList());
     QStringList eleven;
     for (int k = 1; k <= 11; ++k)
         eleven << (k == 11 ? U("X_1=十一") : QString());
-    const QString withEleven = U("(0)") + U("(11)X_1=十一");
-    EXPECT_EQ(GradeAssignmentPart(withEleven, 1), U(""));   // "(1)" is not found inside "(11)"
-    EXPECT_EQ(GradeAssignmentPart(withEleven, 11), U("X_1=十一"));
-    EXPECT_EQ(SplitGradeAssignment(text, 0), QStringList());
-    EXPECT_EQ(GradeAssignmentPart(text, -1), U(""));
 
     const QList<GradeAssignment> cases = {
         {U(""), {}},
@@ -187,7 +198,7 @@ TEST(TextsAssignment, SplitAndJoin)
         {U(""), eleven},
     };
     for (const GradeAssignment& g : cases) {
-        EXPECT_EQ(ReadGradeAssignment(WriteGradeAssignment(g), int(g.classes.size())), g);
+        EXPECT_EQ(ReadGradeAssignment(WriteGradeAssignment(g), int(g.classes.size()), MissingClassPart::Empty), g);
     }
     EXPECT_EQ(JoinGradeAssignment(U("a"), L({"b", "c"})), U("(0)a(1)b(2)c"));
 }

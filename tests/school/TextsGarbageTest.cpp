@@ -45,7 +45,7 @@ TEST(TextsGarbage, EveryReaderSurvivesGarbage)
         WeekPlanHeadsInPart(t, name);
         QString grade = t;
         RenameInGradeAssignment(grade, log);
-        const GradeAssignment g = ReadGradeAssignment(t, round % 4);
+        const GradeAssignment g = ReadGradeAssignment(t, round % 4, MissingClassPart(round % 2));
         EXPECT_EQ(g.classes.size(), round % 4);
         ReadWeekPlan(t);
         CollectWeekPlanEntries({{name, t, 3}}, name);

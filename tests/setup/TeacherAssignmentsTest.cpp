@@ -57,6 +57,17 @@ TEST_F(Assignments, EmptyTextIsBuiltFromTheTemplate)
     EXPECT_EQ(page.ClassLines(), (QStringList{TeacherTexts::WholeGrade, "1", "2"}));
 }
 
+// A class added since the grade was last saved has no marker in the text: the page starts it as
+// a copy of the class before it, teachers included, where the timetable reads it as empty.
+TEST_F(Assignments, NewClassStartsAsACopyOfTheClassBefore)
+{
+    open(QStringLiteral("语文_5-0,数学_4-0"), 3, QStringLiteral("(0)语文_5=甲+乙(1)语文_5=甲,数学_4=丙(2)语文_5=乙,数学_4=丙"));
+    EXPECT_EQ(page.Parts().value(3), QStringLiteral("语文_5=乙,数学_4=丙"));
+    page.JoinGrade();
+    EXPECT_TRUE(page.Grades()[0].text.endsWith(QStringLiteral("(2)语文_5=乙,数学_4=丙(3)语文_5=乙,数学_4=丙")))
+        << page.Grades()[0].text.toStdString();
+}
+
 TEST_F(Assignments, ClassListAndZeroClassGrade)
 {
     open(QStringLiteral("语文_5-0"), 12, QStringLiteral("(0)语文_5=甲"));

@@ -126,6 +126,11 @@ TEST_F(Roster, AddRenameAndDelete)
     EXPECT_EQ(roster.Selected(), -1);
     ASSERT_TRUE(roster.Confirm(QStringLiteral(" E "), prompts));
     EXPECT_EQ(roster.Names().last(), QStringLiteral("E"));
+    // The new line is selected; add mode goes on, and deleting is not offered in it.
+    EXPECT_EQ(roster.Selected(), roster.Names().size() - 1);
+    EXPECT_EQ(roster.SelectedName(), QStringLiteral("E"));
+    EXPECT_TRUE(roster.AddMode());
+    EXPECT_FALSE(roster.DeleteSelected(prompts));
     roster.SetAddMode(false);
     EXPECT_EQ(roster.Selected(), 0);
 

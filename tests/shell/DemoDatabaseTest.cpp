@@ -285,7 +285,7 @@ TEST_F(DemoDatabase, AssignmentTextsFollowTheGradeTemplatesAndNameMembers)
     const QStringList names = teacherNames();
     QMap<QString, int> load;
     for (const Grade& g : grades) {
-        const GradeAssignment parts = ReadGradeAssignment(g.member, g.classes);
+        const GradeAssignment parts = ReadGradeAssignment(g.member, g.classes, MissingClassPart::Empty);
         EXPECT_EQ(WriteGradeAssignment(parts), g.member) << qPrintable(g.key);
         QStringList subjectParts;
         for (const QString& rule : g.rules.split(QLatin1Char(',')))

@@ -120,8 +120,8 @@ TEST(ClassAddressing, ClassParts)
     CCourseModel m = workedExample();
     Writable(m).gradeMembers = {QString(), QStringLiteral("(0)x(1)a,(2)b,(3)c,(5)e")};
     m.SplitGradeAssignment(1);
-    // Class 4 has no marker and takes the part of class 3.
-    EXPECT_EQ(m.State().classParts, (QStringList{"", "a,", "b,", "c,", "c,", "e"}));
+    // Class 4 has no marker: nothing is assigned to it (the wizard alone copies class 3).
+    EXPECT_EQ(m.State().classParts, (QStringList{"", "a,", "b,", "c,", "", "e"}));
 }
 
 TEST(ClassAddressing, ReplaceClassNumberWithName)

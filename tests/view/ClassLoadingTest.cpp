@@ -1,7 +1,9 @@
 #include "tests/support/ModelFixture.h"
 #include "tests/support/ModelTestAccess.h"
 
+#include "scheduling/core/Scheduler.h"
 #include "view/core/ClassLoading.h"
+#include "view/core/ModelBridge.h"
 #include "view/core/PlanList.h"
 
 #include <gtest/gtest.h>
@@ -148,4 +150,37 @@ TEST(ClassLoading, BuildClassPlan)
     Writable(m).classParts = {QString(), QString()};
     EXPECT_FALSE(m.BuildClassPlan());
     EXPECT_EQ(m.State().classPlan, (QStringList{"", "-1"}));
+}
+
+// A grade raised from two classes to three and not saved by the wizard since: its text has no
+// "(3)". Class 3 has nothing planned, in the plan list and for the scheduler, so the teachers of
+// class 2 are not given its lessons a second time.
+TEST(ClassLoading, ClassWithoutItsMarkerPlansNothing)
+{
+    ModelFixture f;
+    f.setPeriods(1, 1, 0);
+    f.addGrades({{QStringLiteral("初^一"), 3, QStringLiteral("(0)语文_5=张三+王五(1)语文_5=张三,数学_4=李四(2)语文_5=王五"),
+                  QStringLiteral("语文_5-0,数学_4-0")}});
+    f.addSubjects({QStringLiteral("语文"), QStringLiteral("数学")});
+    f.addBlankRows(6);
+    for (const char* t : {"张三", "李四", "王五"})
+        f.addTeacher(QString::fromUtf8(t), QStringLiteral("-"));
+    ASSERT_TRUE(f.start());
+    CCourseModel& m = f.model;
+    m.SplitGradeAssignment(0);   // as the view does when it starts
+
+    m.SelectClassByName(QStringLiteral("初^一"), QStringLiteral("3"));
+    ASSERT_EQ(m.GetShownClassOrdinal(), 3);
+    EXPECT_EQ(m.State().classParts.value(3), QString());
+    EXPECT_EQ(m.State().planList.lines, (QStringList{"", "-"}));
+    m.SelectClassByName(QStringLiteral("初^一"), QStringLiteral("2"));
+    EXPECT_EQ(m.State().planList.lines, (QStringList{"", "-", "语文_5=王五"}));
+
+    const sched::SchoolData school = sched::SchoolFromModel(m);
+    StoredTimetable stored = StoredTimetable::Load(f.db(), m.State().totalClassCount, m.State().periodsPerDay);
+    sched::PlacementRules rules(school, stored, &f.prompts);
+    CRandom random(1);
+    sched::Scheduler scheduler(rules, stored, random);
+    EXPECT_EQ(scheduler.ClassPlanOf(2), QStringList{"语文_5=王五"});
+    EXPECT_TRUE(scheduler.ClassPlanOf(3).isEmpty()) << scheduler.ClassPlanOf(3).join(',').toStdString();
 }

@@ -69,3 +69,34 @@ TEST(BatchOutput, ScopeClassesAndUniqueFileNames)
     EXPECT_EQ(names.Next(QStringLiteral("A_B"), 3, ".html"), QStringLiteral("A_B (3).html"));
     EXPECT_EQ(names.Next(QString(), 4, ".html"), QStringLiteral("4.html"));
 }
+
+// A member that cannot be shown is not output at all (the week on show is still the one before
+// it); a failed output is noted; the batch goes on, and the end message names both.
+TEST(BatchOutput, SkipsMembersThatCannotBeShown)
+{
+    const QStringList members = {"张三", "已离校", "李四", "王五"};
+    QString shown;
+    QStringList output;
+    const BatchOutcome outcome = RunBatch(
+        members,
+        [&](const QString& m) {
+            if (m == QStringLiteral("已离校"))
+                return false;
+            shown = m;
+            return true;
+        },
+        [&](const QString& m, int ordinal) {
+            output << QStringLiteral("%1 %2 %3").arg(ordinal).arg(m, shown);
+            return m != QStringLiteral("王五");
+        });
+    EXPECT_EQ(output, (QStringList{"1 张三 张三", "3 李四 李四", "4 王五 王五"}));
+    EXPECT_EQ(outcome.done, (QStringList{"张三", "李四"}));
+    EXPECT_EQ(outcome.notShown, QStringList{"已离校"});
+    EXPECT_EQ(outcome.failed, QStringList{"王五"});
+    EXPECT_EQ(BatchFailureText(outcome, QStringLiteral("/tmp/课表")),
+              QStringLiteral("以下成员的课表无法显示，未予输出：\n已离校\n\n以下成员的课表文件未能写入（文件夹：/tmp/课表）：\n王五"));
+    EXPECT_EQ(BatchFailureText(outcome, QString()),
+              QStringLiteral("以下成员的课表无法显示，未予输出：\n已离校\n\n以下成员的课表未能打印：\n王五"));
+    EXPECT_TRUE(BatchFailureText(RunBatch(members, [](const QString&) { return true; },
+                                          [](const QString&, int) { return true; }), QString()).isEmpty());
+}

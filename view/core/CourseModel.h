@@ -282,7 +282,8 @@ public:
     void OnSelChangeClassCombo(int index);
     void OnSelChangeTeacherCombo(int index);
     void SelectClassFromTree(const QString& gradeText, int classPosition);
-    void SelectClassByName(const QString& gradeText, const QString& classText);
+    // True when the named class (or the whole grade or school) is now shown.
+    bool SelectClassByName(const QString& gradeText, const QString& classText);
     void SyncClassTreeSelection();
     // The teacher chooser (first entry chosen) and the teacher rule lists from the teacher tree.
     void SetTeacherLists(const QStringList& teachers, const QString& sameDay, const QString& forbidden);
@@ -393,7 +394,7 @@ private:
     void saveGrade(int grade);
     void refillGrades();
     struct ClassTarget;
-    void selectClass(const QString& gradeText, const ClassTarget& target);
+    bool selectClass(const QString& gradeText, const ClassTarget& target);
     // The rows and their ids while a save runs.
     QList<qint64> m_saveIds;
     QList<TimetableRow> m_saveRows;

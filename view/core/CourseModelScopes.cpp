@@ -126,7 +126,8 @@ QString CCourseModel::GetScopeKey() const
 
 void CCourseModel::SplitGradeAssignment(int grade)
 {
-    classParts = QStringList{QString()} + ::SplitGradeAssignment(gradeMembers.value(grade), ClassCountOf(grade));
+    classParts = QStringList{QString()} + ::SplitGradeAssignment(gradeMembers.value(grade), ClassCountOf(grade),
+                                                                     MissingClassPart::Empty);
 }
 
 void CCourseModel::ReplaceClassNumberWithName(QString& line) const
@@ -358,15 +359,15 @@ struct CCourseModel::ClassTarget {
     bool byName = false;
 };
 
-void CCourseModel::selectClass(const QString& gradeText, const ClassTarget& target)
+bool CCourseModel::selectClass(const QString& gradeText, const ClassTarget& target)
 {
     if (treeSyncGuard)
-        return;
+        return false;
     if (!AskSaveChanges())
-        return;
+        return false;
     if (gradeText == ViewTexts::WholeSchoolEntry) {
         EnterSchoolScope();
-        return;
+        return scopeLevel == ScopeLevel::School;
     }
     const QString dept = DepartmentOf(gradeText);
     const QString grade = GradePartOf(gradeText);
@@ -384,11 +385,11 @@ void CCourseModel::selectClass(const QString& gradeText, const ClassTarget& targ
     if (wholeGrade) {
         const int g = GetCurrentGradeIndex();
         if (g < 0)
-            return;
+            return false;
         gradeIndex = g;
         ListClassesOfGrade();
         EnterGradeScope();
-        return;
+        return scopeLevel == ScopeLevel::Grade;
     }
     if (changed) {
         treeFollow = 1;
@@ -398,17 +399,17 @@ void CCourseModel::selectClass(const QString& gradeText, const ClassTarget& targ
     EnterClassScope();
     if (target.byName) {
         if (classChooser.select(target.text) < 0)
-            return;
+            return false;
     } else {
         classChooser.current = target.position < classChooser.count() ? target.position : -1;
         if (classChooser.current < 0)
-            return;
+            return false;
     }
     const int offset = GetRecordOffsetOf(gradeText + QLatin1Char('.') + QString::number(classChooser.current + 1));
-    if (offset != -1) {
-        LoadClassTimetable(offset);
-        RefillPlanList();
-    }
+    if (offset == -1 || !LoadClassTimetable(offset))
+        return false;
+    RefillPlanList();
+    return true;
 }
 
 void CCourseModel::SelectClassFromTree(const QString& gradeText, int classPosition)
@@ -419,16 +420,17 @@ void CCourseModel::SelectClassFromTree(const QString& gradeText, int classPositi
     notifyChoosers();
 }
 
-void CCourseModel::SelectClassByName(const QString& gradeText, const QString& classText)
+bool CCourseModel::SelectClassByName(const QString& gradeText, const QString& classText)
 {
     if (treeSyncGuard)
-        return;
+        return false;
     ClassTarget t;
     t.text = classText;
     t.byName = true;
-    selectClass(gradeText, t);
+    const bool shown = selectClass(gradeText, t);
     notifyChoosers();
     SyncClassTreeSelection();
+    return shown;
 }
 
 void CCourseModel::SyncClassTreeSelection()

@@ -109,7 +109,8 @@ void CAssignmentModel::split()
         return;
     }
     m_parts << GradeParts::BuildPart(keys, GradeAssignmentPart(g.text, 0));
-    m_parts << SplitGradeAssignment(g.text, g.classCount);
+    // A class added since the grade was last saved starts as a copy of the class before it.
+    m_parts << SplitGradeAssignment(g.text, g.classCount, MissingClassPart::FromClassBefore);
 }
 
 void CAssignmentModel::showItems()

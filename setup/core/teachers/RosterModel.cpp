@@ -93,8 +93,9 @@ bool CRosterModel::Confirm(const QString& typed, IPrompts& prompts)
         return false;
     }
     if (m_addMode) {
+        // The new line is selected, so the user sees where it went; add mode stays on.
         m_entries.append({name, {}});
-        // Add mode keeps the selection off; the new line is remembered as the last one typed.
+        m_selected = int(m_entries.size()) - 1;
         m_selectedName = name;
     } else {
         logRename(m_selectedName, name);

@@ -51,8 +51,9 @@ public:
     void SetAddMode(bool on);
     // Whether the confirm button applies to the typed text.
     bool CanConfirm(const QString& typed) const;
-    // Adds (add mode) or renames the selected teacher to the typed name; a reserved character or
-    // a duplicate is refused with its message. True when the roster changed.
+    // Adds (add mode; the new line becomes the selected one) or renames the selected teacher to
+    // the typed name; a reserved character or a duplicate is refused with its message. True when
+    // the roster changed.
     bool Confirm(const QString& typed, IPrompts& prompts);
     // Asks, then deletes the selected teacher; the line before it becomes selected.
     bool DeleteSelected(IPrompts& prompts);

@@ -11,6 +11,8 @@
 
 namespace {
 constexpr int RowHeight = 20;
+// A combo narrower than this could show nothing of its text.
+constexpr int MinComboWidth = 10;
 constexpr const char* ColumnProperty = "editedColumn";
 
 // Makes the in-place editors of one list and hands their texts back to it.
@@ -201,6 +203,8 @@ void CComboListCtrl::mousePressEvent(QMouseEvent* event)
 bool CComboListCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     if (index.isValid() && IsReadOnlyColumn(index.column()))
+        return false;
+    if (index.isValid() && IsComboColumn(index.column()) && columnWidth(index.column()) < MinComboWidth)
         return false;
     return QTableWidget::edit(index, trigger, event);
 }

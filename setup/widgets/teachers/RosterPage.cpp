@@ -96,7 +96,7 @@ CRosterPage::CRosterPage(CRosterModel& model, IPrompts& prompts, QWidget* parent
 void CRosterPage::Refresh()
 {
     ListBoxes::Fill(m_list, m_model.Names(), m_model.Selected());
-    m_delete->setEnabled(m_model.editable && m_model.Selected() >= 0);
+    m_delete->setEnabled(m_model.editable && !m_model.AddMode() && m_model.Selected() >= 0);
     updateConfirm();
 }
 

@@ -10,7 +10,6 @@
 #include "shell/widgets/DesktopOpen.h"
 #include "shell/widgets/InputDlg.h"
 #include "shell/widgets/PppView.h"
-#include "shell/widgets/TreeViewActions.h"
 #include "school/store/TimetableRows.h"
 #include "view/core/output/BatchOutput.h"
 #include "shell/widgets/MainFrame.h"
@@ -25,6 +24,7 @@
 #include "view/widgets/output/ShowChangedMemberDlg.h"
 #include "view/widgets/output/TimetableExport.h"
 #include "view/widgets/output/TimetablePrinting.h"
+#include "view/widgets/weeks/RoomSubjectPainter.h"
 
 #include <QAction>
 
@@ -160,23 +160,25 @@ void COutputCommands::EditPrintSettings()
     dlg.exec();
 }
 
-void COutputCommands::ShowBatchMember(const QString& member)
+bool COutputCommands::ShowBatchMember(const QString& member)
 {
-    CCourseModel& model = m_frame.CourseView()->Model();
+    CCourseView* view = m_frame.CourseView();
+    CCourseModel& model = view->Model();
+    CPppView* pane = m_frame.LeftPane();
     switch (model.GetViewMode()) {
     case ViewMode::Teacher:
-        m_treeActions.SelectTeacherByName(member);
-        break;
+        return model.SelectTeacherByName(member);
     case ViewMode::Class:
-        model.SelectClassByName(member.section(QLatin1Char('.'), 0, 0), member.section(QLatin1Char('.'), 1));
-        break;
-    case ViewMode::Room:
-        m_treeActions.ShowRoomTimetable(member, 2);
-        break;
-    case ViewMode::Subject:
-        m_treeActions.ShowSubjectStatistics(m_frame.LeftPane()->GetCurrentGroupText(ViewMode::Subject), member, 1);
-        break;
+        return model.SelectClassByName(member.section(QLatin1Char('.'), 0, 0), member.section(QLatin1Char('.'), 1));
+    case ViewMode::Room: {
+        QString category;
+        pane->GetCurrentRoom(&category);
+        return view->RoomSubjects().ShowRoom(member, category);
     }
+    case ViewMode::Subject:
+        return view->RoomSubjects().ShowSubject(pane->GetCurrentGroupText(ViewMode::Subject), member);
+    }
+    return false;
 }
 
 void COutputCommands::RunBatchOutput()
@@ -198,8 +200,9 @@ void COutputCommands::RunBatchOutput()
         break;
     case ViewMode::Class: {
         QStringList classes;
+        // As the class chooser names them, so that each member can be shown by its name.
         for (int k = 1; k <= model.State().totalClassCount; ++k)
-            classes.append(model.GetClassPlainName(k));
+            classes.append(model.GetClassDisplayName(k, true));
         s.rangeText = model.GetScopeKey();
         s.treeMembers = ListClassesOfScope(model.GetScopeLevel(), s.rangeText, classes);
         break;
@@ -213,7 +216,7 @@ void COutputCommands::RunBatchOutput()
         s.rangeText = pane->GetCurrentGroupText(mode);
         break;
     }
-    s.showMember = [this](const QString& member) { ShowBatchMember(member); };
+    s.showMember = [this](const QString& member) { return ShowBatchMember(member); };
     s.readRows = [this] {
         try {
             return TimetableRows::ReadAll(m_app.Database());
@@ -222,7 +225,7 @@ void COutputCommands::RunBatchOutput()
             return QList<TimetableRow>();
         }
     };
-    s.printShown = [this] { PrintShown(); };
+    s.printShown = [this] { return PrintShown(); };
     s.printSettings = [this] { EditPrintSettings(); };
     s.printerSetup = [this] { RunPrinterSetup(&m_frame); };
     s.editTeacherData = editTeacherData;

@@ -8,16 +8,14 @@ class CCourseApp;
 class CMainFrame;
 class IProfile;
 class IPrompts;
-class ITreeViewActions;
 
 // The output area: the display options of the class timetable and their cycle, the lesson
 // markers of status pane 4, the exports, printing and its settings, the batch output and the
 // main title.
 class COutputCommands {
 public:
-    COutputCommands(CMainFrame& frame, CCourseApp& app, IProfile& profile, IPrompts& prompts,
-                    ITreeViewActions& treeActions)
-        : m_frame(frame), m_app(app), m_profile(profile), m_prompts(prompts), m_treeActions(treeActions)
+    COutputCommands(CMainFrame& frame, CCourseApp& app, IProfile& profile, IPrompts& prompts)
+        : m_frame(frame), m_app(app), m_profile(profile), m_prompts(prompts)
     {
     }
 
@@ -46,8 +44,9 @@ public:
     void EditPrintSettings();
     // "课表批量输出": the batch-output dialog over the left pane's selection.
     void RunBatchOutput();
-    // Shows one member of the batch list (teacher, "key.n" class, room or subject) in the view.
-    void ShowBatchMember(const QString& member);
+    // Shows one member of the batch list (teacher, "key.n" class, room or subject) in the view;
+    // false when it cannot be shown (a teacher no longer in the roster, a class not in its grade).
+    bool ShowBatchMember(const QString& member);
 
     // Opens a written export; the desktop's program unless a test replaces it.
     std::function<bool(const QString&)> m_open;
@@ -60,5 +59,4 @@ private:
     CCourseApp& m_app;
     IProfile& m_profile;
     IPrompts& m_prompts;
-    ITreeViewActions& m_treeActions;
 };

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -93,6 +94,22 @@ TEST(ComboListCtrl, OnlyASecondClickOnTheFocusedRowOpensAnEditorAndNeverOnReadOn
     d.click(1, 1);
     EXPECT_NE(d.combo(1, 1), nullptr);
     EXPECT_EQ(d.edit(1, 1), nullptr);
+}
+
+// A combo column narrowed below 10 pixels opens no combo; from 10 pixels on it does.
+TEST(ComboListCtrl, NoComboOnAColumnNarrowerThanTenPixels)
+{
+    ListDialog d;
+    d.list->horizontalHeader()->setMinimumSectionSize(0);   // a column the user may drag narrow
+    for (const auto& [width, opens] : {std::pair{9, false}, std::pair{10, true}}) {
+        d.list->setColumnWidth(1, width);
+        d.click(0, 3);
+        d.list->CommitEdit();
+        d.open(2, 1);
+        EXPECT_EQ(d.combo(2, 1) != nullptr, opens) << width;
+        EXPECT_EQ(d.edit(2, 1), nullptr) << width;
+        d.list->CommitEdit();
+    }
 }
 
 TEST(ComboListCtrl, EnterTakesTheTextEscapeKeepsItAndNeitherClosesTheDialog)

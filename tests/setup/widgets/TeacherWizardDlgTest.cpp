@@ -87,6 +87,11 @@ TEST_F(WizardDlg, RosterPageAddModeAndBrowseForm)
     page.confirmButton()->click();
     EXPECT_EQ(page.list()->count(), 5);
     EXPECT_EQ(page.list()->item(4)->text(), QStringLiteral("张三李四"));
+    // The new line is selected and the edit emptied for the next name.
+    EXPECT_EQ(page.list()->currentRow(), 4);
+    EXPECT_EQ(page.list()->selectedItems(), QList<QListWidgetItem*>{page.list()->item(4)});
+    EXPECT_TRUE(page.edit()->text().isEmpty());
+    EXPECT_FALSE(page.deleteButton()->isEnabled());
 
     CTeacherWizard browse(db(), host, prompts);
     ASSERT_TRUE(browse.Open({false, 1, false}));

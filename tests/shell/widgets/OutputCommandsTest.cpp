@@ -205,7 +205,7 @@ TEST(OutputBatch, ChangedClassesGetOneFileEach)
     BatchOutputServices s;
     s.preTerm = false;
     s.today = QDate(2024, 5, 31);
-    s.showMember = [&](const QString& m) { f.wiring->Output().ShowBatchMember(m); };
+    s.showMember = [&](const QString& m) { return f.wiring->Output().ShowBatchMember(m); };
     s.readRows = [&] { return TimetableRows::ReadAll(f.app.Database()); };
     s.chooseFolder = [&] { return f.dir.filePath(QStringLiteral("txt")); };
     s.open = [&](const QString& p) { f.opened.append(p); return true; };
@@ -236,4 +236,80 @@ TEST(OutputBatch, ChangedClassesGetOneFileEach)
     dlg.MailAll();
     EXPECT_EQ(dlg.List()->count(), 2);
     EXPECT_EQ(f.prompts.shown.last().text, QStringLiteral("邮件发送成功：0 封，失败：2 封！发送失败的成员仍保留在列表框内！"));
+}
+
+// A member that cannot be shown (a teacher no longer in the roster, a class not in its grade) is
+// skipped and named at the end; it is never output with the week of the member before it.
+TEST(OutputBatch, AMemberThatCannotBeShownIsSkippedAndNamed)
+{
+    OutputFrame f;
+    CCourseModel& model = f.view()->Model();
+    const QString folder = f.dir.filePath(QStringLiteral("txt"));
+    BatchOutputServices s;
+    s.showMember = [&](const QString& m) { return f.wiring->Output().ShowBatchMember(m); };
+    s.chooseFolder = [&] { return folder; };
+    s.open = [&](const QString& p) { f.opened.append(p); return true; };
+
+    model.SetViewMode(ViewMode::Teacher);
+    ASSERT_GT(model.State().teacherChooser.count(), 1);
+    const QString first = model.State().teacherChooser.entries[0];
+    const QString second = model.State().teacherChooser.entries[1];
+    s.treeMembers = {first, QStringLiteral("已离校"), second};
+    {
+        CShowChangedMemberDlg dlg(*f.view(), f.prompts, s);
+        EXPECT_FALSE(dlg.SaveAll(false));
+    }
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.txt")});
+    EXPECT_EQ(files.size(), 2) << files.join(' ').toStdString();
+    for (const QString& file : files)
+        EXPECT_FALSE(file.contains(QStringLiteral("(2)"))) << file.toStdString();
+    EXPECT_EQ(f.prompts.shown.last().text, QStringLiteral("以下成员的课表无法显示，未予输出：\n已离校"));
+    EXPECT_EQ(f.opened.last(), folder);
+    EXPECT_EQ(model.State().currentTeacher, second);
+
+    // Printing a list of classes: each class printed is the class named, the missing one is said.
+    model.SetViewMode(ViewMode::Class);
+    QStringList printed;
+    s.printShown = [&] { printed << f.view()->GetTimetableTitle(); return true; };
+    s.treeMembers = {model.GetClassPlainName(1), QStringLiteral("初^一.99"), model.GetClassPlainName(2)};
+    CShowChangedMemberDlg dlg(*f.view(), f.prompts, s);
+    EXPECT_FALSE(dlg.PrintAll());
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_NE(printed[0], printed[1]);
+    EXPECT_EQ(model.GetShownClassOrdinal(), 2);
+    EXPECT_EQ(f.prompts.shown.last().text, QStringLiteral("以下成员的课表无法显示，未予输出：\n初^一.99"));
+}
+
+// With custom class names shown, the class chooser holds the names: the batch list names each
+// class so, and every member is shown as itself.
+TEST(OutputBatch, ClassesWithCustomNamesAreShownByTheirNames)
+{
+    OutputFrame f;
+    CCourseModel& model = f.view()->Model();
+    QStringList lines;
+    for (int g = 0; g < model.State().gradeKeys.size() && model.State().gradeKeys[g] != QLatin1String("-1"); ++g) {
+        QString line;
+        for (int k = 1; k <= model.ClassCountOf(g); ++k)
+            line += QStringLiteral("甲%1,").arg(k);
+        lines << line;
+    }
+    ASSERT_TRUE(TextFile::Write(f.dir.filePath(QStringLiteral("ExClass.txt")), lines.join(QLatin1Char('\n'))));
+    ASSERT_TRUE(f.view()->LoadClassTree());
+    ASSERT_TRUE(model.State().customNamesShown);
+    model.EnterSchoolScope();
+
+    QStringList members;
+    QTimer::singleShot(0, [&] {
+        if (auto* dlg = qobject_cast<CShowChangedMemberDlg*>(QApplication::activeModalWidget())) {
+            members = dlg->Members();
+            dlg->reject();
+        }
+    });
+    f.command(CommandId::BatchOutput);
+    ASSERT_EQ(members.size(), model.State().totalClassCount);
+    for (int k = 1; k <= members.size(); ++k) {
+        EXPECT_TRUE(members[k - 1].contains(QStringLiteral(".甲"))) << members[k - 1].toStdString();
+        EXPECT_TRUE(f.wiring->Output().ShowBatchMember(members[k - 1])) << members[k - 1].toStdString();
+        EXPECT_EQ(model.GetShownClassOrdinal(), k);
+    }
 }

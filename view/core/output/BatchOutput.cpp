@@ -3,6 +3,7 @@
 #include "school/formats/CellDescriptor.h"
 #include "school/formats/SharedTexts.h"
 #include "view/core/output/ExportFiles.h"
+#include "view/core/output/OutputTexts.h"
 
 namespace {
 
@@ -84,6 +85,35 @@ QStringList ListClassesOfScope(ScopeLevel scope, const QString& key, const QStri
         if (name.section(sep, 0, 0) == key)
             out.append(name);
     return out;
+}
+
+BatchOutcome RunBatch(const QStringList& members, const std::function<bool(const QString&)>& show,
+                      const std::function<bool(const QString&, int)>& output)
+{
+    BatchOutcome outcome;
+    for (int i = 0; i < members.size(); ++i) {
+        const QString& member = members[i];
+        if (!show || !show(member))
+            outcome.notShown.append(member);
+        else if (output && output(member, i + 1))
+            outcome.done.append(member);
+        else
+            outcome.failed.append(member);
+    }
+    return outcome;
+}
+
+QString BatchFailureText(const BatchOutcome& outcome, const QString& folder)
+{
+    QStringList parts;
+    if (!outcome.notShown.isEmpty())
+        parts.append(OutputTexts::BatchNotShown.arg(outcome.notShown.join(QLatin1Char('\n'))));
+    if (!outcome.failed.isEmpty()) {
+        const QString list = outcome.failed.join(QLatin1Char('\n'));
+        parts.append(folder.isEmpty() ? OutputTexts::BatchOutputFailed.arg(list)
+                                      : OutputTexts::BatchFilesFailed.arg(folder, list));
+    }
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 QString BatchFileNames::Next(const QString& title, int ordinal, const QString& suffix)

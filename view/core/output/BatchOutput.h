@@ -25,7 +25,7 @@ struct ChangedMemberQuery {
     int periods = 0;
     int days = 5;
     int start = 0, end = 0;                  // MemoDayNumber, both included
-    // The plain name ("key.n") of a class ordinal 1..classCount.
+    // The name of a class ordinal 1..classCount as the batch list shows it ("key.n").
     std::function<QString(int)> className;
 };
 // The teachers (each member of a joined part once, and those of the lesson a memo records as
@@ -37,6 +37,22 @@ QStringList FindChangedMembers(const QList<TimetableRow>& rows, const ChangedMem
 // every class at school scope, the classes of the department ("dept^...") or of the grade
 // ("key.n") named by scopeKey.
 QStringList ListClassesOfScope(ScopeLevel scope, const QString& scopeKey, const QStringList& classNames);
+
+// What one batch did with its members. A member that cannot be shown (a teacher no longer in the
+// roster, a class no longer in its grade) is skipped: outputting it would output the week shown
+// before it under its name.
+struct BatchOutcome {
+    QStringList done;       // members output
+    QStringList notShown;   // members skipped
+    QStringList failed;     // members shown whose output failed
+};
+// Shows each member in list order and, when it is shown, outputs it (ordinal from 1 in the list);
+// the batch goes on after a member that fails either step.
+BatchOutcome RunBatch(const QStringList& members, const std::function<bool(const QString& member)>& show,
+                      const std::function<bool(const QString& member, int ordinal)>& output);
+// The message after a batch that left members out: those skipped, then those whose output failed
+// (the files' folder named when there is one); empty when every member was output.
+QString BatchFailureText(const BatchOutcome& outcome, const QString& folder);
 
 // File names for the members of one batch: each title cleaned, and a name already given (letters
 // compared without regard to case) gets the member's ordinal, so no member's file replaces

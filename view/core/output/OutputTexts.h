@@ -54,4 +54,9 @@ inline const QString HtmlSuffix = QStringLiteral(".html");
 inline const QString PdfSuffix = QStringLiteral(".pdf");
 inline const QString WriteFailed = QStringLiteral("无法写入文件：\n%1\n请检查文件夹是否存在、文件是否被占用。");
 
+// Batch output: the members left out, said once at the end of the batch
+inline const QString BatchNotShown = QStringLiteral("以下成员的课表无法显示，未予输出：\n%1");
+inline const QString BatchFilesFailed = QStringLiteral("以下成员的课表文件未能写入（文件夹：%1）：\n%2");
+inline const QString BatchOutputFailed = QStringLiteral("以下成员的课表未能打印：\n%1");
+
 } // namespace OutputTexts

@@ -48,7 +48,6 @@ const QString MailCaption = QStringLiteral("发送失败的邮件请检查邮箱
 const QString ListDefaultName = QStringLiteral("课表有变");
 const QString ListFilter = QStringLiteral("TXT file (*.txt)");
 const QString ListSaveCaption = QStringLiteral("另存为");
-const QString BatchFailed = QStringLiteral("以下成员的课表文件未能写入（文件夹：%1）：\n%2");
 const QString ListWriteFailed = QStringLiteral("无法写入文件：\n%1");
 
 int ModeIndex(ViewMode mode)
@@ -193,7 +192,7 @@ bool CShowChangedMemberDlg::FindChangedMembers()
     q.days = s.days;
     q.start = MemoDayNumber(m_start->date());
     q.end = MemoDayNumber(m_end->date());
-    q.className = [this](int ordinal) { return m_view.Model().GetClassPlainName(ordinal); };
+    q.className = [this](int ordinal) { return m_view.Model().GetClassDisplayName(ordinal, true); };
     const QStringList members = ::FindChangedMembers(m_services.readRows ? m_services.readRows() : QList<TimetableRow>(), q);
     m_list->clear();
     m_list->addItems(members);
@@ -207,11 +206,10 @@ bool CShowChangedMemberDlg::FindChangedMembers()
     return !members.isEmpty();
 }
 
-void CShowChangedMemberDlg::ShowListedMember()
+bool CShowChangedMemberDlg::ShowListedMember()
 {
     QListWidgetItem* item = m_list->currentItem();
-    if (item && m_services.showMember)
-        m_services.showMember(item->text());
+    return item && m_services.showMember && m_services.showMember(item->text());
 }
 
 void CShowChangedMemberDlg::UpdateButtons()
@@ -224,14 +222,30 @@ void CShowChangedMemberDlg::UpdateButtons()
     m_mail->setEnabled(any && (mode == ViewMode::Teacher || mode == ViewMode::Class));
 }
 
-void CShowChangedMemberDlg::PrintAll()
+std::function<bool(const QString&)> CShowChangedMemberDlg::rowByRow()
 {
-    for (int i = 0; i < m_list->count(); ++i) {
-        m_list->setCurrentRow(i);
-        ShowListedMember();
-        if (m_services.printShown)
-            m_services.printShown();
-    }
+    // The batch walks the list in order: each member is selected, then shown.
+    return [this, row = 0](const QString&) mutable {
+        m_list->setCurrentRow(row++);
+        return ShowListedMember();
+    };
+}
+
+bool CShowChangedMemberDlg::PrintAll()
+{
+    const BatchOutcome outcome = RunBatch(Members(), rowByRow(), [this](const QString&, int) {
+        return m_services.printShown && m_services.printShown();
+    });
+    return reportOutcome(outcome, QString());
+}
+
+bool CShowChangedMemberDlg::reportOutcome(const BatchOutcome& outcome, const QString& folder)
+{
+    const QString failures = BatchFailureText(outcome, folder);
+    if (failures.isEmpty())
+        return true;
+    m_prompts.Message(failures, HintCaption, IPrompts::Icon::Warning);
+    return false;
 }
 
 bool CShowChangedMemberDlg::SaveAll(bool html)
@@ -239,13 +253,11 @@ bool CShowChangedMemberDlg::SaveAll(bool html)
     const QString folder = m_services.chooseFolder ? m_services.chooseFolder() : QString();
     if (folder.isEmpty())
         return false;
-    const BatchResult result = ExportMembers(m_view, Members(), m_services.showMember, folder, html);
-    if (!result.failed.isEmpty())
-        m_prompts.Message(BatchFailed.arg(folder, result.failed.join(QLatin1Char('\n'))), HintCaption,
-                          IPrompts::Icon::Warning);
-    if (!result.written.isEmpty() && m_services.open)
+    const BatchOutcome outcome = ExportMembers(m_view, Members(), rowByRow(), folder, html);
+    const bool complete = reportOutcome(outcome, folder);
+    if (!outcome.done.isEmpty() && m_services.open)
         m_services.open(folder);
-    return result.failed.isEmpty();
+    return complete;
 }
 
 void CShowChangedMemberDlg::MailAll()
@@ -254,8 +266,8 @@ void CShowChangedMemberDlg::MailAll()
     QString text;
     for (int p = 0; p < m_list->count();) {
         m_list->setCurrentRow(p);
-        ShowListedMember();
-        if (SendMemberMail(2) < 1) {
+        // A member that cannot be shown is not sent the week shown before it.
+        if (!ShowListedMember() || SendMemberMail(2) < 1) {
             ++failed;
             ++p;
         } else {

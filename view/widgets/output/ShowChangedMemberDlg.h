@@ -1,6 +1,7 @@
 #pragma once
 
 #include "school/store/TimetableRows.h"
+#include "view/core/output/BatchOutput.h"
 #include "view/core/ModelModes.h"
 
 #include <QDate>
@@ -22,9 +23,10 @@ struct BatchOutputServices {
     bool preTerm = true;
     QString rangeText;                 // the tree selection, shown above the list
     QStringList treeMembers;           // list mode 0 (the classes of the scope in the class view)
-    std::function<void(const QString&)> showMember;
+    // Shows one member in the view; false when it cannot be shown (then it is not output).
+    std::function<bool(const QString&)> showMember;
     std::function<QList<TimetableRow>()> readRows;
-    std::function<void()> printShown;  // direct printing of the shown timetable
+    std::function<bool()> printShown;  // direct printing of the shown timetable; false when it failed
     std::function<void()> printSettings;
     std::function<void()> printerSetup;
     std::function<void()> editTeacherData;
@@ -54,10 +56,11 @@ public:
 
     void FillFromTree();
     bool FindChangedMembers();
-    void ShowListedMember();
+    bool ShowListedMember();
     void UpdateButtons();
-    void PrintAll();
-    // Writes every member's file into a chosen folder; false when cancelled or a file failed.
+    // Each member shown, then printed or written; a member that cannot be shown or whose output
+    // fails is listed in one message at the end. False when cancelled or a member was left out.
+    bool PrintAll();
     bool SaveAll(bool html);
     void MailAll();
     void SaveListAsTxt();
@@ -65,6 +68,8 @@ public:
 
 private:
     void setListMode(int mode);
+    std::function<bool(const QString&)> rowByRow();
+    bool reportOutcome(const BatchOutcome& outcome, const QString& folder);
 
     CCourseView& m_view;
     IPrompts& m_prompts;

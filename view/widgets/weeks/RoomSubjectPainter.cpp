@@ -18,16 +18,20 @@ quint32 Background(const CCourseModel& model)
 }
 } // namespace
 
-void RoomSubjectPainter::ShowRoom(const QString& room, const QString& category)
+bool RoomSubjectPainter::ShowRoom(const QString& room, const QString& category)
 {
-    if (m_weeks.ShowRoomTimetable(room, category))
-        RedrawRoomView();
+    if (!m_weeks.ShowRoomTimetable(room, category))
+        return false;
+    RedrawRoomView();
+    return true;
 }
 
-void RoomSubjectPainter::ShowSubject(const QString& range, const QString& subject)
+bool RoomSubjectPainter::ShowSubject(const QString& range, const QString& subject)
 {
-    if (m_weeks.ShowSubjectStatistics(range, subject, true))
-        RedrawSubjectView();
+    if (!m_weeks.ShowSubjectStatistics(range, subject, true))
+        return false;
+    RedrawSubjectView();
+    return true;
 }
 
 namespace {

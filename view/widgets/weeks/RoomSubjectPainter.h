@@ -10,10 +10,11 @@ class RoomSubjectPainter : public IRoomSubjectWeeks {
 public:
     RoomSubjectPainter(CCourseView& view, ModelRoomSubjectWeeks& weeks) : m_view(view), m_weeks(weeks) {}
 
-    // The room tree's choice (room mode is set by the caller); paints at once.
-    void ShowRoom(const QString& room, const QString& category);
+    // The room tree's choice (room mode is set by the caller); paints at once. False when the
+    // week was not shown (another view, or unsaved changes kept).
+    bool ShowRoom(const QString& room, const QString& category);
     // The subject tree's choice: range "全校" or a grade key.
-    void ShowSubject(const QString& range, const QString& subject);
+    bool ShowSubject(const QString& range, const QString& subject);
 
     void RedrawRoomView() override;
     void RedrawSubjectView() override;
