@@ -131,7 +131,8 @@ void CustomGradesDlg::stepCount(bool up)
 
 void CustomGradesDlg::accept()
 {
-    if (m_model.DepartmentsChanged())
-        DepartmentFile::Save(m_departmentsPath, m_model.Departments());
+    if (m_model.DepartmentsChanged() && !DepartmentFile::Save(m_departmentsPath, m_model.Departments()))
+        m_prompts.Message(FrameworkTexts::DepartmentsWriteFailed.arg(m_departmentsPath), FrameworkTexts::WarningCaption,
+                          IPrompts::Icon::Warning);
     QDialog::accept();
 }
