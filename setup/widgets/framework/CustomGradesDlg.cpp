@@ -2,6 +2,7 @@
 
 #include "setup/core/framework/DepartmentFile.h"
 #include "setup/core/framework/FrameworkTexts.h"
+#include "platform/core/Prompts.h"
 #include "setup/widgets/framework/GradeCountLists.h"
 
 #include <QComboBox>
