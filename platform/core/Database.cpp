@@ -248,13 +248,6 @@ bool CDatabase::HasTable(const QString& name)
     return !Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"), {name}).isEmpty();
 }
 
-void CDatabase::CopyTo(const QString& targetPath)
-{
-    if (m_depth > 0)
-        throw DbError(QStringLiteral("事务进行中，不能复制数据库"));
-    Execute(QStringLiteral("VACUUM INTO ?"), {targetPath});
-}
-
 void CDatabase::Begin()
 {
     Execute(QStringLiteral("SAVEPOINT kb_%1").arg(m_depth));

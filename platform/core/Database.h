@@ -67,9 +67,6 @@ public:
     DbVersion Version();
     bool HasTable(const QString& name);
 
-    // Writes a consistent copy of the open database to a new file (VACUUM INTO).
-    void CopyTo(const QString& targetPath);
-
     // Nested transactions through savepoints; an exception inside rolls back that level.
     void Begin();
     void Commit();
@@ -85,6 +82,7 @@ public:
     static void SetDefault(CDatabase* db);
 
 private:
+    friend class DatabaseCopy; // copies the open connection with SQLite's backup API
     sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
     void finish(sqlite3_stmt* st, int rc, const QString& sql);
     void dropStatements();

@@ -1,9 +1,11 @@
 #include "platform/core/FileOps.h"
 
+#include "platform/core/AtomicFile.h"
+#include "platform/core/FileTexts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace FileOps {
 
@@ -16,35 +18,43 @@ bool ReplaceFile(const QString& source, const QString& target, QString* error)
     };
     const QFileInfo src(source);
     if (!src.isFile())
-        return failWith(QStringLiteral("源文件不存在：%1").arg(source));
+        return failWith(FileTexts::SourceMissing.arg(source));
     const QFileInfo dst(target);
     if (dst.exists() && src.canonicalFilePath() == dst.canonicalFilePath())
-        return failWith(QStringLiteral("源文件与目标文件相同：%1").arg(target));
+        return failWith(FileTexts::SourceIsTarget.arg(target));
 
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return failWith(QStringLiteral("无法读取：%1").arg(source));
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return failWith(QStringLiteral("无法写入：%1").arg(target));
+        return failWith(FileTexts::CannotRead.arg(source));
+    AtomicFile out(target);
+    if (!out.Open())
+        return failWith(out.error());
+    const qint64 size = in.size();
+    qint64 copied = 0;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() && in.error() != QFile::NoError) {
-            out.cancelWriting();
-            return failWith(QStringLiteral("读取失败：%1").arg(source));
-        }
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return failWith(QStringLiteral("写入失败：%1").arg(target));
-        }
+        if (chunk.isEmpty() && in.error() != QFile::NoError)
+            break;
+        if (!out.Write(chunk))
+            return failWith(out.error());
+        copied += chunk.size();
     }
-    if (!out.commit())
-        return failWith(QStringLiteral("无法替换：%1").arg(target));
-    // A journal left by an earlier connection would be replayed over the new content.
-    QFile::remove(target + QStringLiteral("-journal"));
-    QFile::remove(target + QStringLiteral("-wal"));
-    QFile::remove(target + QStringLiteral("-shm"));
+    // A source that could not be read to its end is no copy.
+    if (in.error() != QFile::NoError || copied != size) {
+        out.Cancel();
+        return failWith(FileTexts::ReadFailed.arg(source));
+    }
+    // A journal left by an earlier connection would be played back over the new content.
+    RemoveJournals(out.finalPath());
+    if (!out.Commit())
+        return failWith(out.error());
     return true;
+}
+
+void RemoveJournals(const QString& database)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(database + QLatin1String(suffix));
 }
 
 QString FindNoCase(const QString& folder, const QString& name)

@@ -4,10 +4,14 @@
 
 namespace FileOps {
 
-// Replaces target by a copy of source: copy to a temporary file in the target's folder,
-// flush, then rename over the target. Refuses a source that is the target. Stale journal
-// files of a database target are removed. Returns false on any failure, target unchanged.
+// Replaces target by a copy of source through an AtomicFile: every write, the sync and the
+// size are checked before the rename. Refuses a source that is the target. Stale journal files
+// of a database target are removed. Returns false on any failure, target unchanged and no
+// temporary file left.
 bool ReplaceFile(const QString& source, const QString& target, QString* error = nullptr);
+
+// Removes the journal files that SQLite may have left beside a database file.
+void RemoveJournals(const QString& database);
 
 // The existing file in folder whose name equals name without regard to case; empty if none.
 // An exact match wins.

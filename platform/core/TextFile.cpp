@@ -1,7 +1,8 @@
 #include "platform/core/TextFile.h"
 
+#include "platform/core/AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace TextFile {
@@ -44,15 +45,8 @@ bool ReadLines(const QString& path, QStringList* lines)
 
 bool Write(const QString& path, const QString& text)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    AtomicFile f(path);
+    return f.Open() && f.Write(text.toUtf8()) && f.Commit();
 }
 
 bool WriteExport(const QString& path, const QString& text)

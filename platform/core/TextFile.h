@@ -13,7 +13,8 @@ QString Decode(const QByteArray& bytes);
 bool Read(const QString& path, QString* text);
 // Reads the lines of a file (line ends "\n" or "\r\n" removed).
 bool ReadLines(const QString& path, QStringList* lines);
-// Writes text as UTF-8, replacing the file safely. The text holds its own line ends.
+// Writes text as UTF-8, replacing the file safely (an AtomicFile): true only when every byte
+// is on the disk. The text holds its own line ends.
 bool Write(const QString& path, const QString& text);
 // The same for files the program can make again at any time (exports): written in place, not
 // forced to the disk, so that a batch of hundreds of files takes no noticeable time.

@@ -12,7 +12,5 @@ inline const QString CustomClassNames = QStringLiteral("ExClass.txt");
 inline const QString Departments = QStringLiteral("major.txt");
 inline const QString Help = QStringLiteral("help.html");
 inline const QString BackupDefaultName = QStringLiteral("Voveze20bak");
-// Temporary copies of the open database start with this; a run broken off may leave them.
-inline const QString CopyTempPrefix = QStringLiteral("kbcopy-");
 inline const QString BackupFilter = QStringLiteral("课表数据备份文件 (*.mdb)");
 } // namespace FileNames

@@ -67,6 +67,8 @@ inline const QString RollbackFailed = QStringLiteral(
     "未能将课表数据恢复到本次程序运行前的状态，本次运行中的修改仍保留在数据文件中。");
 inline const QString SnapshotRefreshFailed = QStringLiteral(
     "未能更新运行前的数据快照，以后选择“否”时课表数据可能恢复到更早的状态。");
+inline const QString DailyCopyFailed = QStringLiteral(
+    "未能写入每日自动备份 %1（%2），原有的备份保持不变，下次退出时将再次备份。");
 inline const QString CopyKeptDamagedDatabase = QStringLiteral(
     "数据文件未通过完整性检查（%2），没有用它覆盖备份文件 %1，原有的备份保持不变。");
 inline const QString CommandFailed = QStringLiteral("课表数据读写失败，本次操作没有完成，已保存的数据没有改变：\n%1");

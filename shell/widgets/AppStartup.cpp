@@ -66,8 +66,9 @@ int RunProgram(QApplication& application)
     CDatabase::SetDefault(&app.Database());
     try {
         // The password a new database starts with belongs to what this run starts from.
-        if (InstallInitialPasswordIfUnset(app.Database(), profile))
-            BackupCommands::RefreshStartSnapshot(app.Database(), dataFolder);
+        if (InstallInitialPasswordIfUnset(app.Database(), profile)
+            && !BackupCommands::RefreshStartSnapshot(app.Database(), dataFolder))
+            prompts.Message(ShellTexts::SnapshotRefreshFailed, ShellTexts::HintCaption, IPrompts::Icon::Warning);
         app.LoadSettingsTexts();
     } catch (const DbError& e) {
         prompts.Message(e.message(), ShellTexts::AppTitle, IPrompts::Icon::Critical);

@@ -55,9 +55,9 @@ QStringList Load(const QString& path)
     return Parse(lines);
 }
 
-void Save(const QString& path, const QStringList& names)
+bool Save(const QString& path, const QStringList& names)
 {
-    TextFile::Write(path, Format(names));
+    return TextFile::Write(path, Format(names));
 }
 
 } // namespace DepartmentFile

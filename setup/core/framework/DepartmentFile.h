@@ -16,7 +16,7 @@ QString Format(const QStringList& names);
 
 // A missing or unreadable file gives no names.
 QStringList Load(const QString& path);
-// Errors are ignored: the list is a convenience for the next time.
-void Save(const QString& path, const QStringList& names);
+// false when the file could not be written whole; the old file then stays.
+bool Save(const QString& path, const QStringList& names);
 
 } // namespace DepartmentFile

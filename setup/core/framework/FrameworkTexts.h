@@ -77,6 +77,8 @@ inline const QString DeleteGradeHead = QStringLiteral("是否确定删除年级 
 inline const QString DeleteGradeTail = QStringLiteral(" ] 及其相关记录 ?  ");
 inline const QString DeleteGradeCaption = QStringLiteral("提示：");
 inline const QString ClassesBelow1 = QStringLiteral("  全年级的总班数不能少于 1 !  ");
+// major.txt could not be written; the grades are saved all the same. %1 is the file.
+inline const QString DepartmentsWriteFailed = QStringLiteral("无法写入系/专业名称文件：\n%1\n本次修改的系/专业名称没有保存。");
 
 // ---- periods ----
 inline const QString MorningLabel = QStringLiteral("上午节数");

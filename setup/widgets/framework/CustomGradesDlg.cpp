@@ -2,6 +2,7 @@
 
 #include "setup/core/framework/DepartmentFile.h"
 #include "setup/core/framework/FrameworkTexts.h"
+#include "platform/core/Prompts.h"
 #include "setup/widgets/framework/GradeCountLists.h"
 
 #include <QComboBox>
@@ -131,7 +132,8 @@ void CustomGradesDlg::stepCount(bool up)
 
 void CustomGradesDlg::accept()
 {
-    if (m_model.DepartmentsChanged())
-        DepartmentFile::Save(m_departmentsPath, m_model.Departments());
+    if (m_model.DepartmentsChanged() && !DepartmentFile::Save(m_departmentsPath, m_model.Departments()))
+        m_prompts.Message(FrameworkTexts::DepartmentsWriteFailed.arg(m_departmentsPath), FrameworkTexts::WarningCaption,
+                          IPrompts::Icon::Warning);
     QDialog::accept();
 }

@@ -1,7 +1,6 @@
 #include "shell/core/backup/BackupCommands.h"
 
 #include "platform/core/Database.h"
-#include "platform/core/FileOps.h"
 #include "platform/core/Prompts.h"
 #include "school/store/FileNames.h"
 #include "view/core/IShellView.h"
@@ -34,7 +33,7 @@ RestoreOutcome RestoreFrom(const QString& source, CDatabase& db, IShellView* vie
     const QString livePath = db.IsOpen() ? db.path() : database;
     if (db.IsOpen())
         db.Close();
-    if (!FileOps::ReplaceFile(source, database)) {
+    if (!DatabaseFiles::CopyDatabaseFile(source, database)) {
         bool reopened = false;
         try {
             db.Open(livePath);
@@ -47,7 +46,8 @@ RestoreOutcome RestoreFrom(const QString& source, CDatabase& db, IShellView* vie
         return RestoreOutcome::Failed;
     }
     // The next run starts from the restored data; a "No" then must not bring the old ones back.
-    FileOps::ReplaceFile(database, DatabaseFiles::PathIn(folder, FileNames::StartSnapshot));
+    if (!DatabaseFiles::CopyDatabaseFile(database, DatabaseFiles::PathIn(folder, FileNames::StartSnapshot)))
+        prompts.Message(ShellTexts::SnapshotRefreshFailed, ShellTexts::AppTitle, IPrompts::Icon::Warning);
     prompts.Message(ShellTexts::RestoreDone, ShellTexts::AppTitle, IPrompts::Icon::Information);
     return RestoreOutcome::Done;
 }

@@ -1,7 +1,6 @@
 #include "shell/core/backup/CloseSequence.h"
 
 #include "platform/core/Database.h"
-#include "platform/core/FileOps.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Prompts.h"
 #include "school/store/FileNames.h"
@@ -54,7 +53,7 @@ Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTr
     if (changed) {
         if (!prompts.YesNo(ShellTexts::KeepRunChanges, ShellTexts::HintCaption, IPrompts::Icon::Question)) {
             // A damaged snapshot must not replace the database: the run's changes are worth more.
-            if (!DatabaseFiles::IsValidDatabaseFile(snapshot) || !FileOps::ReplaceFile(snapshot, database))
+            if (!DatabaseFiles::IsValidDatabaseFile(snapshot) || !DatabaseFiles::CopyDatabaseFile(snapshot, database))
                 warn(ShellTexts::RollbackFailed);
             return Outcome::RolledBack;
         }
@@ -63,7 +62,7 @@ Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTr
         const DatabaseFiles::FileCheck check = DatabaseFiles::CheckCopySource(database);
         if (!check.good())
             warn(ShellTexts::CopyKeptDamagedDatabase.arg(FileNames::StartSnapshot, check.reason));
-        else if (!FileOps::ReplaceFile(database, snapshot))
+        else if (!DatabaseFiles::CopyDatabaseFile(database, snapshot))
             warn(ShellTexts::SnapshotRefreshFailed);
         if (profile.GetInt(ProfileSection::vdset, WantComp, 0) == 0)
             profile.WriteInt(ProfileSection::vdset, WantComp, 1);
@@ -72,9 +71,11 @@ Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTr
         const DatabaseFiles::FileCheck check = DatabaseFiles::CheckCopySource(database);
         if (!check.good()) {
             warn(ShellTexts::CopyKeptDamagedDatabase.arg(FileNames::DailyCopy, check.reason));
-        } else if (FileOps::ReplaceFile(database, DatabaseFiles::PathIn(in.folder, FileNames::DailyCopy))) {
+        } else if (QString why; DatabaseFiles::CopyDatabaseFile(database, DatabaseFiles::PathIn(in.folder, FileNames::DailyCopy), &why)) {
             profile.WriteInt(ProfileSection::vdset, AutoBackDay, in.today.isValid() ? in.today.day() : 0);
             profile.WriteInt(ProfileSection::vdset, AutoBackDate, dateKey(in.today));
+        } else {
+            warn(ShellTexts::DailyCopyFailed.arg(FileNames::DailyCopy, why));
         }
     }
     WriteProfileValues(profile, in.autoBackup, in.preTermMode, in.values);

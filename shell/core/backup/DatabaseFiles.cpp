@@ -1,8 +1,8 @@
 #include "shell/core/backup/DatabaseFiles.h"
 
 #include "platform/core/Database.h"
+#include "platform/core/DatabaseCopy.h"
 #include "platform/core/FileOps.h"
-#include "school/store/FileNames.h"
 #include "school/store/Schema.h"
 #include "view/core/FrameworkRules.h"
 
@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace DatabaseFiles {
 
@@ -117,40 +116,33 @@ bool SameFile(const QString& a, const QString& b)
     return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 
+static bool failWith(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
 bool CopyOpenDatabase(CDatabase& db, const QString& target, QString* error)
 {
-    if (SameFile(db.path(), target)) {
-        if (error)
-            *error = QStringLiteral("目标文件就是正在使用的数据文件");
-        return false;
-    }
-    // VACUUM INTO writes only to a new file, so it goes to a free name beside the target first.
-    QString temp;
-    {
-        QTemporaryFile reserve(QFileInfo(target).absoluteDir().filePath(FileNames::CopyTempPrefix + QStringLiteral("XXXXXX")));
-        if (!reserve.open()) {
-            if (error)
-                *error = QStringLiteral("无法写入：%1").arg(target);
-            return false;
-        }
-        temp = reserve.fileName();
-    }
-    QFile::remove(temp);
-    bool ok = false;
-    try {
-        db.CopyTo(temp);
-        // A copy of a damaged database must not replace a good one.
-        const FileCheck result = CheckDatabaseFile(temp);
-        if (result.good())
-            ok = FileOps::ReplaceFile(temp, target, error);
-        else if (error)
-            *error = result.reason;
-    } catch (const DbError& e) {
-        if (error)
-            *error = e.message();
-    }
-    QFile::remove(temp);
-    return ok;
+    if (SameFile(db.path(), target))
+        return failWith(error, QStringLiteral("目标文件就是正在使用的数据文件"));
+    DatabaseCopy copy(target);
+    if (!copy.CopyFrom(db))
+        return failWith(error, copy.error());
+    // A copy of a damaged database must not replace a good one.
+    const FileCheck result = CheckDatabaseFile(copy.tempPath());
+    if (!result.good())
+        return failWith(error, result.reason);
+    return copy.Commit() || failWith(error, copy.error());
+}
+
+bool CopyDatabaseFile(const QString& source, const QString& target, QString* error)
+{
+    DatabaseCopy copy(target);
+    if (!copy.CopyFromFile(source) || !copy.Commit())
+        return failWith(error, copy.error());
+    return true;
 }
 
 } // namespace DatabaseFiles

@@ -32,8 +32,11 @@ QString AsideName(const QString& path, const QString& tag);
 // Moves a damaged file aside to a new name beside it (never deleting it); the new name, empty
 // when neither moving nor copying it aside worked.
 QString KeepAside(const QString& path);
-// Writes a consistent copy of the open database over target; refuses the database's own file.
+// Writes a consistent copy of the open database over target (a DatabaseCopy that must also
+// pass CheckDatabaseFile); refuses the database's own file. On failure target is unchanged.
 bool CopyOpenDatabase(CDatabase& db, const QString& target, QString* error = nullptr);
+// Copies a database file that no connection holds open over target (a DatabaseCopy).
+bool CopyDatabaseFile(const QString& source, const QString& target, QString* error = nullptr);
 // Same canonical file (both existing), or the same absolute path.
 bool SameFile(const QString& a, const QString& b);
 

@@ -1,10 +1,10 @@
 #include "shell/core/startup/DataFolder.h"
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/FileOps.h"
 #include "school/store/FileNames.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -49,13 +49,7 @@ void EnsureExportFolder(const QString& dataFolder)
 
 int RemoveBrokenCopies(const QString& dataFolder)
 {
-    int removed = 0;
-    const QDir dir(dataFolder);
-    const QStringList names = dir.entryList({FileNames::CopyTempPrefix + QLatin1Char('*')},
-                                            QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names)
-        removed += QFile::remove(dir.filePath(name)) ? 1 : 0;
-    return removed;
+    return AtomicFile::RemoveLeftovers(dataFolder);
 }
 
 } // namespace DataFolder

@@ -3,6 +3,8 @@
 #include "setup/widgets/framework/CustomGradesDlg.h"
 #include "setup/widgets/framework/SubjectGradePage.h"
 
+#include "setup/core/framework/FrameworkTexts.h"
+#include "tests/support/FailingFileLayer.h"
 #include "tests/support/TempDatabase.h"
 #include "platform/core/Prompts.h"
 
@@ -38,6 +40,26 @@ TEST(CustomGradesDlg, BuildsGradesAndKeepsTheDepartments)
 
     dlg.accept();
     EXPECT_EQ(DepartmentFile::Load(path), (QStringList{"会计", "计算机"}));
+}
+
+TEST(CustomGradesDlg, DepartmentFileThatCannotBeWrittenIsReportedAndKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("major.txt"));
+    ASSERT_TRUE(DepartmentFile::Save(path, {QStringLiteral("会计")}));
+    ScriptedPrompts prompts;
+    CustomGradesDlg dlg({QStringLiteral("会计")}, {}, false, path, prompts);
+    dlg.DepartmentBox()->setEditText(QStringLiteral("计算机"));
+    dlg.GradeBox()->setEditText(QStringLiteral("2019级"));
+    dlg.AddButton()->click();
+    {
+        FailingFileLayer full;
+        full.fullFromWrite = 1;
+        dlg.accept();
+    }
+    ASSERT_FALSE(prompts.shown.isEmpty());
+    EXPECT_EQ(prompts.shown.last().text, FrameworkTexts::DepartmentsWriteFailed.arg(path));
+    EXPECT_EQ(DepartmentFile::Load(path), QStringList{QStringLiteral("会计")});
 }
 
 TEST(SubjectGradePage, ChoosingOtherOpensTheCustomGrades)

@@ -1,0 +1,255 @@
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Database.h"
+#include "platform/core/DatabaseCopy.h"
+#include "platform/core/FileOps.h"
+#include "platform/core/TextFile.h"
+#include "tests/support/FailingFileLayer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A database of a few dozen pages, some of them overflow pages, told apart by its tag.
+void makeDatabase(const QString& path, const QString& tag)
+{
+    QFile::remove(path);
+    CDatabase db;
+    db.Create(path);
+    db.Execute(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, tag TEXT, pad BLOB)"));
+    DbTransaction tx(db);
+    for (int i = 0; i < 20; ++i)
+        db.Execute(QStringLiteral("INSERT INTO t (tag, pad) VALUES (?, ?)"), {tag, QByteArray(i % 5 == 0 ? 9000 : 2000, char('a' + i % 26))});
+    tx.commit();
+}
+
+QString tagOf(const QString& path)
+{
+    try {
+        CDatabase db;
+        db.Open(path);
+        return db.Query(QStringLiteral("SELECT tag FROM t ORDER BY id LIMIT 1")).value(0).value(0).toString();
+    } catch (const DbError&) {
+        return QStringLiteral("<none>");
+    }
+}
+
+// One whole-file write: setup puts the old target (and a source) into a fresh folder, write
+// replaces the target and says whether it succeeded.
+struct Scenario {
+    QString target;
+    std::function<void(const QString& folder)> setup;
+    std::function<bool(const QString& folder)> write;
+    // A write cut short inside a database copy can go unseen (the content of an overflow page
+    // is in no check); only the size shows one at the end of the file.
+    bool onlyTheLastWriteCutShort = false;
+};
+
+struct Failure {
+    int fullFromWrite = 0;
+    qint64 lastBytes = 0;
+    int failSync = 0;
+    int lieAtWrite = 0;
+};
+
+// Counts the writes and syncs of a clean run, then fails each of them in turn (with and
+// without a last part of the bytes reaching the disk, or cut short without a word): every
+// failure is reported and keeps the old target byte for byte, and no temporary file stays.
+void expectEveryFailureKeepsTheOldFile(const Scenario& s)
+{
+    int writes = 0;
+    int syncs = 0;
+    {
+        QTemporaryDir dir;
+        s.setup(dir.path());
+        FailingFileLayer count;
+        ASSERT_TRUE(s.write(dir.path()));
+        writes = count.writes;
+        syncs = count.syncs;
+    }
+    // A writer that never syncs reports files written that a power cut takes back.
+    ASSERT_GT(writes, 0);
+    ASSERT_GT(syncs, 0);
+    std::vector<Failure> failures;
+    for (int n = 1; n <= writes; ++n) {
+        failures.push_back({n, 0, 0, 0});
+        failures.push_back({n, 1, 0, 0});
+        if (!s.onlyTheLastWriteCutShort || n == writes)
+            failures.push_back({0, 0, 0, n});
+    }
+    for (int n = 1; n <= syncs; ++n)
+        failures.push_back({0, 0, n, 0});
+    for (const Failure& f : failures) {
+        SCOPED_TRACE(testing::Message() << "full from write " << f.fullFromWrite << " (" << f.lastBytes
+                                        << " bytes more), failing sync " << f.failSync
+                                        << ", write cut short " << f.lieAtWrite);
+        QTemporaryDir dir;
+        s.setup(dir.path());
+        const QString target = QDir(dir.path()).filePath(s.target);
+        const QByteArray old = bytesOf(target);
+        {
+            FailingFileLayer layer;
+            layer.fullFromWrite = f.fullFromWrite;
+            layer.lastBytes = f.lastBytes;
+            layer.failSync = f.failSync;
+            layer.lieAtWrite = f.lieAtWrite;
+            EXPECT_FALSE(s.write(dir.path()));
+        }
+        EXPECT_TRUE(bytesOf(target) == old);
+        EXPECT_EQ(TempFilesIn(dir.path()), QStringList());
+    }
+}
+
+QString in(const QString& folder, const char* name)
+{
+    return QDir(folder).filePath(QString::fromLatin1(name));
+}
+
+} // namespace
+
+TEST(WholeFileWrite, TextFileFailureKeepsTheOldFile)
+{
+    expectEveryFailureKeepsTheOldFile({QStringLiteral("report.txt"),
+                                       [](const QString& d) { writeBytes(in(d, "report.txt"), "the earlier report\r\n"); },
+                                       [](const QString& d) {
+                                           return TextFile::Write(in(d, "report.txt"), QString(5000, QChar(0x8BFE)));
+                                       }});
+}
+
+TEST(WholeFileWrite, TextFileFailureCreatesNoNewFile)
+{
+    QTemporaryDir dir;
+    FailingFileLayer layer;
+    layer.failSync = 1;
+    EXPECT_FALSE(TextFile::Write(in(dir.path(), "new.txt"), QStringLiteral("甲")));
+    EXPECT_FALSE(QFileInfo::exists(in(dir.path(), "new.txt")));
+    EXPECT_EQ(TempFilesIn(dir.path()), QStringList());
+}
+
+TEST(WholeFileWrite, ReplaceFileFailureKeepsTheOldFile)
+{
+    // Three and a half pieces of the copy, so that a failure can hit the first, a middle and
+    // the last one.
+    QByteArray source(int(3.5 * (1 << 20)), '\0');
+    for (qsizetype i = 0; i < source.size(); ++i)
+        source[i] = char(i * 7 % 251);
+    expectEveryFailureKeepsTheOldFile({QStringLiteral("target"),
+                                       [&](const QString& d) {
+                                           writeBytes(in(d, "source"), source);
+                                           writeBytes(in(d, "target"), "old content");
+                                       },
+                                       [](const QString& d) {
+                                           QString why;
+                                           const bool ok = FileOps::ReplaceFile(in(d, "source"), in(d, "target"), &why);
+                                           EXPECT_EQ(ok, why.isEmpty());
+                                           return ok;
+                                       }});
+}
+
+TEST(WholeFileWrite, DatabaseCopyFailureKeepsTheOldFile)
+{
+    QTemporaryDir made;
+    makeDatabase(in(made.path(), "live.db"), QStringLiteral("new"));
+    makeDatabase(in(made.path(), "copy.db"), QStringLiteral("old"));
+    const auto setup = [&](const QString& d) {
+        for (const char* name : {"live.db", "copy.db"})
+            ASSERT_TRUE(QFile::copy(in(made.path(), name), in(d, name)));
+    };
+    SCOPED_TRACE("from the open connection");
+    expectEveryFailureKeepsTheOldFile({QStringLiteral("copy.db"), setup, [](const QString& d) {
+                                           CDatabase db;
+                                           db.Open(in(d, "live.db"));
+                                           DatabaseCopy copy(in(d, "copy.db"));
+                                           const bool ok = copy.CopyFrom(db) && copy.Commit();
+                                           EXPECT_EQ(ok, copy.error().isEmpty());
+                                           return ok;
+                                       },
+                                       true});
+    SCOPED_TRACE("from a closed file");
+    expectEveryFailureKeepsTheOldFile({QStringLiteral("copy.db"), setup, [](const QString& d) {
+                                           DatabaseCopy copy(in(d, "copy.db"));
+                                           return copy.CopyFromFile(in(d, "live.db")) && copy.Commit();
+                                       },
+                                       true});
+}
+
+TEST(WholeFileWrite, DatabaseCopyHoldsTheSourceAndReplacesStaleJournals)
+{
+    QTemporaryDir dir;
+    makeDatabase(in(dir.path(), "live.db"), QStringLiteral("new"));
+    makeDatabase(in(dir.path(), "copy.db"), QStringLiteral("old"));
+    writeBytes(in(dir.path(), "copy.db-journal"), QByteArray(4096, 'j'));
+    CDatabase db;
+    db.Open(in(dir.path(), "live.db"));
+    DatabaseCopy copy(in(dir.path(), "copy.db"));
+    ASSERT_TRUE(copy.CopyFrom(db) && copy.Commit()) << copy.error().toStdString();
+    EXPECT_EQ(tagOf(in(dir.path(), "copy.db")), QStringLiteral("new"));
+    EXPECT_FALSE(QFileInfo::exists(in(dir.path(), "copy.db-journal")));
+    EXPECT_EQ(TempFilesIn(dir.path()), QStringList());
+}
+
+TEST(WholeFileWrite, DatabaseCopyRefusesAnOpenTransactionAndItsOwnTarget)
+{
+    QTemporaryDir dir;
+    makeDatabase(in(dir.path(), "live.db"), QStringLiteral("new"));
+    CDatabase db;
+    db.Open(in(dir.path(), "live.db"));
+    {
+        DbTransaction tx(db);
+        DatabaseCopy copy(in(dir.path(), "copy.db"));
+        EXPECT_FALSE(copy.CopyFrom(db));
+        EXPECT_FALSE(copy.Commit());
+    }
+    DatabaseCopy self(in(dir.path(), "live.db"));
+    EXPECT_FALSE(self.CopyFromFile(in(dir.path(), "live.db")));
+    EXPECT_FALSE(QFileInfo::exists(in(dir.path(), "copy.db")));
+    EXPECT_EQ(tagOf(in(dir.path(), "live.db")), QStringLiteral("new"));
+    EXPECT_EQ(TempFilesIn(dir.path()), QStringList());
+}
+
+TEST(WholeFileWrite, ALinkStaysALinkAndItsFileGetsTheText)
+{
+    QTemporaryDir dir;
+    writeBytes(in(dir.path(), "real.txt"), "old");
+    ASSERT_TRUE(QFile::link(in(dir.path(), "real.txt"), in(dir.path(), "link.txt")));
+    ASSERT_TRUE(TextFile::Write(in(dir.path(), "link.txt"), QStringLiteral("新")));
+    EXPECT_TRUE(QFileInfo(in(dir.path(), "link.txt")).isSymLink());
+    EXPECT_EQ(bytesOf(in(dir.path(), "real.txt")), QStringLiteral("新").toUtf8());
+}
+
+TEST(WholeFileWrite, LeftoversOfBrokenOffWritesGoAtTheNextWriteIntoTheFolder)
+{
+    QTemporaryDir dir;
+    const QStringList leftovers = {QStringLiteral("kbcopy-Ab12Cd"), QStringLiteral("kbcopy-Ab12Cd-journal"),
+                                   QStringLiteral("kbcopy-Zz99Yy-wal")};
+    const QStringList own = {QStringLiteral("kbcopy.txt"), QStringLiteral("kbcopy-notes.txt"),
+                             QStringLiteral("kbcopy-Ab12Cd.mdb")};
+    for (const QString& name : leftovers + own)
+        writeBytes(QDir(dir.path()).filePath(name), "x");
+    // A write in progress keeps its temporary file while another write visits the folder.
+    AtomicFile first(in(dir.path(), "first.txt"));
+    ASSERT_TRUE(first.Open() && first.Write(QByteArray("first")));
+    ASSERT_TRUE(TextFile::Write(in(dir.path(), "second.txt"), QStringLiteral("second")));
+    ASSERT_TRUE(first.Commit());
+    EXPECT_EQ(TempFilesIn(dir.path()), (QStringList{QStringLiteral("kbcopy-Ab12Cd.mdb"), QStringLiteral("kbcopy-notes.txt")}));
+    EXPECT_TRUE(QFileInfo::exists(in(dir.path(), "kbcopy.txt")));
+    EXPECT_EQ(bytesOf(in(dir.path(), "first.txt")), QByteArray("first"));
+}
