@@ -72,7 +72,8 @@ LineText Utf16Text(QByteArrayView data, QStringConverter::Encoding encoding)
 {
     QStringDecoder whole(encoding, QStringConverter::Flag::Stateless);
     const QString text = whole.decode(data);
-    if (!whole.hasError() && !HasLoneSurrogate(text))
+    // The decoder turns an odd last byte into a replacement character without an error.
+    if (data.size() % 2 == 0 && !whole.hasError() && !HasLoneSurrogate(text))
         return WholeText(text);
 
     const bool little = encoding == QStringConverter::Utf16LE;
@@ -88,11 +89,12 @@ LineText Utf16Text(QByteArrayView data, QStringConverter::Encoding encoding)
             end += 2;
         const bool ended = end + 1 < data.size();
         QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-        QString line = decoder.decode(data.sliced(from, (ended ? end : data.size()) - from));
+        const QByteArrayView bytes = data.sliced(from, (ended ? end : data.size()) - from);
+        QString line = decoder.decode(bytes);
         if (ended && line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         ++number;
-        if (decoder.hasError() || HasLoneSurrogate(line)) {
+        if (decoder.hasError() || bytes.size() % 2 != 0 || HasLoneSurrogate(line)) {
             result.leftOut.append(number);
         } else {
             result.text += line;
