@@ -5,7 +5,108 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <utility>
+
 namespace TextFile {
+
+namespace {
+
+// The decoded text as lines each followed by "\n", with "\r\n" read as one line end.
+LineText WholeText(QString text)
+{
+    LineText result;
+    if (text.contains(QLatin1Char('\r'))) {
+        // One pass: QString::replace moves the tail once per batch of hits.
+        qsizetype to = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                continue;
+            text[to++] = text[i];
+        }
+        text.truncate(to);
+    }
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    result.text = std::move(text);
+    return result;
+}
+
+bool HasLoneSurrogate(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// Neither valid UTF-8 nor GB18030: each line that is UTF-8 is kept, the others are left out.
+LineText Utf8ByLine(QByteArrayView data)
+{
+    LineText result;
+    int number = 0;
+    qsizetype from = 0;
+    while (from < data.size()) {
+        qsizetype end = data.indexOf('\n', from);
+        const bool ended = end >= 0;
+        if (!ended)
+            end = data.size();
+        QByteArrayView line = data.sliced(from, end - from);
+        if (ended && line.endsWith('\r'))
+            line.chop(1);
+        ++number;
+        if (line.isValidUtf8()) {
+            result.text += QString::fromUtf8(line);
+            result.text += QLatin1Char('\n');
+        } else {
+            result.leftOut.append(number);
+        }
+        from = end + 1;
+    }
+    return result;
+}
+
+// A UTF-16 text with a broken unit (an odd last byte, a lone surrogate) is read line by line.
+LineText Utf16Text(QByteArrayView data, QStringConverter::Encoding encoding)
+{
+    QStringDecoder whole(encoding, QStringConverter::Flag::Stateless);
+    const QString text = whole.decode(data);
+    // The decoder turns an odd last byte into a replacement character without an error.
+    if (data.size() % 2 == 0 && !whole.hasError() && !HasLoneSurrogate(text))
+        return WholeText(text);
+
+    const bool little = encoding == QStringConverter::Utf16LE;
+    auto lineEndAt = [&](qsizetype i) {
+        return little ? data[i] == '\n' && data[i + 1] == 0 : data[i] == 0 && data[i + 1] == '\n';
+    };
+    LineText result;
+    int number = 0;
+    qsizetype from = 0;
+    while (from < data.size()) {
+        qsizetype end = from;
+        while (end + 1 < data.size() && !lineEndAt(end))
+            end += 2;
+        const bool ended = end + 1 < data.size();
+        QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+        const QByteArrayView bytes = data.sliced(from, (ended ? end : data.size()) - from);
+        QString line = decoder.decode(bytes);
+        if (ended && line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        ++number;
+        if (decoder.hasError() || bytes.size() % 2 != 0 || HasLoneSurrogate(line)) {
+            result.leftOut.append(number);
+        } else {
+            result.text += line;
+            result.text += QLatin1Char('\n');
+        }
+        from = ended ? end + 2 : data.size();
+    }
+    return result;
+}
+
+} // namespace
 
 QString Decode(const QByteArray& bytes)
 {
@@ -22,6 +123,29 @@ QString Decode(const QByteArray& bytes)
     return QString::fromLatin1(data);
 }
 
+LineText DecodeLines(const QByteArray& bytes)
+{
+    QByteArrayView data(bytes);
+    if (data.startsWith("\xFF\xFE"))
+        return Utf16Text(data.sliced(2), QStringConverter::Utf16LE);
+    if (data.startsWith("\xFE\xFF"))
+        return Utf16Text(data.sliced(2), QStringConverter::Utf16BE);
+    const bool utf8Mark = data.startsWith("\xEF\xBB\xBF");
+    if (utf8Mark)
+        data = data.sliced(3);
+    if (data.isValidUtf8())
+        return WholeText(QString::fromUtf8(data));
+    if (!utf8Mark) {
+        QStringDecoder gb("GB18030", QStringConverter::Flag::Stateless);
+        if (gb.isValid()) {
+            const QString text = gb.decode(data);
+            if (!gb.hasError())
+                return WholeText(text);
+        }
+    }
+    return Utf8ByLine(data);
+}
+
 bool Read(const QString& path, QString* text)
 {
     QFile f(path);
@@ -31,15 +155,31 @@ bool Read(const QString& path, QString* text)
     return true;
 }
 
+ReadStatus ReadLineText(const QString& path, qint64 maxBytes, LineText* out)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return ReadStatus::CannotRead;
+    if (f.size() > maxBytes)
+        return ReadStatus::TooLarge;
+    // A device that reports no size (a pipe, /dev/zero) is cut off one byte past the limit.
+    const QByteArray bytes = f.read(maxBytes + 1);
+    if (f.error() != QFileDevice::NoError)
+        return ReadStatus::CannotRead;
+    if (bytes.size() > maxBytes)
+        return ReadStatus::TooLarge;
+    *out = DecodeLines(bytes);
+    return ReadStatus::Ok;
+}
+
 bool ReadLines(const QString& path, QStringList* lines)
 {
-    QString text;
-    if (!Read(path, &text))
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
         return false;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    *lines = text.split(QLatin1Char('\n'));
-    if (!lines->isEmpty() && lines->last().isEmpty())
-        lines->removeLast();
+    const LineText read = DecodeLines(f.readAll());
+    *lines = read.text.split(QLatin1Char('\n'));
+    lines->removeLast();   // the empty piece after the last line end
     return true;
 }
 

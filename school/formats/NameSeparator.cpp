@@ -2,8 +2,6 @@
 
 #include "platform/core/TextWidth.h"
 
-#include <QList>
-
 #include <algorithm>
 
 namespace {
@@ -13,54 +11,68 @@ constexpr QChar kFullBlank = QChar(0x3000);
 constexpr int kPaddingWidth = 5;
 constexpr int kSeparatorMinWidth = 6;
 
-int WidthBefore(const QString& text, qsizetype index)
-{
-    return GbkWidth(QStringView(text).left(index));
-}
+// What a blank (or a full-width blank) does at the point reached: nothing seen yet, a padding
+// blank seen (only a later one can end the name), or no longer a separator at all.
+enum class BlankState { Unseen, Padding, Off };
 } // namespace
 
-NameSeparator FindNameSeparator(const QString& text, bool nameMode)
+NameSeparator FindNameSeparator(QStringView text, bool nameMode, int maxWidth)
 {
-    struct Hit { qsizetype at; bool wide; };
-    QList<Hit> hits;
-    auto add = [&](qsizetype at, bool wide) { if (at >= 0) hits.append({at, wide}); };
-
-    add(text.indexOf(QLatin1Char(',')), false);
-    add(text.indexOf(kFullComma), true);
-    add(text.indexOf(QLatin1Char('\t')), false);
-    add(text.indexOf(QLatin1Char('\n')), false);
-
-    qsizetype blank = text.indexOf(QLatin1Char(' '));
-    if (nameMode && blank >= 0 && WidthBefore(text, blank) < kPaddingWidth) {
-        // A short name padded with one blank: the name ends at the next double blank.
-        const int from = IndexAtWidth(text, WidthBefore(text, blank) + 2);
-        blank = text.indexOf(QStringLiteral("  "), from);
-        if (blank >= 0 && WidthBefore(text, blank) < kSeparatorMinWidth)
-            blank = -1;
-    }
-    add(blank, false);
-
-    qsizetype fullBlank = text.indexOf(kFullBlank);
-    if (nameMode && fullBlank >= 0 && WidthBefore(text, fullBlank) < kPaddingWidth) {
-        fullBlank = text.indexOf(kFullBlank, fullBlank + 1);
-        if (fullBlank >= 0 && WidthBefore(text, fullBlank) < kSeparatorMinWidth)
-            fullBlank = -1;
-    }
-    add(fullBlank, true);
+    // Past this width no separator can change the outcome: the name is too wide, and a padding
+    // blank could only be switched off below kSeparatorMinWidth.
+    const int stopWidth = std::max(maxWidth, kSeparatorMinWidth);
+    BlankState blanks = BlankState::Unseen;
+    BlankState fullBlanks = BlankState::Unseen;
+    qsizetype doubleFrom = 0;   // where a double blank may start once a padding blank was seen
 
     NameSeparator result;
-    if (hits.isEmpty()) {
-        result.nameEnd = int(text.size());
-        result.restStart = int(text.size());
-        result.nameWidth = GbkWidth(text);
+    auto at = [&](qsizetype i, int width, bool wide) {
+        result.found = true;
+        result.nameEnd = int(i);
+        result.restStart = int(i + 1);
+        result.wide = wide;
+        result.nameWidth = width;
         return result;
+    };
+
+    int width = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (width > stopWidth) {
+            result.nameEnd = result.restStart = int(i);
+            result.nameWidth = width;
+            return result;
+        }
+        const QChar ch = text[i];
+        if (ch == QLatin1Char(',') || ch == QLatin1Char('\t') || ch == QLatin1Char('\n'))
+            return at(i, width, false);
+        if (ch == kFullComma)
+            return at(i, width, true);
+        if (ch == QLatin1Char(' ')) {
+            if (blanks == BlankState::Unseen) {
+                if (!nameMode || width >= kPaddingWidth)
+                    return at(i, width, false);
+                blanks = BlankState::Padding;
+                doubleFrom = i + 2;
+            } else if (blanks == BlankState::Padding && i >= doubleFrom && i + 1 < text.size()
+                       && text[i + 1] == QLatin1Char(' ')) {
+                if (width >= kSeparatorMinWidth)
+                    return at(i, width, false);
+                blanks = BlankState::Off;
+            }
+        } else if (ch == kFullBlank) {
+            if (fullBlanks == BlankState::Unseen) {
+                if (!nameMode || width >= kPaddingWidth)
+                    return at(i, width, true);
+                fullBlanks = BlankState::Padding;
+            } else if (fullBlanks == BlankState::Padding) {
+                if (width >= kSeparatorMinWidth)
+                    return at(i, width, true);
+                fullBlanks = BlankState::Off;
+            }
+        }
+        width += GbkWidth(ch);
     }
-    const Hit first = *std::min_element(hits.begin(), hits.end(),
-                                        [](const Hit& a, const Hit& b) { return a.at < b.at; });
-    result.found = true;
-    result.nameEnd = int(first.at);
-    result.restStart = int(first.at + 1);
-    result.wide = first.wide;
-    result.nameWidth = WidthBefore(text, first.at);
+    result.nameEnd = result.restStart = int(text.size());
+    result.nameWidth = width;
     return result;
 }

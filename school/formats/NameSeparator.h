@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <limits>
 
 // Where the first name of an imported line ends. Separators are "," "，" tab, line end, blank
 // and full-width blank; each is one character, so the rest starts at nameEnd + 1.
@@ -14,4 +17,8 @@ struct NameSeparator {
 // In nameMode a blank or full-width blank within the first 5 width units pads a short name
 // (张　三): the separator is then the next full-width blank, or the next double blank, at
 // width 6 or later.
-NameSeparator FindNameSeparator(const QString& text, bool nameMode);
+// The search reads the text once, up to the separator. A caller that refuses names wider than
+// maxWidth lets it stop there: a name found wider has nameWidth above maxWidth and no other
+// field to use.
+NameSeparator FindNameSeparator(QStringView text, bool nameMode,
+                                int maxWidth = std::numeric_limits<int>::max());

@@ -2,6 +2,8 @@
 
 #include "school/formats/SharedTexts.h"
 
+#include <algorithm>
+
 namespace {
 const QString kRefusedSeparators = QStringLiteral("()^.,_>=-;");
 const QString kRefusedMarkers = QStringLiteral("●▲■◆");
@@ -13,6 +15,12 @@ bool ContainsAnyOf(const QString& text, const QString& chars)
             return true;
     return false;
 }
+
+// A tab, line end or NUL inside a name would cut the stored texts and the files written from them.
+bool ContainsControl(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.category() == QChar::Other_Control; });
+}
 } // namespace
 
 bool HasNoReservedChars(const QString& text, bool refusePlus)
@@ -23,7 +31,7 @@ bool HasNoReservedChars(const QString& text, bool refusePlus)
         return false;
     if (refusePlus && text.contains(QLatin1Char('+')))
         return false;
-    return !ContainsAnyOf(text, kRefusedMarkers);
+    return !ContainsAnyOf(text, kRefusedMarkers) && !ContainsControl(text);
 }
 
 int CountPlusSigns(const QString& text)

@@ -7,8 +7,8 @@
 // Small helpers that test, split, join and count the separator-built texts. Positions are
 // QString character indexes.
 
-// TRUE for "" and "*"; FALSE when text holds ( ) ^ . , _ > = - ; or a cell marker ●▲■◆, or "+"
-// when refusePlus is set. Blanks are accepted.
+// TRUE for "" and "*"; FALSE when text holds ( ) ^ . , _ > = - ; a cell marker ●▲■◆, a control
+// character (tab, line end, NUL...), or "+" when refusePlus is set. Blanks are accepted.
 bool HasNoReservedChars(const QString& text, bool refusePlus);
 // Number of "+" characters (the additional parts of a composite lesson).
 int CountPlusSigns(const QString& text);

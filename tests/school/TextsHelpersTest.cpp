@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <tuple>
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -51,6 +53,8 @@ TEST(TextsHelpers, HasNoReservedChars)
         {"x▲", false, false},    {"x■", false, false},    {"x◆", false, false},
         {"a>b", false, false},   {"a=b", false, false},   {"a-b", false, false},
         {"a,b", false, false},   {"a)b", false, false},
+        {"a\tb", false, false},  {"a\rb", false, false},  {"张\x01三", false, false},
+        {"a\x7f" "b", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HasNoReservedChars(U(c.text), false), c.withoutPlus) << c.text;
@@ -209,6 +213,73 @@ TEST(TextsHelpers, FindNameSeparator)
         }
     }
     EXPECT_EQ(FindNameSeparator(U("张　三　数学"), true).nameWidth, 6);
+}
+
+// The search as first written: each separator looked up over the whole text, then the nearest.
+NameSeparator PlainNameSeparator(const QString& text, bool nameMode)
+{
+    auto widthBefore = [&](qsizetype i) { return GbkWidth(QStringView(text).left(i)); };
+    struct Hit { qsizetype at; bool wide; };
+    QList<Hit> hits;
+    auto add = [&](qsizetype at, bool wide) { if (at >= 0) hits.append({at, wide}); };
+    add(text.indexOf(QLatin1Char(',')), false);
+    add(text.indexOf(QChar(0xFF0C)), true);
+    add(text.indexOf(QLatin1Char('\t')), false);
+    add(text.indexOf(QLatin1Char('\n')), false);
+    qsizetype blank = text.indexOf(QLatin1Char(' '));
+    if (nameMode && blank >= 0 && widthBefore(blank) < 5) {
+        blank = text.indexOf(QStringLiteral("  "), IndexAtWidth(text, widthBefore(blank) + 2));
+        if (blank >= 0 && widthBefore(blank) < 6)
+            blank = -1;
+    }
+    add(blank, false);
+    qsizetype fullBlank = text.indexOf(QChar(0x3000));
+    if (nameMode && fullBlank >= 0 && widthBefore(fullBlank) < 5) {
+        fullBlank = text.indexOf(QChar(0x3000), fullBlank + 1);
+        if (fullBlank >= 0 && widthBefore(fullBlank) < 6)
+            fullBlank = -1;
+    }
+    add(fullBlank, true);
+    NameSeparator r;
+    if (hits.isEmpty()) {
+        r.nameEnd = r.restStart = int(text.size());
+        r.nameWidth = GbkWidth(text);
+        return r;
+    }
+    const Hit first = *std::min_element(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.at < b.at; });
+    r = {true, int(first.at), int(first.at + 1), first.wide, widthBefore(first.at)};
+    return r;
+}
+
+// The one-pass search finds what the plain search finds, and its width bound only cuts short
+// a name that is too wide anyway.
+TEST(TextsHelpers, NameSeparatorReadsOnceAndAgreesWithThePlainSearch)
+{
+    static const QString alphabet = U("ab 　，,\t\n张三");
+    unsigned seed = 11;
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        for (int i = 0; i < round % 17; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += alphabet[int((seed >> 16) % unsigned(alphabet.size()))];
+        }
+        const bool nameMode = round % 2 == 0;
+        const NameSeparator plain = PlainNameSeparator(text, nameMode);
+        const NameSeparator once = FindNameSeparator(text, nameMode);
+        ASSERT_EQ(std::tie(once.found, once.nameEnd, once.restStart, once.wide, once.nameWidth),
+                  std::tie(plain.found, plain.nameEnd, plain.restStart, plain.wide, plain.nameWidth))
+            << text.toStdString() << " nameMode " << nameMode;
+        for (int maxWidth : {0, 3, 6, 10}) {
+            const NameSeparator bounded = FindNameSeparator(text, nameMode, maxWidth);
+            if (plain.nameWidth <= maxWidth) {
+                ASSERT_EQ(std::tie(bounded.found, bounded.nameEnd, bounded.wide, bounded.nameWidth),
+                          std::tie(plain.found, plain.nameEnd, plain.wide, plain.nameWidth))
+                    << text.toStdString() << " maxWidth " << maxWidth;
+            } else {
+                ASSERT_GT(bounded.nameWidth, maxWidth) << text.toStdString() << " maxWidth " << maxWidth;
+            }
+        }
+    }
 }
 
 // An import of 语文，　数学 (full-width comma, then full-width blank) takes both names whole.

@@ -88,14 +88,16 @@ TEST(DepartmentFile, ReadsTolerantlyAndWritesTabs)
         {{}, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DepartmentFile::Parse(c.lines), c.names) << c.lines.join('|').toStdString();
+        EXPECT_EQ(DepartmentFile::Parse(c.lines.join(QLatin1Char('\n'))), c.names) << c.lines.join('|').toStdString();
     EXPECT_EQ(DepartmentFile::Format({"计算机", "会计"}), QStringLiteral("计算机\t会计\t"));
 
     QTemporaryDir dir;
+    ScriptedPrompts prompts;
     const QString path = dir.filePath(QStringLiteral("major.txt"));
-    EXPECT_TRUE(DepartmentFile::Load(path).isEmpty());
+    EXPECT_TRUE(DepartmentFile::Load(path, prompts).isEmpty());
     DepartmentFile::Save(path, {"计算机", "会计"});
-    EXPECT_EQ(DepartmentFile::Load(path), (QStringList{"计算机", "会计"}));
+    EXPECT_EQ(DepartmentFile::Load(path, prompts), (QStringList{"计算机", "会计"}));
+    EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
 } // namespace

@@ -135,17 +135,17 @@ TEST(SubjectListImport, CutsAtEverySeparatorAndFailsAsAWhole)
         {{}, R::Ok, {}},
     };
     for (const Case& c : cases) {
-        const R r = SubjectListImport::Parse(c.lines);
+        const R r = SubjectListImport::Parse(c.lines.join(QLatin1Char('\n')));
         EXPECT_EQ(r.status, c.status) << c.lines.join('|').toStdString();
         EXPECT_EQ(r.names, c.names) << c.lines.join('|').toStdString();
     }
-    EXPECT_EQ(SubjectListImport::Parse({"语文 物_理"}).offending, QStringLiteral("物_理"));
+    EXPECT_EQ(SubjectListImport::Parse(u"语文 物_理").offending, QStringLiteral("物_理"));
     QStringList many;
     for (int i = 0; i < 201; ++i)
         many << QStringLiteral("科%1").arg(i);
-    EXPECT_EQ(SubjectListImport::Parse(many).status, R::TooMany);
+    EXPECT_EQ(SubjectListImport::Parse(many.join(QLatin1Char('\n'))).status, R::TooMany);
     many.removeLast();
-    EXPECT_EQ(SubjectListImport::Parse(many).status, R::Ok);
+    EXPECT_EQ(SubjectListImport::Parse(many.join(QLatin1Char('\n'))).status, R::Ok);
 }
 
 TEST(SubjectGradeModel, ImportAddsTheMissingNamesOrNothing)

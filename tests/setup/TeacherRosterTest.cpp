@@ -38,7 +38,7 @@ TEST(RosterText, SeparatorsGiveTheSameNames)
         {"王小明,,李大为,", " 张三丰  赵钱孙\t\t周吴郑", "陈一二"},
     };
     for (const QStringList& lines : files) {
-        const RosterText::ReadResult read = RosterText::Parse(lines);
+        const RosterText::ReadResult read = RosterText::Parse(lines.join(QLatin1Char('\n')));
         EXPECT_EQ(read.status, RosterText::ReadResult::Status::Ok) << lines.join('|').toStdString();
         EXPECT_EQ(read.names, expected) << lines.join('|').toStdString();
     }
@@ -47,9 +47,9 @@ TEST(RosterText, SeparatorsGiveTheSameNames)
 TEST(RosterText, RefusalsAndCap)
 {
     // A name of 11 width units anywhere refuses the whole file.
-    EXPECT_EQ(RosterText::Parse({"甲,乙", "abcdefghijk"}).status, RosterText::ReadResult::Status::TooLong);
-    EXPECT_EQ(RosterText::Parse({"甲,乙", "abcdefghij"}).names.size(), 3);
-    const RosterText::ReadResult reserved = RosterText::Parse({"甲,王+李,乙"});
+    EXPECT_EQ(RosterText::Parse(u"甲,乙\nabcdefghijk").status, RosterText::ReadResult::Status::TooLong);
+    EXPECT_EQ(RosterText::Parse(u"甲,乙\nabcdefghij").names.size(), 3);
+    const RosterText::ReadResult reserved = RosterText::Parse(u"甲,王+李,乙");
     EXPECT_EQ(reserved.status, RosterText::ReadResult::Status::Reserved);
     EXPECT_EQ(reserved.badName, QStringLiteral("王+李"));
     EXPECT_TRUE(reserved.names.isEmpty());
@@ -57,7 +57,7 @@ TEST(RosterText, RefusalsAndCap)
     QStringList many;
     for (int i = 0; i < 1500; ++i)
         many << QStringLiteral("t%1").arg(i);
-    const RosterText::ReadResult capped = RosterText::Parse(many);
+    const RosterText::ReadResult capped = RosterText::Parse(many.join(QLatin1Char('\n')));
     EXPECT_TRUE(capped.capped);
     EXPECT_EQ(capped.names.size(), 1000);
     EXPECT_EQ(capped.names.last(), QStringLiteral("t999"));

@@ -1,9 +1,14 @@
 #include "setup/core/framework/DepartmentFile.h"
 
+#include "setup/core/lists/NameFile.h"
+
 #include "platform/core/TextFile.h"
-#include "setup/core/framework/GradeCounts.h"
 #include "platform/core/TextWidth.h"
 #include "school/formats/TextHelpers.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 namespace DepartmentFile {
 
@@ -11,30 +16,44 @@ namespace {
 // A blank this far into the text or later ends a name.
 constexpr int kBlankSeparatorWidth = 3;
 
-qsizetype SeparatorAt(const QString& text)
+qsizetype SkipSpaces(QStringView text, qsizetype at)
 {
-    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-    qsizetype blank = text.indexOf(QLatin1Char(' '));
-    while (blank >= 0 && GbkWidth(QStringView(text).left(blank)) < kBlankSeparatorWidth)
-        blank = text.indexOf(QLatin1Char(' '), blank + 1);
-    if (tab < 0)
-        return blank;
-    return blank < 0 ? tab : qMin(tab, blank);
+    while (at < text.size() && text[at].isSpace())
+        ++at;
+    return at;
 }
 } // namespace
 
-QStringList Parse(const QStringList& lines)
+QStringList Parse(QStringView text)
 {
-    QString text = GradeCounts::JoinLines(lines);
+    // The lines were one text joined by blanks: a line end short of width 3 belongs to the name.
+    QString joined = text.toString();
+    std::replace(joined.begin(), joined.end(), QLatin1Char('\n'), QLatin1Char(' '));
+    qsizetype end = joined.size();
+    while (end > 0 && joined[end - 1].isSpace())
+        --end;
+    const QStringView body = QStringView(joined).first(end);
 
     QStringList names;
-    while (!text.isEmpty()) {
-        const qsizetype sep = SeparatorAt(text);
-        const QString name = sep < 0 ? text : text.left(sep);
-        text = sep < 0 ? QString() : text.mid(sep + 1).trimmed();
-        if (name.isEmpty() || GbkWidth(name) > MaxNameWidth || !HasNoReservedChars(name, true) || names.contains(name))
+    QSet<QStringView> seen;
+    qsizetype at = SkipSpaces(body, 0);
+    while (at < body.size()) {
+        qsizetype sep = at;
+        int width = 0;
+        while (sep < body.size() && body[sep] != QLatin1Char('\t')
+               && !(body[sep] == QLatin1Char(' ') && width >= kBlankSeparatorWidth)) {
+            width += GbkWidth(body[sep]);
+            ++sep;
+        }
+        const QStringView name = body.sliced(at, sep - at);
+        at = SkipSpaces(body, sep + 1);
+        if (name.isEmpty() || width > MaxNameWidth || seen.contains(name))
             continue;
-        names.append(name);
+        const QString kept = name.toString();
+        if (!HasNoReservedChars(kept, true))
+            continue;
+        seen.insert(name);
+        names.append(kept);
     }
     return names;
 }
@@ -47,12 +66,12 @@ QString Format(const QStringList& names)
     return text;
 }
 
-QStringList Load(const QString& path)
+QStringList Load(const QString& path, IPrompts& prompts)
 {
-    QStringList lines;
-    if (!TextFile::ReadLines(path, &lines))
+    QString text;
+    if (NameFile::Read(path, prompts, &text) != NameFile::Outcome::Read)
         return {};
-    return Parse(lines);
+    return Parse(text);
 }
 
 bool Save(const QString& path, const QStringList& names)

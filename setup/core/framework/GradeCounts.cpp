@@ -19,12 +19,4 @@ bool Step(QList<GradeCount>& grades, int row, int step, int minimum, const QStri
     return true;
 }
 
-QString JoinLines(const QStringList& lines)
-{
-    QString text;
-    for (const QString& line : lines)
-        text += line + QLatin1Char(' ');
-    return text.trimmed();
-}
-
 } // namespace GradeCounts

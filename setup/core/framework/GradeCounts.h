@@ -20,7 +20,4 @@ constexpr int MaxClasses = 99;
 // false with the limit's message (belowText under the minimum), or for a row out of range.
 bool Step(QList<GradeCount>& grades, int row, int step, int minimum, const QString& belowText, IPrompts& prompts);
 
-// The lines of an imported file joined into one text, each followed by one blank, trimmed.
-QString JoinLines(const QStringList& lines);
-
 } // namespace GradeCounts

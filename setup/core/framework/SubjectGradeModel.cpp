@@ -1,11 +1,11 @@
 #include "setup/core/framework/SubjectGradeModel.h"
 
 #include "platform/core/Prompts.h"
-#include "platform/core/TextFile.h"
 #include "school/formats/TextHelpers.h"
 #include "school/store/RecordSets.h"
 #include "setup/core/framework/FrameworkTexts.h"
 #include "setup/core/framework/SubjectListImport.h"
+#include "setup/core/lists/NameFile.h"
 
 namespace {
 const QChar kGroupMark = QLatin1Char('^');
@@ -113,12 +113,17 @@ SubjectGradeModel::AddResult SubjectGradeModel::AddName(const QString& text, boo
 
 bool SubjectGradeModel::ImportFile(const QString& path, IPrompts& prompts)
 {
-    QStringList lines;
-    if (!TextFile::ReadLines(path, &lines)) {
+    QString text;
+    switch (NameFile::Read(path, prompts, &text)) {
+    case NameFile::Outcome::CannotRead:
         prompts.Message(FrameworkTexts::ImportFailed, QString());
         return false;
+    case NameFile::Outcome::Refused:
+        return false;
+    case NameFile::Outcome::Read:
+        break;
     }
-    const SubjectListImport::Result read = SubjectListImport::Parse(lines);
+    const SubjectListImport::Result read = SubjectListImport::Parse(text);
     switch (read.status) {
     case SubjectListImport::Result::TooLong:
         prompts.Message(FrameworkTexts::ImportFailed, QString());

@@ -1,25 +1,38 @@
 #include "setup/core/framework/SubjectListImport.h"
 
-#include "setup/core/framework/GradeCounts.h"
 #include "school/formats/NameSeparator.h"
 #include "school/formats/TextHelpers.h"
-#include "platform/core/TextWidth.h"
 
 namespace SubjectListImport {
 
-Result Parse(const QStringList& lines)
+namespace {
+qsizetype SkipSpaces(QStringView text, qsizetype at)
 {
-    QString text = GradeCounts::JoinLines(lines);
+    while (at < text.size() && text[at].isSpace())
+        ++at;
+    return at;
+}
+} // namespace
+
+Result Parse(QStringView text)
+{
+    // Each name is taken from the text trimmed at both ends, as when the lines were one text.
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    const QStringView body = text.first(end);
 
     Result result;
-    while (!text.isEmpty()) {
-        const NameSeparator sep = FindNameSeparator(text, false);
-        const QString name = text.left(sep.nameEnd);
-        text = text.mid(sep.restStart).trimmed();
+    qsizetype at = SkipSpaces(body, 0);
+    while (at < body.size()) {
+        const QStringView rest = body.sliced(at);
+        const NameSeparator sep = FindNameSeparator(rest, false, MaxNameWidth);
+        if (sep.nameWidth > MaxNameWidth)
+            return {Result::TooLong, {}, {}};
+        const QString name = rest.first(sep.nameEnd).toString();
+        at = SkipSpaces(body, at + sep.restStart);
         if (name.isEmpty())
             continue;
-        if (GbkWidth(name) > MaxNameWidth)
-            return {Result::TooLong, {}, {}};
         if (!HasNoReservedChars(name, true))
             return {Result::Reserved, {}, name};
         result.names.append(name);

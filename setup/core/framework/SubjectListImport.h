@@ -2,8 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
-// The names of a subject list file: lines joined by blanks, cut at the name separators.
+// The names of a subject list file, cut at the name separators.
 namespace SubjectListImport {
 
 constexpr int MaxNameWidth = 20;   // 10 Chinese characters
@@ -15,9 +16,9 @@ struct Result {
     QString offending;     // Reserved: the name that holds a reserved character
 };
 
-// lines are the file's lines. Empty pieces between separators are skipped; one name over
-// 20 width units, one holding a reserved character ("+" included) or more than 200 names
-// fail the whole list.
-Result Parse(const QStringList& lines);
+// text is the file's lines, each followed by "\n", read in one pass. Empty pieces between
+// separators are skipped; one name over 20 width units, one holding a reserved character ("+"
+// and control characters included) or more than 200 names fail the whole list.
+Result Parse(QStringView text);
 
 } // namespace SubjectListImport

@@ -2,6 +2,7 @@
 
 #include "setup/core/teachers/RosterText.h"
 #include "setup/core/teachers/TeacherTexts.h"
+#include "setup/core/lists/NameFile.h"
 
 #include "platform/core/Prompts.h"
 #include "platform/core/TextFile.h"
@@ -11,6 +12,7 @@
 #include "school/store/RecordSets.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 void CRosterModel::Load(CDatabase& db)
 {
@@ -137,12 +139,17 @@ int CRosterModel::Import(IPrompts& prompts)
 
 int CRosterModel::ImportFile(const QString& path, IPrompts& prompts)
 {
-    QStringList lines;
-    if (!TextFile::ReadLines(path, &lines)) {
+    QString text;
+    switch (NameFile::Read(path, prompts, &text)) {
+    case NameFile::Outcome::CannotRead:
         prompts.Message(TeacherTexts::ImportFailed, QString());
         return -1;
+    case NameFile::Outcome::Refused:
+        return -1;
+    case NameFile::Outcome::Read:
+        break;
     }
-    const RosterText::ReadResult read = RosterText::Parse(lines);
+    const RosterText::ReadResult read = RosterText::Parse(text);
     if (read.status == RosterText::ReadResult::Status::Reserved) {
         prompts.Message(QLatin1Char('[') + read.badName + QStringLiteral("] ") + TeacherTexts::ReservedBefore
                             + ReservedNameChars + TeacherTexts::ReservedAfter,
@@ -155,10 +162,14 @@ int CRosterModel::ImportFile(const QString& path, IPrompts& prompts)
     }
     if (read.capped)
         prompts.Message(TeacherTexts::ImportCapped, QString());
+    QSet<QString> known;
+    for (const RosterEntry& e : m_entries)
+        known.insert(e.name);
     int added = 0;
     for (const QString& name : read.names) {
-        if (IsDuplicateName(name))
+        if (known.contains(name))
             continue;
+        known.insert(name);
         m_entries.append({name, {}});
         ++added;
     }

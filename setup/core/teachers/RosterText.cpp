@@ -3,23 +3,34 @@
 #include "school/formats/NameSeparator.h"
 #include "school/formats/TextHelpers.h"
 
+#include <algorithm>
+
 namespace RosterText {
 
-ReadResult Parse(const QStringList& lines)
+namespace {
+// Whether text holds anything but separators and white space, that is, another name.
+bool HoldsAName(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar ch) {
+        return !ch.isSpace() && ch != QLatin1Char(',') && ch != QChar(0xFF0C);
+    });
+}
+} // namespace
+
+ReadResult Parse(QStringView text)
 {
     ReadResult result;
-    QString text;
-    for (const QString& line : lines)
-        text += line + QLatin1Char(',');
-    while (!text.isEmpty()) {
-        const NameSeparator sep = FindNameSeparator(text, true);
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const QStringView rest = text.sliced(at);
+        const NameSeparator sep = FindNameSeparator(rest, true, MaxReadNameWidth);
         if (sep.nameWidth > MaxReadNameWidth) {
             result = {};
             result.status = ReadResult::Status::TooLong;
             return result;
         }
-        const QString name = text.left(sep.nameEnd).trimmed();
-        text = text.mid(sep.restStart);
+        const QString name = rest.first(sep.nameEnd).trimmed().toString();
+        at += sep.restStart;
         if (name.isEmpty())
             continue;
         if (!HasNoReservedChars(name, true)) {
@@ -30,7 +41,7 @@ ReadResult Parse(const QStringList& lines)
         }
         result.names << name;
         if (result.names.size() >= MaxNames) {
-            result.capped = true;
+            result.capped = HoldsAName(text.sliced(at));
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The roster as a text file: read from names separated by blanks, commas, tabs or line ends;
 // written as every name followed by a tab, on one line.
@@ -15,14 +16,14 @@ struct ReadResult {
     enum class Status { Ok, TooLong, Reserved };
     Status status = Status::Ok;
     QStringList names;      // trimmed, none empty, in file order
-    bool capped = false;    // reading stopped at MaxNames
+    bool capped = false;    // reading stopped at MaxNames with names left unread
     QString badName;        // the name holding a reserved character
 };
 
-// The names of the file's lines. Empty names (two separators in a row, the tab that ends an
-// exported line) are skipped; a name with a character of the stored texts' separators, or "+",
-// refuses the whole file.
-ReadResult Parse(const QStringList& lines);
+// The names of a file's text (its lines, each followed by "\n"), read in one pass. Empty names
+// (two separators in a row, the tab that ends an exported line) are skipped; a name with a
+// character of the stored texts' separators, "+" or a control character refuses the whole file.
+ReadResult Parse(QStringView text);
 QString Format(const QStringList& names);
 
 } // namespace RosterText

@@ -130,7 +130,7 @@ void SubjectGradePage::onTypeActivated(int index)
 
 void SubjectGradePage::openCustomGrades(bool fromTypeChoice)
 {
-    CustomGradesDlg dlg(DepartmentFile::Load(m_departmentsPath), fromTypeChoice ? QList<GradeCount>() : m_model.Grades(),
+    CustomGradesDlg dlg(DepartmentFile::Load(m_departmentsPath, m_prompts), fromTypeChoice ? QList<GradeCount>() : m_model.Grades(),
                         !fromTypeChoice, m_departmentsPath, m_prompts, this);
     // An unchanged list comes back as it went in; the grade subjects are to be looked at anyway.
     if (runDialog(dlg) == QDialog::Accepted)

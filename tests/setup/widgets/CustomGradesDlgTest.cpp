@@ -39,7 +39,7 @@ TEST(CustomGradesDlg, BuildsGradesAndKeepsTheDepartments)
     EXPECT_EQ(dlg.CountList()->item(0)->text(), QStringLiteral("7"));
 
     dlg.accept();
-    EXPECT_EQ(DepartmentFile::Load(path), (QStringList{"会计", "计算机"}));
+    EXPECT_EQ(DepartmentFile::Load(path, prompts), (QStringList{"会计", "计算机"}));
 }
 
 TEST(CustomGradesDlg, DepartmentFileThatCannotBeWrittenIsReportedAndKept)

@@ -1,0 +1,42 @@
+#include "setup/core/lists/NameFile.h"
+
+#include "setup/core/lists/NameFileTexts.h"
+
+#include "platform/core/Prompts.h"
+#include "platform/core/TextFile.h"
+
+#include <QDir>
+
+#include <utility>
+
+namespace NameFile {
+
+Outcome Read(const QString& path, IPrompts& prompts, QString* text)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    TextFile::LineText read;
+    switch (TextFile::ReadLineText(path, MaxBytes, &read)) {
+    case TextFile::ReadStatus::CannotRead:
+        return Outcome::CannotRead;
+    case TextFile::ReadStatus::TooLarge:
+        prompts.Message(NameFileTexts::TooLarge.arg(shown, QString::number(MaxBytes / (1024 * 1024))), QString(),
+                        IPrompts::Icon::Warning);
+        return Outcome::Refused;
+    case TextFile::ReadStatus::Ok:
+        break;
+    }
+    if (!read.leftOut.isEmpty()) {
+        QStringList numbers;
+        for (int i = 0; i < read.leftOut.size() && i < MaxListedLines; ++i)
+            numbers << QString::number(read.leftOut[i]);
+        QString listed = numbers.join(NameFileTexts::LineJoin);
+        if (read.leftOut.size() > MaxListedLines)
+            listed += NameFileTexts::MoreLines;
+        prompts.Message(NameFileTexts::LinesLeftOut.arg(shown, QString::number(read.leftOut.size()), listed), QString(),
+                        IPrompts::Icon::Warning);
+    }
+    *text = std::move(read.text);
+    return Outcome::Read;
+}
+
+} // namespace NameFile
