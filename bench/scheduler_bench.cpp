@@ -1,10 +1,12 @@
 // Scheduler benchmark on realistic schools (tests/support/RealisticSchool.h): every cell a
 // lesson, teachers across grades, forbidden half days, a 体育 limit per period, one double period
-// per class; and a tight profile where most of the teachers' free cells are forbidden. For 12,
-// 36, 72 and 144 classes and both profiles it runs the whole-school scheduler once on each of
-// many schools at MaxAuto 30, saving into a database file, and prints the share of complete runs,
-// the median scheduling and save times and the compliance check of what was saved.
-// Usage: scheduler_bench [schools] [only]   (default 50; only: one profile and size, e.g. plain-C72)
+// per class; a tight profile where 80% of the teachers' free cells are forbidden, and a very tight
+// one with 90% (36, 72 and 144 classes only). For 12, 36, 72 and 144 classes and each profile it
+// runs the whole-school scheduler once on each of many schools at MaxAuto 30, saving into a
+// database file, and prints the share of complete runs, the median scheduling and save times and
+// the compliance check of what was saved.
+// Usage: scheduler_bench [schools] [only] [maxauto]
+//        (default 50; only: one profile and size, e.g. plain-C72 or verytight-C72, or "all")
 //        scheduler_bench --db PATH ...   (a school's own database file, see SchoolFileMode.h)
 
 #include "tests/support/RealisticSchool.h"
@@ -99,20 +101,26 @@ int main(int argc, char** argv)
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     struct Size { const char* name; int grades, classesPerGrade; };
     const Size sizes[] = {{"C12", 3, 4}, {"C36", 6, 6}, {"C72", 6, 12}, {"C144", 12, 12}};
-    const int maxAuto = 30;
+    struct Profile { const char* name; bool tight; int tightPercent; int fewestClasses; };
+    const Profile profiles[] = {{"plain", false, 80, 0}, {"tight", true, 80, 0}, {"verytight", true, 90, 36}};
+    const int maxAuto = argc > 3 ? std::max(1, std::atoi(argv[3])) : 30;
     int totalFindings = 0;
     double plain72 = 0, plain144 = 0;
-    for (bool tight : {false, true})
+    for (const Profile& pr : profiles)
         for (const Size& size : sizes) {
-            const char* profile = tight ? "tight" : "plain";
-            if (!only.isEmpty() && only != QLatin1String(profile) + QLatin1Char('-') + QLatin1String(size.name))
+            const char* profile = pr.name;
+            const bool tight = pr.tight;
+            if (size.grades * size.classesPerGrade < pr.fewestClasses)
+                continue;
+            if (!only.isEmpty() && only != QLatin1String("all")
+                && only != QLatin1String(profile) + QLatin1Char('-') + QLatin1String(size.name))
                 continue;
             std::vector<double> schedule, save, repairs;
             int complete = 0, findings = 0, knownFindings = 0;
             long savedClasses = 0, classes = 0;
             for (int k = 0; k < schools; ++k) {
                 const realistic::School rs =
-                    realistic::Make({size.grades, size.classesPerGrade, tight, 100u + uint32_t(k)});
+                    realistic::Make({size.grades, size.classesPerGrade, tight, 100u + uint32_t(k), pr.tightPercent});
                 const int C = rs.school.classCount();
                 if (k < 3)
                     for (int u = 1; u <= C; ++u)
@@ -126,7 +134,7 @@ int main(int argc, char** argv)
                 repairs.push_back(r.repairs);
                 classes += C;
             }
-            std::printf("%s %-5s MaxAuto %d complete %d/%d (%.0f%%) classes-saved %.0f%% median-ms schedule %.1f "
+            std::printf("%-9s %-5s MaxAuto %d complete %d/%d (%.0f%%) classes-saved %.0f%% median-ms schedule %.1f "
                         "save %.1f repaired-classes %.0f findings %d known-week-findings %d\n",
                         profile, size.name, maxAuto, complete, schools, 100.0 * complete / schools,
                         100.0 * double(savedClasses) / double(classes), Median(schedule), Median(save), Median(repairs), findings,

@@ -48,7 +48,7 @@ void Scheduler::ParseGradeRules(int grade)
     rules.afternoonLimits = limits.afternoon;
 }
 
-static int itemCount(const QString& item, int us)
+int Scheduler::itemCount(const QString& item, int us)
 {
     const int eq = int(item.indexOf(QLatin1Char('=')));
     return (eq < 0 ? item.mid(us + 1) : item.mid(us + 1, eq - us - 1)).toInt();
@@ -479,6 +479,18 @@ int Scheduler::RunTrials(int maxAuto)
     return maxAuto <= 3 ? maxAuto : std::max(3, maxAuto / 6);
 }
 
+// The subjects of a plan that may not stand on neighbouring days: those with two lessons.
+QStringList Scheduler::adjacentSubjectsOf(const QStringList& items)
+{
+    QStringList subjects;
+    for (const QString& item : items) {
+        const int us = int(item.indexOf(QLatin1Char('_')));
+        if (us >= 0 && item.mid(us, 3) == QLatin1String("_2=") && subjects.size() < 10)
+            subjects << item.left(us);
+    }
+    return subjects;
+}
+
 bool Scheduler::scheduleClass(int ordinal, bool inRun)
 {
     m_inRun = inRun;
@@ -492,14 +504,8 @@ bool Scheduler::scheduleClass(int ordinal, bool inRun)
     }
     if (inRun)
         orderItems();
-    if (rules.school->adjacentSwitch) {
-        rules.adjacentSubjects.clear();
-        for (const QString& item : plan) {
-            const int us = int(item.indexOf(QLatin1Char('_')));
-            if (us >= 0 && item.mid(us, 3) == QLatin1String("_2=") && rules.adjacentSubjects.size() < 10)
-                rules.adjacentSubjects << item.left(us);
-        }
-    }
+    if (rules.school->adjacentSwitch)
+        rules.adjacentSubjects = adjacentSubjectsOf(plan);
     const int savedMode = rules.checkMode;
     rules.checkMode = AutoRun;
     const int maxAuto = ClampMaxAuto(rules.maxAuto);
@@ -559,190 +565,6 @@ bool Scheduler::scheduleClass(int ordinal, bool inRun)
     return false;
 }
 
-// The cells of a class that the run filled: those empty when the run began.
-WeekInts Scheduler::filledByRun(int ordinal, const WeekCells& week) const
-{
-    const Frame& f = rules.school->frame;
-    WeekInts filled{};
-    for (int p = 1; p <= f.periods() && p <= MaxPeriods; ++p)
-        for (int d = 1; d <= f.days && d <= MaxDays; ++d)
-            filled[p][d] = !week[p][d].isEmpty() && m_runStart.cell(ordinal, p, d).text.isEmpty() ? 1 : 0;
-    return filled;
-}
-
-bool Scheduler::VerifyClass(int ordinal, const WeekCells& week, const WeekInts& filled, const WeekInts& pairs,
-                            int trial, const QStringList& adjacentSubjects)
-{
-    const SchoolData& s = *rules.school;
-    const Frame& f = s.frame;
-    rules.shownOrdinal = ordinal;
-    rules.cells = week;
-    rules.trial = trial;
-    rules.adjacentSubjects = adjacentSubjects;
-    const HalfDayLimits limits = ReadHalfDayLimits(s.gradeRules.value(s.gradeOfOrdinal(ordinal)));
-    rules.morningLimits = limits.morning;
-    rules.afternoonLimits = limits.afternoon;
-    const int savedMode = rules.checkMode;
-    rules.checkMode = AutoRun;
-    bool ok = true;
-    for (int p = 1; p <= f.periods() && p <= MaxPeriods && ok; ++p)
-        for (int d = 1; d <= f.days && d <= MaxDays && ok; ++d) {
-            if (!filled[p][d])
-                continue;
-            const QString text = week[p][d];
-            if (pairs[p][d]) {
-                // The double period as it was placed: the day without its pair passes the
-                // once-per-day rule, each of its cells the rest of the test.
-                const QString subject = PlacementRules::CellSubject(text);
-                for (int q = 1; q <= f.periods() && q <= MaxPeriods; ++q)
-                    if (pairs[q][d] && PlacementRules::CellSubject(week[q][d]) == subject)
-                        rules.cells[q][d].clear();
-                ok = !rules.CheckOncePerDay(d, subject);
-                for (int q = 1; q <= f.periods() && q <= MaxPeriods; ++q)
-                    rules.cells[q][d] = week[q][d];
-                rules.cells[p][d].clear();
-                rules.skipOncePerDay = true;
-                ok = ok && rules.CheckPlacement(p, d, text) == Hint::Allowed;
-                rules.skipOncePerDay = false;
-            } else {
-                rules.cells[p][d].clear();
-                ok = rules.CheckPlacement(p, d, text) == Hint::Allowed;
-            }
-            rules.cells[p][d] = text;
-        }
-    rules.checkMode = savedMode;
-    return ok;
-}
-
-// A class of a grade or school run that its trials could not complete: the lessons still to
-// place go into its free cells and the search moves lessons of the run's classes until no
-// rule is broken, a round at a time, each round counting as a trial for the relaxation.
-bool Scheduler::repairClass(int ordinal)
-{
-    const SchoolData& s = *rules.school;
-    const int days = s.frame.days;
-    const int maxAuto = rules.maxAuto;
-    const WeekCells partial = rules.cells;
-    const WeekInts partialPairs = pairCells;
-    const QStringList adjacent = rules.adjacentSubjects;
-    const QStringList morning = rules.morningLimits, afternoon = rules.afternoonLimits;
-    auto fixedOf = [&](int u, const WeekCells& week, const WeekInts& pairs) {
-        const WeekInts filled = filledByRun(u, week);
-        WeekInts fixed{};
-        for (int p = 1; p <= MaxPeriods; ++p)
-            for (int d = 1; d <= MaxDays; ++d)
-                fixed[p][d] = !filled[p][d] && !week[p][d].isEmpty() && !pairs[p][d] ? 1 : 0;
-        // Cells the run left empty but that held something before stay as they are too.
-        for (int p = 1; p <= s.frame.periods() && p <= MaxPeriods; ++p)
-            for (int d = 1; d <= days && d <= MaxDays; ++d)
-                if (!m_runStart.cell(u, p, d).text.isEmpty())
-                    fixed[p][d] = 1;
-        return fixed;
-    };
-    ScopeSearch search(s, stored, &m_teacherCells);
-    QList<int> uppers;
-    for (int r = 0; r < s.frame.periods(); ++r)
-        if (const int u = PairUpperPeriod(r); u != 0 && !uppers.contains(u))
-            uppers << u;
-    search.SetPairUppers(uppers);
-    for (const RunClass& r : m_runDone) {
-        ScopeSearch::ClassSetup c;
-        c.ordinal = r.ordinal;
-        c.week = stored.classWeek(r.ordinal);
-        c.pairs = r.pairs;
-        c.fixed = fixedOf(r.ordinal, c.week, r.pairs);
-        c.strict = r.trial < rules.classThreshold();
-        c.adjacentSubjects = r.adjacentSubjects;
-        search.AddClass(c);
-    }
-    ScopeSearch::ClassSetup x;
-    x.ordinal = ordinal;
-    x.week = partial;
-    x.pairs = partialPairs;
-    x.fixed = fixedOf(ordinal, partial, partialPairs);
-    x.adjacentSubjects = adjacent;
-    search.AddClass(x);
-    // The double periods the trials could not place go to the search as pairs.
-    QHash<QString, int> missingPairs;
-    for (const DoublePeriodWish& w : ReadDoublePeriodWishes(gradeRuleText))
-        missingPairs[w.subject] += std::max(0, w.groups - CountDoublePeriods(w.subject));
-    QStringList unplaced, unplacedPairs;
-    for (const QString& line : RemainingLines()) {
-        const int us = int(line.indexOf(QLatin1Char('_')));
-        const QString descriptor = AssignmentItemToDescriptor(line);
-        int count = itemCount(line, us);
-        for (int& pairs = missingPairs[PlacementRules::CellSubject(line)]; pairs > 0 && count >= 2; --pairs) {
-            unplacedPairs << descriptor;
-            count -= 2;
-        }
-        for (int i = 0; i < count; ++i)
-            unplaced << descriptor;
-    }
-    // A wish that the plan cannot meet fails in a run as in the class's own trials.
-    for (int left : std::as_const(missingPairs))
-        if (left > 0)
-            return false;
-    if (!search.AddUnplaced(unplaced, unplacedPairs))
-        return false;
-    search.SetKeepGoing([this] { return keepGoing(m_progress.round); });
-    for (int round = rules.trial; round < maxAuto; ++round) {
-        if (!keepGoing(round + 1))
-            break;
-        search.SetStrict(ordinal, round < rules.classThreshold());
-        ++stats.trials;
-        if (!search.Search(RepairMovesPerRound, random))
-            continue;
-        // The placement test judges the result: every class the search changed, as stored.
-        const QList<int> changed = search.ChangedOrdinals();
-        QList<QPair<int, WeekCells>> previous;
-        for (int u : changed) {
-            previous.append({u, stored.classWeek(u)});
-            stored.setClassWeek(u, search.WeekOf(u), days);
-        }
-        bool ok = true;
-        for (int u : changed) {
-            const WeekCells week = search.WeekOf(u);
-            const RunClass* r = nullptr;
-            for (const RunClass& done : m_runDone)
-                if (done.ordinal == u)
-                    r = &done;
-            const WeekInts pairs = search.PairsOf(u);
-            const int trial = r ? r->trial : round;
-            ok = ok && VerifyClass(u, week, filledByRun(u, week), pairs, trial, r ? r->adjacentSubjects : adjacent);
-        }
-        rules.shownOrdinal = ordinal;
-        rules.adjacentSubjects = adjacent;
-        rules.morningLimits = morning;
-        rules.afternoonLimits = afternoon;
-        // And the class must be whole: every lesson of its plan and its double periods.
-        rules.cells = search.WeekOf(ordinal);
-        ok = ok && ClassComplete() && DoublePeriodsMet();
-        if (!ok) {
-            for (const auto& [u, week] : previous)
-                stored.setClassWeek(u, week, days);
-            rules.cells = partial;
-            rules.trial = round + 1;
-            return false;
-        }
-        // The failing class itself is stored by the run as every completed class is.
-        for (const auto& [u, week] : previous)
-            if (u == ordinal)
-                stored.setClassWeek(u, week, days);
-        rules.trial = round + 1;
-        pairCells = search.PairsOf(ordinal);
-        for (RunClass& done : m_runDone)
-            if (changed.contains(done.ordinal))
-                done.pairs = search.PairsOf(done.ordinal);
-        lastDoublePeriodsOk = true;
-        m_completedTrial = round;
-        ++stats.repairs;
-        return true;
-    }
-    rules.cells = partial;
-    rules.trial = maxAuto;
-    return false;
-}
-
 bool Scheduler::keepGoing(int round)
 {
     if (stats.stopped)
@@ -761,6 +583,7 @@ void Scheduler::beginRun()
     m_progress = {};
     stats.stopped = false;
     m_runDone.clear();
+    m_ahead.clear();
     m_teacherCells.clear();
     stats.classesSaved = 0;
     stats.firstFailedOrdinal = 0;
@@ -789,6 +612,10 @@ bool Scheduler::finishRun(bool ok)
         }
     }
     m_runDone.clear();
+    // What a repair completed ahead of the run's end stays as it was before the run.
+    for (auto it = m_ahead.cbegin(); it != m_ahead.cend(); ++it)
+        stored.setClassWeek(it.key(), m_runStart.classWeek(it.key()), rules.school->frame.days);
+    m_ahead.clear();
     m_runStart = StoredTimetable();
     return ok;
 }
@@ -802,6 +629,19 @@ bool Scheduler::runClassesOfGrade(int grade)
         const int ordinal = first + k;
         m_progress.ordinal = ordinal;
         ++m_progress.index;
+        if (auto it = m_ahead.find(ordinal); it != m_ahead.end()) {
+            // A repair has already completed it.
+            loadClass(ordinal);
+            if (!keepGoing(1)) {
+                stats.firstFailedOrdinal = ordinal;
+                return false;
+            }
+            pairCells = it->pairs;
+            rules.adjacentSubjects = it->adjacentSubjects;
+            m_runDone.append(*it);
+            m_ahead.erase(it);
+            continue;
+        }
         if (!scheduleClass(ordinal, true)) {
             stats.firstFailedOrdinal = ordinal;
             return false;
@@ -820,6 +660,7 @@ bool Scheduler::AutoScheduleGrade(int grade)
         return false;
     beginRun();
     m_progress.total = rules.school->classCounts.value(grade);
+    m_runLast = rules.school->firstOrdinalOfGrade(grade) + m_progress.total - 1;
     return endRun(runClassesOfGrade(grade));
 }
 
@@ -831,6 +672,7 @@ bool Scheduler::AutoScheduleAllGrades()
     beginRun();
     for (int g = 0; g < rules.school->gradeCount(); ++g)
         m_progress.total += rules.school->classCounts.value(g);
+    m_runLast = rules.school->classCount();
     bool ok = true;
     for (int g = 0; g < rules.school->gradeCount() && ok; ++g)
         ok = runClassesOfGrade(g);

@@ -140,6 +140,8 @@ private:
         WeekInts pairs;
         QStringList adjacentSubjects;
     };
+    static int itemCount(const QString& item, int us);
+    static QStringList adjacentSubjectsOf(const QStringList& items);
     std::vector<int> remainingCounts() const;
     mutable QStringList m_planParsed;
     mutable std::vector<int> m_planCounts, m_planHeads;
@@ -152,6 +154,24 @@ private:
     void loadClass(int ordinal);
     bool scheduleClass(int ordinal, bool inRun);
     bool repairClass(int ordinal);
+    // Rounds of a repair over the classes done so far before the classes ahead join the search,
+    // and the moves a round of that wider search adds per class ahead.
+    static constexpr int NarrowRepairRounds = 2;
+    static constexpr int WideMovesPerClass = 100;
+    enum class RoundResult { Unsolved, Rejected, Solved };
+    RoundResult repairRound(ScopeSearch& search, int ordinal, int round, int moves, QList<RunClass>& ahead);
+    bool lessonsToPlace(QStringList& unplaced, QStringList& unplacedPairs) const;
+    WeekInts fixedInRun(int ordinal, const WeekCells& week, const WeekInts& pairs) const;
+    void addClassesAhead(ScopeSearch& search, int ordinal, QList<RunClass>& ahead);
+    struct ClassState;
+    ClassState saveState() const;
+    void restoreState(const ClassState& state);
+    // The plan, grade rules and week of a class as the scheduler's current class.
+    void enterClass(int ordinal, const WeekCells& week);
+    // Classes after the current one that a repair completed, stored but not yet taken by the
+    // run; the rows of those the run never reaches are put back when it ends.
+    QHash<int, RunClass> m_ahead;
+    int m_runLast = 0;  // the last class of the run
     WeekInts filledByRun(int ordinal, const WeekCells& week) const;
     void beginRun();
     bool finishRun(bool ok);

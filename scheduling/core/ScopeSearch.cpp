@@ -44,6 +44,14 @@ void ScopeSearch::AddClass(const ClassSetup& setup)
     m_classes.push_back(std::move(k));
 }
 
+void ScopeSearch::RemoveLastClass()
+{
+    if (m_classes.empty() || m_built)
+        return;
+    m_classOfOrdinal.remove(m_classes.back().setup.ordinal);
+    m_classes.pop_back();
+}
+
 bool ScopeSearch::AddUnplaced(const QStringList& descriptors, const QStringList& pairDescriptors)
 {
     if (m_classes.empty())
@@ -158,6 +166,8 @@ void ScopeSearch::build(CRandom& random)
     m_built = true;
     // Lessons of every class: the run's classes as set up, the others as stored.
     std::vector<std::pair<int, int>> pending;  // lesson, cell still to place
+    std::vector<int> deferred;                 // lessons to place, placed after the others
+    std::vector<std::vector<int>> freeOf(m_classes.size());
     for (int ordinal = 1; ordinal <= m_stored.classCount(); ++ordinal) {
         const int ci = m_classOfOrdinal.value(ordinal, -1);
         for (int p = 1; p <= m_P; ++p)
@@ -207,7 +217,8 @@ void ScopeSearch::build(CRandom& random)
         if (freeCells.size() < size_t(k.unplaced.size()))
             m_infeasible = true;
         for (int i = 0; i < k.unplaced.size() && i < int(freeCells.size()); ++i)
-            pending.push_back({addLesson(k.unplaced[i], int(ci), freeCells[size_t(i)], true), freeCells[size_t(i)]});
+            deferred.push_back(addLesson(k.unplaced[i], int(ci), freeCells[size_t(i)], true));
+        freeOf[ci] = std::move(freeCells);
     }
     // The double periods the trials placed: two cells of one subject, one above the other.
     std::vector<int> lessonAt(size_t(m_N), -1);
@@ -311,6 +322,7 @@ void ScopeSearch::build(CRandom& random)
     m_sdLater = m_sdStrictMorning = m_sdStrictLater = m_sdMorning;
     for (const auto& [lesson, cell] : pending)
         place(lesson, cell, 1);
+    placeGreedily(deferred, freeOf, random);
     for (RunClass& k : m_classes)
         k.initialAt = k.at;
     m_tabu.assign(m_lessons.size() * size_t(m_N), 0);
@@ -700,13 +712,9 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
         return false;
     if (m_cost == 0)
         return true;
-    m_candidates.clear();
-    std::fill(m_inCandidates.begin(), m_inCandidates.end(), 0);
-    for (int l = 0; l < int(m_lessons.size()); ++l)
-        if (conflicted(l)) {
-            m_inCandidates[size_t(l)] = 1;
-            m_candidates.push_back(l);
-        }
+    collectCandidates();
+    if (m_bestCells.empty() || m_cost < m_bestCost)
+        keepBest();
     struct Candidate {
         int target, kind, mover;
     };
@@ -715,6 +723,13 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
         if (m_keepGoing && it % KeepGoingMoves == KeepGoingMoves - 1 && !m_keepGoing())
             return false;
         ++m_iteration;
+        if (m_cost < m_bestCost) {
+            keepBest();
+        } else if (m_iteration - m_bestIteration > StallMoves) {
+            // Stalled: back to the best week seen, shaken by a few random moves.
+            restoreBest();
+            m_walkLeft = PerturbMoves;
+        }
         int lesson = -1;
         while (!m_candidates.empty()) {
             const size_t i = size_t(random.Below(int(m_candidates.size())));
@@ -735,7 +750,9 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
         const int cls = l.cls;
         const int c1 = l.cell;
         const RunClass& k = m_classes[size_t(cls)];
-        const bool walk = random.Below(100) < 3;
+        const bool walk = m_walkLeft > 0 || random.Below(100) < 3;
+        if (m_walkLeft > 0)
+            --m_walkLeft;
         int bestDelta = 1 << 30;
         best.clear();
         // A candidate: the target cell; 0 swap, 1 chain, 2 double period; the lesson that moves

@@ -41,6 +41,8 @@ public:
     };
     // Classes of the run whose unfixed lessons may move; every other class stays as stored.
     void AddClass(const ClassSetup& setup);
+    // Takes back the last added class, before the search has begun.
+    void RemoveLastClass();
     // The upper periods u at which a double period (u, u + 1) may stand.
     void SetPairUppers(const QList<int>& uppers) { m_pairUppers = uppers; }
     // Lessons of the last added class still to place (descriptors), and double periods still to
@@ -97,6 +99,8 @@ private:
     int nameId(const QString& name);
     int addLesson(const QString& text, int cls, int cell, bool movable);
     void place(int lesson, int cell, int sign);
+    int placingCost(const Lesson& l, int cell) const;
+    void placeGreedily(const std::vector<int>& lessons, std::vector<std::vector<int>>& freeOf, CRandom& random);
     int classSubjectCost(const RunClass& k, int s) const;
     int clashCost(int name, int cell) const;
     int simCost(int s, int cell) const;
@@ -144,6 +148,16 @@ private:
     std::vector<RunClass> m_classes;
     QHash<int, int> m_classOfOrdinal;
     std::vector<int> m_tabu;               // lesson * N + cell: the iteration until which it is tabu
+    // The best week the search has seen; it goes back there, shaken, when it stalls.
+    static constexpr int StallMoves = 3000;
+    static constexpr int PerturbMoves = 8;
+    void collectCandidates();
+    void keepBest();
+    void restoreBest();
+    std::vector<int> m_bestCells;  // by lesson
+    int m_bestCost = 0;
+    int m_bestIteration = 0;
+    int m_walkLeft = 0;
     std::vector<int> m_candidates;
     std::vector<char> m_inCandidates;
     std::vector<uint64_t> m_keys;

@@ -6,7 +6,7 @@
 // period of 数学. A complete timetable is built first (days per subject, then each day's
 // periods by alternating-path edge colouring), the rules are derived so that it satisfies them,
 // and the week is blanked. The tight profile also forbids most of each teacher's cells that the
-// known week leaves free.
+// known week leaves free (80% of them; the very tight profile 90%).
 
 #include "platform/core/Random.h"
 #include "scheduling/core/SchoolData.h"
@@ -27,6 +27,7 @@ struct Options {
     int classesPerGrade = 4;
     bool tight = false;
     uint32_t seed = 1;
+    int tightPercent = 80;  // share of a teacher's free cells the tight profile forbids
 };
 
 struct School {
@@ -405,7 +406,7 @@ inline std::optional<School> TryMake(const Options& o, CRandom& rng)
                     teaches = teaches || weeks[size_t(u)][p][d].endsWith(QLatin1Char('_') + name);
                 if (teaches)
                     continue;
-                if (blocked[size_t(d)][size_t(t)][size_t(p)] || (o.tight && rng.Below(100) < 80))
+                if (blocked[size_t(d)][size_t(t)][size_t(p)] || (o.tight && rng.Below(100) < o.tightPercent))
                     cells.append({p, d});
             }
         AppendTeacherForbiddenEntry(sd.teacherForbidden, name, WriteDisablePos(cells));
