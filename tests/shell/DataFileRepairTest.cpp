@@ -1,3 +1,4 @@
+#include "platform/core/AtomicFile.h"
 #include "tests/support/ShellFixtures.h"
 
 #include "platform/core/Prompts.h"
@@ -107,7 +108,7 @@ TEST(DataFileRepair, DamagedPageWithoutCopiesIsRescuedRowByRowKeepingEachRowInIt
         EXPECT_TRUE(report.contains(line)) << line.toStdString() << "\n" << report.toStdString();
     EXPECT_TRUE(report.contains(aside.first()));
     // Nothing of the rescue's own is left in the folder.
-    EXPECT_TRUE(QDir(f.dir.path()).entryList({FileNames::CopyTempPrefix + QLatin1Char('*')}).isEmpty());
+    EXPECT_TRUE(QDir(f.dir.path()).entryList({AtomicFile::TempPrefix + QLatin1Char('*')}).isEmpty());
 }
 
 TEST(DataFileRepair, DeclinedRescueLeadsToThePickAndLeavesTheDamagedFileAsItWas)

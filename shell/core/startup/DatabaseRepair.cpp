@@ -1,6 +1,8 @@
 #include "shell/core/startup/DatabaseRepair.h"
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Database.h"
+#include "platform/core/DatabaseCopy.h"
 #include "platform/core/FileOps.h"
 #include "school/store/FileNames.h"
 #include "school/store/Schema.h"
@@ -36,7 +38,10 @@ Upgrade UpgradeFile(const QString& path)
         if (!passesIntegrity(db) || !Schema::MissingTables(db).isEmpty() || Schema::MissingColumns(db).isEmpty())
             return {};
         aside = DatabaseFiles::AsideName(path, QStringLiteral("before-upgrade"));
-        db.CopyTo(aside);
+        // The copy aside keeps the old layout, which the file check would refuse.
+        DatabaseCopy copy(aside);
+        if (!copy.CopyFrom(db) || !copy.Commit())
+            return {};
         const QStringList added = Schema::AddMissingColumns(db);
         if (added.isEmpty())
             QFile::remove(aside);
@@ -100,7 +105,7 @@ RescueOutcome RescueInto(const QString& damagedPath, const QString& target)
     // The new database is made under a name the start-up's clean-up knows, then put in place.
     QString temp;
     {
-        QTemporaryFile reserve(QFileInfo(target).absoluteDir().filePath(FileNames::CopyTempPrefix + QStringLiteral("XXXXXX")));
+        QTemporaryFile reserve(QFileInfo(target).absoluteDir().filePath(AtomicFile::TempPrefix + QStringLiteral("XXXXXX")));
         if (!reserve.open()) {
             outcome.error = QStringLiteral("无法写入：%1").arg(QFileInfo(target).absolutePath());
             return outcome;

@@ -59,7 +59,7 @@ TEST(CustomGradesDlg, DepartmentFileThatCannotBeWrittenIsReportedAndKept)
     }
     ASSERT_FALSE(prompts.shown.isEmpty());
     EXPECT_EQ(prompts.shown.last().text, FrameworkTexts::DepartmentsWriteFailed.arg(path));
-    EXPECT_EQ(DepartmentFile::Load(path), QStringList{QStringLiteral("会计")});
+    EXPECT_EQ(DepartmentFile::Load(path, prompts), QStringList{QStringLiteral("会计")});
 }
 
 TEST(SubjectGradePage, ChoosingOtherOpensTheCustomGrades)
