@@ -774,6 +774,8 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
             if (!build(target, kind, mover))
                 return;
             const int delta = moveDelta(m_move);
+            if (kind == 0)
+                m_swapDelta[size_t(target)] = delta;
             if (tabu && m_cost + delta > 0)
                 return;
             if (delta < bestDelta) {
@@ -792,6 +794,7 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
                         consider(t, 2, mover, m_tabu[size_t(mover) * size_t(m_N) + size_t(t)] > m_iteration);
                 }
         };
+        m_swapDelta.assign(size_t(m_N), 1 << 30);
         if (l.partner >= 0) {
             considerPair(lesson, false);
         } else {
@@ -813,10 +816,21 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
                 consider(c2, 1, lesson, tabu);
             }
         }
+        // No move improves: an ejection chain may.
+        bool ejected = false;
+        if (!walk && l.partner < 0 && bestDelta >= 0) {
+            int delta = 0;
+            ejected = ejectionChain(lesson, delta);
+            if (ejected) {
+                best.assign(1, {c1, 3, lesson});
+                bestDelta = delta;
+            }
+        }
         if (best.empty())
             continue;
-        const Candidate chosen = best[size_t(random.Below(int(best.size())))];
-        build(chosen.target, chosen.kind, chosen.mover);
+        const Candidate chosen = ejected ? best.front() : best[size_t(random.Below(int(best.size())))];
+        if (!ejected)
+            build(chosen.target, chosen.kind, chosen.mover);
         if (walk)
             bestDelta = moveDelta(m_move);
         const Lesson& mover = m_lessons[size_t(chosen.mover)];
@@ -833,6 +847,69 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
         touch(m_move);
     }
     return m_cost == 0;
+}
+
+// The lesson takes one of the cells where its swap cost least, the lesson there moves on to
+// the best cell of its class for it, and so on for up to EjectDepth lessons; the last takes the
+// cell the first left. TRUE, with the chain in m_move, when one lowers the cost.
+bool ScopeSearch::ejectionChain(int lesson, int& delta)
+{
+    const Lesson& l = m_lessons[size_t(lesson)];
+    const RunClass& k = m_classes[size_t(l.cls)];
+    const int c1 = l.cell;
+    std::vector<int> firsts;
+    for (int c = 0; c < m_N; ++c)
+        if (m_swapDelta[size_t(c)] < (1 << 30) && k.at[size_t(c)] >= 0)
+            firsts.push_back(c);
+    const size_t width = std::min(firsts.size(), size_t(EjectWidth));
+    std::partial_sort(firsts.begin(), firsts.begin() + std::ptrdiff_t(width), firsts.end(),
+                      [&](int a, int b) { return m_swapDelta[size_t(a)] < m_swapDelta[size_t(b)]; });
+    firsts.resize(width);
+    int bestDelta = 0;
+    Move bestMove;
+    std::vector<int> cells;
+    auto rotation = [&](Move& move) {
+        move.clear();
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const int x = k.at[size_t(cells[i])];
+            if (x >= 0)
+                move.push_back({x, cells[(i + 1) % cells.size()]});
+        }
+    };
+    for (int c2 : firsts) {
+        cells.assign({c1, c2});
+        for (int depth = 3; depth <= EjectDepth; ++depth) {
+            int stepBest = 1 << 30, stepCell = -1;
+            for (int c = 0; c < m_N; ++c) {
+                if (!k.movable[size_t(c)] || std::find(cells.begin(), cells.end(), c) != cells.end())
+                    continue;
+                const int x = k.at[size_t(c)];
+                if (x >= 0 && m_lessons[size_t(x)].partner >= 0)
+                    continue;
+                cells.push_back(c);
+                rotation(m_probeMove);
+                cells.pop_back();
+                const int d = moveDelta(m_probeMove);
+                if (d < bestDelta) {
+                    bestDelta = d;
+                    bestMove = m_probeMove;
+                }
+                // An empty cell ends a chain: nothing is displaced to move on.
+                if (x >= 0 && d < stepBest) {
+                    stepBest = d;
+                    stepCell = c;
+                }
+            }
+            if (stepCell < 0)
+                break;
+            cells.push_back(stepCell);
+        }
+    }
+    if (bestDelta >= 0)
+        return false;
+    m_move = bestMove;
+    delta = bestDelta;
+    return true;
 }
 
 WeekCells ScopeSearch::WeekOf(int ordinal) const

@@ -118,6 +118,11 @@ private:
     bool conflicted(int lesson) const;
     void touch(const Move& move);
     bool pairFits(int lesson, int upperCell) const;
+    static constexpr int EjectWidth = 3;  // first cells an ejection chain tries
+    static constexpr int EjectDepth = 4;  // lessons a chain moves at most
+    bool ejectionChain(int lesson, int& delta);
+    std::vector<int> m_swapDelta;          // by cell: the swap of the lesson being moved there
+    Move m_probeMove;
 
     const SchoolData& m_school;
     const StoredTimetable& m_stored;
