@@ -60,12 +60,10 @@ QStringList Parse(QStringView text)
             std::replace(kept.begin(), kept.end(), QLatin1Char('\n'), QLatin1Char(' '));
             name = kept;
         }
-        if (seen.contains(name))
+        if (!HasNoReservedChars(name, true) || seen.contains(name))
             continue;
         if (!lineEnd)
             kept = piece.toString();
-        if (!HasNoReservedChars(kept, true))
-            continue;
         names.append(std::move(kept));
         // The moved string keeps its characters where they were.
         seen.insert(lineEnd ? QStringView(names.constLast()) : name);
