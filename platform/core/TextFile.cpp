@@ -16,12 +16,14 @@ LineText WholeText(QString text)
 {
     LineText result;
     if (text.contains(QLatin1Char('\r'))) {
-        // One pass: QString::replace moves the tail once per batch of hits.
+        // One pass over the characters, in place.
+        QChar* chars = text.data();
+        const qsizetype size = text.size();
         qsizetype to = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+        for (qsizetype i = 0; i < size; ++i) {
+            if (chars[i] == QLatin1Char('\r') && i + 1 < size && chars[i + 1] == QLatin1Char('\n'))
                 continue;
-            text[to++] = text[i];
+            chars[to++] = chars[i];
         }
         text.truncate(to);
     }
@@ -29,6 +31,16 @@ LineText WholeText(QString text)
         text += QLatin1Char('\n');
     result.text = std::move(text);
     return result;
+}
+
+// Decodes text known to be valid into a string with room for the last line end, so that adding
+// it does not copy the whole text again.
+QString DecodeWithRoom(QByteArrayView data, QStringDecoder& decoder)
+{
+    QString text(decoder.requiredSpace(data.size()) + 1, Qt::Uninitialized);
+    const QChar* end = decoder.appendToBuffer(text.data(), data);
+    text.truncate(end - text.constData());
+    return text;
 }
 
 bool HasLoneSurrogate(QStringView text)
@@ -133,14 +145,17 @@ LineText DecodeLines(const QByteArray& bytes)
     const bool utf8Mark = data.startsWith("\xEF\xBB\xBF");
     if (utf8Mark)
         data = data.sliced(3);
-    if (data.isValidUtf8())
-        return WholeText(QString::fromUtf8(data));
+    if (data.isValidUtf8()) {
+        // A second mark after the first stays in the text, as a plain decode keeps it.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        return WholeText(DecodeWithRoom(data, utf8));
+    }
     if (!utf8Mark) {
         QStringDecoder gb("GB18030", QStringConverter::Flag::Stateless);
         if (gb.isValid()) {
-            const QString text = gb.decode(data);
+            QString text = DecodeWithRoom(data, gb);
             if (!gb.hasError())
-                return WholeText(text);
+                return WholeText(std::move(text));
         }
     }
     return Utf8ByLine(data);

@@ -20,5 +20,10 @@ struct NameSeparator {
 // The search reads the text once, up to the separator. A caller that refuses names wider than
 // maxWidth lets it stop there: a name found wider has nameWidth above maxWidth and no other
 // field to use.
+// "," "，" tab and line end end a name wherever they stand (a blank may pad a short one).
+inline bool IsHardSeparator(QChar ch)
+{
+    return ch == QLatin1Char(',') || ch == QLatin1Char('\t') || ch == QLatin1Char('\n') || ch == QChar(0xFF0C);
+}
 NameSeparator FindNameSeparator(QStringView text, bool nameMode,
                                 int maxWidth = std::numeric_limits<int>::max());

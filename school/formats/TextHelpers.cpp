@@ -5,33 +5,27 @@
 #include <algorithm>
 
 namespace {
-const QString kRefusedSeparators = QStringLiteral("()^.,_>=-;");
-const QString kRefusedMarkers = QStringLiteral("●▲■◆");
-
-bool ContainsAnyOf(const QString& text, const QString& chars)
+// A character the stored texts use as a separator or a cell marker, or a control character (a
+// tab, line end or NUL inside a name would cut the stored texts and the files written from them).
+bool IsReserved(QChar ch, bool refusePlus)
 {
-    for (QChar ch : chars)
-        if (text.contains(ch))
-            return true;
-    return false;
-}
-
-// A tab, line end or NUL inside a name would cut the stored texts and the files written from them.
-bool ContainsControl(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.category() == QChar::Other_Control; });
+    switch (ch.unicode()) {
+    case '(': case ')': case '^': case '.': case ',': case '_': case '>': case '=': case '-': case ';':
+    case 0x25CF: case 0x25B2: case 0x25A0: case 0x25C6:   // ●▲■◆
+        return true;
+    case '+':
+        return refusePlus;
+    default:
+        return ch.category() == QChar::Other_Control;
+    }
 }
 } // namespace
 
-bool HasNoReservedChars(const QString& text, bool refusePlus)
+bool HasNoReservedChars(QStringView text, bool refusePlus)
 {
     if (text.isEmpty() || text == NoNameText)
         return true;
-    if (ContainsAnyOf(text, kRefusedSeparators))
-        return false;
-    if (refusePlus && text.contains(QLatin1Char('+')))
-        return false;
-    return !ContainsAnyOf(text, kRefusedMarkers) && !ContainsControl(text);
+    return std::none_of(text.begin(), text.end(), [&](QChar ch) { return IsReserved(ch, refusePlus); });
 }
 
 int CountPlusSigns(const QString& text)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 
 // Small helpers that test, split, join and count the separator-built texts. Positions are
@@ -9,7 +10,7 @@
 
 // TRUE for "" and "*"; FALSE when text holds ( ) ^ . , _ > = - ; a cell marker ●▲■◆, a control
 // character (tab, line end, NUL...), or "+" when refusePlus is set. Blanks are accepted.
-bool HasNoReservedChars(const QString& text, bool refusePlus);
+bool HasNoReservedChars(QStringView text, bool refusePlus);
 // Number of "+" characters (the additional parts of a composite lesson).
 int CountPlusSigns(const QString& text);
 

@@ -26,34 +26,47 @@ qsizetype SkipSpaces(QStringView text, qsizetype at)
 
 QStringList Parse(QStringView text)
 {
-    // The lines were one text joined by blanks: a line end short of width 3 belongs to the name.
-    QString joined = text.toString();
-    std::replace(joined.begin(), joined.end(), QLatin1Char('\n'), QLatin1Char(' '));
-    qsizetype end = joined.size();
-    while (end > 0 && joined[end - 1].isSpace())
+    // The lines were one text joined by blanks: a line end reads as a blank, so one short of
+    // width 3 belongs to the name.
+    auto blank = [](QChar ch) { return ch == QLatin1Char(' ') || ch == QLatin1Char('\n'); };
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
         --end;
-    const QStringView body = QStringView(joined).first(end);
+    const QStringView body = text.first(end);
 
     QStringList names;
+    // Views into the text, or into the kept name when its line ends had to become blanks.
     QSet<QStringView> seen;
+    seen.reserve(std::min<qsizetype>(body.size() / 8, 1 << 16));
     qsizetype at = SkipSpaces(body, 0);
     while (at < body.size()) {
         qsizetype sep = at;
         int width = 0;
+        bool lineEnd = false;
         while (sep < body.size() && body[sep] != QLatin1Char('\t')
-               && !(body[sep] == QLatin1Char(' ') && width >= kBlankSeparatorWidth)) {
+               && !(blank(body[sep]) && width >= kBlankSeparatorWidth)) {
+            lineEnd = lineEnd || body[sep] == QLatin1Char('\n');
             width += GbkWidth(body[sep]);
             ++sep;
         }
-        const QStringView name = body.sliced(at, sep - at);
+        const QStringView piece = body.sliced(at, sep - at);
         at = SkipSpaces(body, sep + 1);
-        if (name.isEmpty() || width > MaxNameWidth || seen.contains(name))
+        if (piece.isEmpty() || width > MaxNameWidth)
             continue;
-        const QString kept = name.toString();
-        if (!HasNoReservedChars(kept, true))
+        QString kept;
+        QStringView name = piece;
+        if (lineEnd) {
+            kept = piece.toString();
+            std::replace(kept.begin(), kept.end(), QLatin1Char('\n'), QLatin1Char(' '));
+            name = kept;
+        }
+        if (!HasNoReservedChars(name, true) || seen.contains(name))
             continue;
-        seen.insert(name);
-        names.append(kept);
+        if (!lineEnd)
+            kept = piece.toString();
+        names.append(std::move(kept));
+        // The moved string keeps its characters where they were.
+        seen.insert(lineEnd ? QStringView(names.constLast()) : name);
     }
     return names;
 }

@@ -25,17 +25,22 @@ Result Parse(QStringView text)
     Result result;
     qsizetype at = SkipSpaces(body, 0);
     while (at < body.size()) {
+        // A name cannot start at a separator that always ends one: skip it without a search.
+        if (IsHardSeparator(body[at])) {
+            at = SkipSpaces(body, at + 1);
+            continue;
+        }
         const QStringView rest = body.sliced(at);
         const NameSeparator sep = FindNameSeparator(rest, false, MaxNameWidth);
         if (sep.nameWidth > MaxNameWidth)
             return {Result::TooLong, {}, {}};
-        const QString name = rest.first(sep.nameEnd).toString();
+        const QStringView name = rest.first(sep.nameEnd);
         at = SkipSpaces(body, at + sep.restStart);
         if (name.isEmpty())
             continue;
         if (!HasNoReservedChars(name, true))
-            return {Result::Reserved, {}, name};
-        result.names.append(name);
+            return {Result::Reserved, {}, name.toString()};
+        result.names.append(name.toString());
         if (result.names.size() > MaxNames)
             return {Result::TooMany, {}, {}};
     }

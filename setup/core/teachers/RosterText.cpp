@@ -22,6 +22,11 @@ ReadResult Parse(QStringView text)
     ReadResult result;
     qsizetype at = 0;
     while (at < text.size()) {
+        // A name cannot start at a separator that always ends one: skip it without a search.
+        if (IsHardSeparator(text[at])) {
+            ++at;
+            continue;
+        }
         const QStringView rest = text.sliced(at);
         const NameSeparator sep = FindNameSeparator(rest, true, MaxReadNameWidth);
         if (sep.nameWidth > MaxReadNameWidth) {
@@ -29,17 +34,17 @@ ReadResult Parse(QStringView text)
             result.status = ReadResult::Status::TooLong;
             return result;
         }
-        const QString name = rest.first(sep.nameEnd).trimmed().toString();
+        const QStringView name = rest.first(sep.nameEnd).trimmed();
         at += sep.restStart;
         if (name.isEmpty())
             continue;
         if (!HasNoReservedChars(name, true)) {
             result = {};
             result.status = ReadResult::Status::Reserved;
-            result.badName = name;
+            result.badName = name.toString();
             return result;
         }
-        result.names << name;
+        result.names << name.toString();
         if (result.names.size() >= MaxNames) {
             result.capped = HoldsAName(text.sliced(at));
             break;
