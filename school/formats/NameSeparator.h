@@ -25,5 +25,12 @@ inline bool IsHardSeparator(QChar ch)
 {
     return ch == QLatin1Char(',') || ch == QLatin1Char('\t') || ch == QLatin1Char('\n') || ch == QChar(0xFF0C);
 }
+// The first position from at on that is not white space, where the next name may start.
+inline qsizetype SkipSpaces(QStringView text, qsizetype at)
+{
+    while (at < text.size() && text[at].isSpace())
+        ++at;
+    return at;
+}
 NameSeparator FindNameSeparator(QStringView text, bool nameMode,
                                 int maxWidth = std::numeric_limits<int>::max());

@@ -4,6 +4,7 @@
 
 #include "platform/core/TextFile.h"
 #include "platform/core/TextWidth.h"
+#include "school/formats/NameSeparator.h"
 #include "school/formats/TextHelpers.h"
 
 #include <QSet>
@@ -15,13 +16,6 @@ namespace DepartmentFile {
 namespace {
 // A blank this far into the text or later ends a name.
 constexpr int kBlankSeparatorWidth = 3;
-
-qsizetype SkipSpaces(QStringView text, qsizetype at)
-{
-    while (at < text.size() && text[at].isSpace())
-        ++at;
-    return at;
-}
 } // namespace
 
 QStringList Parse(QStringView text)

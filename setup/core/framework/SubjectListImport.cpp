@@ -5,15 +5,6 @@
 
 namespace SubjectListImport {
 
-namespace {
-qsizetype SkipSpaces(QStringView text, qsizetype at)
-{
-    while (at < text.size() && text[at].isSpace())
-        ++at;
-    return at;
-}
-} // namespace
-
 Result Parse(QStringView text)
 {
     // Each name is taken from the text trimmed at both ends, as when the lines were one text.
