@@ -312,6 +312,9 @@ public:
     void RefillPlanList();
     void FillClassPlanList();
     void FillTeacherPlanList(const QString& teacher, bool recount);
+    // After an edit of the teacher week: the teacher's lines counted again against it; the
+    // selected line stays selected while some of its lessons are left, else line 0.
+    void RecountTeacherPlanList();
     void FillRoomList(const QString& category);
     // WeekPlan of the teacher; FALSE when there is no such teacher.
     bool FindTeacherRecord(const QString& teacher, QString* weekPlan = nullptr) const;

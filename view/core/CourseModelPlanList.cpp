@@ -65,6 +65,22 @@ void CCourseModel::FillTeacherPlanList(const QString& teacher, bool recount)
     notifyPlanList();
 }
 
+void CCourseModel::RecountTeacherPlanList()
+{
+    // A line is known by its entry without the count: the count changes, the entry does not.
+    const QString selected = planList.selectedLine();
+    const qsizetype bar = selected.indexOf(QLatin1Char('_'));
+    const QString entry = bar < 0 ? QString() : selected.left(bar + 1);
+    // The recount subtracts from the weekly numbers: the lines start again from the week plan.
+    FillTeacherPlanList(currentTeacher, true);
+    int keep = 0;
+    for (int k = 1; !entry.isEmpty() && keep == 0 && k < planList.count(); ++k)
+        if (planList.lines[k].startsWith(entry))
+            keep = k;
+    planList.select(keep);
+    notifyPlanList();
+}
+
 void CCourseModel::FillRoomList(const QString& category)
 {
     clearStatus();

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 struct EditHost : IViewHost {
@@ -99,7 +101,29 @@ struct EditView {
         send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
     const QString& cell(int period, int day) { return view.Model().Cell(period, day); }
+    // The teacher view of 王丽华 with the given week plan, as the teacher tree shows it.
+    void showTeacher(const QString& weekPlan)
+    {
+        temp.db.Execute(QStringLiteral("UPDATE TeacherPlan SET WeekPlan=? WHERE TeacherName='王丽华'"), {weekPlan});
+        view.Model().SetViewMode(ViewMode::Teacher);
+        EXPECT_TRUE(view.Model().SelectTeacherByName(QStringLiteral("王丽华")));
+    }
+    QStringList planLines()
+    {
+        QStringList lines;
+        for (int i = 0; i < view.PlanList()->count(); ++i)
+            lines << view.PlanList()->item(i)->text();
+        return lines;
+    }
+    QString selectedLine()
+    {
+        const QListWidgetItem* item = view.PlanList()->currentItem();
+        return item ? item->text() : QStringLiteral("<none>");
+    }
 };
+
+// 王丽华 teaches 初^一.1 on Monday's first period already (the fixture's lesson).
+const QString TeacherWeekPlan = QStringLiteral("(1) 初^一.1>语文_6  (2) 初^一.1>班会_1  (3) 初^一.2>语文_2");
 
 } // namespace
 
@@ -236,4 +260,79 @@ TEST(ViewEditing, RestoringTheOldValueInTheCellDialog)
     });
     v.view.Editing()->EditCell();
     EXPECT_EQ(v.cell(1, 1), QStringLiteral("语文_王丽华"));
+}
+
+// Placing from the teacher's plan list counts every placement at once, by click and by
+// double-click: the line counts down while it stays selected, goes when its lessons are all
+// placed, and then a further click places nothing. Emptying a cell gives the line back.
+TEST(ViewEditing, TheTeacherPlanListCountsDownWithEveryPlacement)
+{
+    for (const int mouseMode : {0, 1}) {
+        SCOPED_TRACE(mouseMode);
+        EditView v;
+        v.view.Model().SetMouseMode(mouseMode);
+        const auto place = [&](int period, int day) {
+            if (mouseMode == 0)
+                v.click(v.centre(period, day));
+            else
+                v.doubleClick(v.centre(period, day));
+        };
+        v.showTeacher(TeacherWeekPlan);
+        const QString chinese = QStringLiteral("(1) 初^一.1>语文_5"), meeting = QStringLiteral("(2) 初^一.1>班会_1");
+        ASSERT_EQ(v.planLines(), (QStringList{QString(), chinese, meeting, QStringLiteral("(3) 初^一.2>语文_2")}));
+
+        v.view.PlanList()->setCurrentRow(3);
+        place(2, 3);
+        EXPECT_EQ(v.cell(2, 3), QStringLiteral("初^一.2>语文"));
+        EXPECT_EQ(v.planLines(), (QStringList{QString(), chinese, meeting, QStringLiteral("(3) 初^一.2>语文_1")}));
+        EXPECT_EQ(v.selectedLine(), QStringLiteral("(3) 初^一.2>语文_1"));
+
+        place(2, 4);
+        EXPECT_EQ(v.cell(2, 4), QStringLiteral("初^一.2>语文"));
+        EXPECT_EQ(v.planLines(), (QStringList{QString(), chinese, meeting}));
+        EXPECT_EQ(v.selectedLine(), QString());
+
+        // Beyond the plan: nothing is left to place.
+        place(2, 5);
+        EXPECT_EQ(v.cell(2, 5), QString());
+        EXPECT_EQ(v.planLines(), (QStringList{QString(), chinese, meeting}));
+
+        // The empty line empties a cell: one lesson of the line is to place again.
+        place(2, 4);
+        EXPECT_EQ(v.cell(2, 4), QString());
+        EXPECT_EQ(v.planLines(), (QStringList{QString(), chinese, meeting, QStringLiteral("(3) 初^一.2>语文_1")}));
+        EXPECT_EQ(v.selectedLine(), QString());
+
+        // Clicking a lesson with its own line selected empties the cell too.
+        v.view.PlanList()->setCurrentRow(3);
+        place(2, 3);
+        EXPECT_EQ(v.cell(2, 3), QString());
+        EXPECT_EQ(v.planLines().value(3), QStringLiteral("(3) 初^一.2>语文_2"));
+        EXPECT_EQ(v.selectedLine(), QStringLiteral("(3) 初^一.2>语文_2"));
+    }
+}
+
+// A lesson dropped over another one that may not go back to the source cell replaces it: the
+// lesson that went is counted as not placed again.
+TEST(ViewEditing, ADropThatReplacesATeacherLessonGivesItsLineBack)
+{
+    EditView v;
+    const QList<qint64> ids = TimetableRows::Ids(v.temp.db);
+    TimetableRows::WriteDay(v.temp.db, ids.at(4), 3, QStringLiteral("语文_王丽华"));
+    TimetableRows::WriteDay(v.temp.db, ids.at(v.periods + 5), 2, QStringLiteral("语文_王丽华"));
+    v.showTeacher(TeacherWeekPlan);
+    ASSERT_EQ(v.cell(5, 3), QStringLiteral("初^一.1>语文"));
+    ASSERT_EQ(v.cell(6, 2), QStringLiteral("初^一.2>语文"));
+    const QString meeting = QStringLiteral("(2) 初^一.1>班会_1"), otherClass = QStringLiteral("(3) 初^一.2>语文_1");
+    ASSERT_EQ(v.planLines(), (QStringList{QString(), QStringLiteral("(1) 初^一.1>语文_4"), meeting, otherClass}));
+
+    v.view.Model().SetMouseMode(2);
+    v.doubleClick(v.centre(6, 2));
+    ASSERT_NE(v.view.Model().State().sourceCell.row, -1);
+    // Join the lesson there, then replace it: as stored, class 2 has its 语文 at the source cell.
+    v.prompts.answers = {true, true};
+    v.drag(v.centre(6, 2), v.centre(5, 3));
+    EXPECT_EQ(v.cell(5, 3), QStringLiteral("初^一.2>语文"));
+    EXPECT_EQ(v.cell(6, 2), QString());
+    EXPECT_EQ(v.planLines(), (QStringList{QString(), QStringLiteral("(1) 初^一.1>语文_5"), meeting, otherClass}));
 }

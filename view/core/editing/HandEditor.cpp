@@ -245,6 +245,8 @@ bool CHandEditor::PlaceSelectedItem(int row, int col)
         if (r != 0)
             return false;
         m_model.SetDirty(DirtyState::Placed);
+        // Nothing beyond the plan may be placed: the line counts this lesson at once.
+        m_model.RecountTeacherPlanList();
         return true;
     }
     case ViewMode::Class:
@@ -432,6 +434,9 @@ CHandEditor::DropResult CHandEditor::Drop(int row, int col)
     m_model.SetCellByHand(sp, sd, DragDrop::DroppedCellText(swap ? a : QString(), b, context));
     m_model.CancelSourceCell();
     m_model.SetDirty(DirtyState::CellEdited);
+    // A replaced lesson of the teacher is one to place again.
+    if (teacherView)
+        m_model.RecountTeacherPlanList();
     r.kind = !swap ? Dropped::Replaced : (a.isEmpty() ? Dropped::Moved : Dropped::Swapped);
     return r;
 }
