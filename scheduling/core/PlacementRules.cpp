@@ -409,6 +409,23 @@ int PlacementRules::CountPlacedLessons(const QString& text, bool classView) cons
     return sched::CountPlacedLessons(cells, school->frame.periods(), school->frame.days, text, classView);
 }
 
+QStringList RemainingTeacherLines(const QStringList& lines, const std::function<int(const QString&)>& placed)
+{
+    QStringList kept;
+    for (const QString& line : lines) {
+        const qsizetype us = line.indexOf(QLatin1Char('_'));
+        const QString item = us < 0 ? QString() : line.left(us);
+        const QStringView total = us < 0 ? QStringView(line) : QStringView(line).mid(us + 1);
+        qsizetype digits = 0;
+        while (digits < total.size() && total[digits].isDigit() && total[digits].unicode() < 128)
+            ++digits;
+        const int left = total.left(digits).toInt() - placed(item);
+        if (left > 0)
+            kept << item + QLatin1Char('_') + QString::number(left);
+    }
+    return kept;
+}
+
 int CountPlacedLessons(const WeekCells& cells, int periods, int days, const QString& text, bool classView)
 {
     periods = std::min(periods, Week::MaxPeriods);

@@ -5,8 +5,10 @@
 #include "school/store/StoredTimetable.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 
 class IPrompts;
 
@@ -17,6 +19,10 @@ namespace sched {
 // cut after its first ")" and trimmed; each class a cell lists, as class ">" subject, that equals
 // it counts once.
 int CountPlacedLessons(const WeekCells& cells, int periods, int days, const QString& text, bool classView);
+// The teacher's plan lines still to place: each line's count (the leading digits after its first
+// "_", so a joint item's "3=田勇" counts 3) less placed(item), kept as item "_" remaining while
+// above 0.
+QStringList RemainingTeacherLines(const QStringList& lines, const std::function<int(const QString&)>& placed);
 
 // The placement rules and the two placement tests on the week on show. The rules work on the
 // timetable model's own weeks when handed them (ModelBridge.h), else on weeks of their own; the

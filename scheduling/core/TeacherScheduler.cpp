@@ -72,16 +72,7 @@ void Scheduler::LoadTeacherWeek(const QString& teacher)
 
 QStringList Scheduler::TeacherPlanLines() const
 {
-    QStringList lines;
-    for (const QString& line : m_teacherLines) {
-        const int us = int(line.indexOf(QLatin1Char('_')));
-        const QString item = us < 0 ? QString() : line.left(us);
-        const QString total = us < 0 ? line : line.mid(us + 1);
-        const int left = total.toInt() - rules.CountPlacedLessons(item, false);
-        if (left > 0)
-            lines << item + QLatin1Char('_') + QString::number(left);
-    }
-    return lines;
+    return RemainingTeacherLines(m_teacherLines, [this](const QString& item) { return rules.CountPlacedLessons(item, false); });
 }
 
 bool Scheduler::AutoScheduleTeacher(const QString& teacher, const QString& weekPlan, bool wantTogether)

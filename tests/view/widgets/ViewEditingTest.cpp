@@ -336,3 +336,17 @@ TEST(ViewEditing, ADropThatReplacesATeacherLessonGivesItsLineBack)
     EXPECT_EQ(v.cell(6, 2), QString());
     EXPECT_EQ(v.planLines(), (QStringList{QString(), QStringLiteral("(1) 初^一.1>语文_5"), meeting, otherClass}));
 }
+
+// A later teacher of a joint item has "_", the count and "=" with the earlier teachers: the line
+// is listed by its count, counts down and goes like any other.
+TEST(ViewEditing, AJointItemLineOfTheTeacherPlanListCountsDown)
+{
+    EditView v;
+    v.view.Model().SetMouseMode(0);
+    v.showTeacher(QStringLiteral("(1) 初^一.1>语文_6  (2) 初^一.2>语文_2=陈建国"));
+    ASSERT_EQ(v.planLines(), (QStringList{QString(), QStringLiteral("(1) 初^一.1>语文_5"), QStringLiteral("(2) 初^一.2>语文_2")}));
+    v.view.PlanList()->setCurrentRow(2);
+    v.click(v.centre(2, 3));
+    EXPECT_EQ(v.cell(2, 3), QStringLiteral("初^一.2>语文"));
+    EXPECT_EQ(v.planLines().value(2), QStringLiteral("(2) 初^一.2>语文_1"));
+}

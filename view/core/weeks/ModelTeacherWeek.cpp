@@ -2,6 +2,7 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
+#include "scheduling/core/PlacementRules.h"
 #include "view/core/CourseModel.h"
 #include "view/core/ViewHost.h"
 #include "view/core/ViewTexts.h"
@@ -55,15 +56,8 @@ void ModelTeacherWeek::RecountPlanList()
 {
     const CourseModelState& s = m_model.State();
     QStringList kept{QString()};
-    for (int k = 1; k < s.planList.lines.size(); ++k) {
-        const QString& line = s.planList.lines[k];
-        const qsizetype bar = line.indexOf(QLatin1Char('_'));
-        const QString item = bar < 0 ? QString() : line.left(bar);
-        const QString total = bar < 0 ? line : line.mid(bar + 1);
-        const int remaining = total.toInt() - m_model.CountPlacedLessons(item, false);
-        if (remaining > 0)
-            kept << item + QLatin1Char('_') + QString::number(remaining);
-    }
+    kept << sched::RemainingTeacherLines(s.planList.lines.mid(1),
+                                         [this](const QString& item) { return m_model.CountPlacedLessons(item, false); });
     m_model.SetPlanLines(kept, 0);
 }
 
