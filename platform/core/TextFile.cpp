@@ -198,21 +198,14 @@ bool ReadLines(const QString& path, QStringList* lines)
     return true;
 }
 
-bool Write(const QString& path, const QString& text)
+bool Write(const QString& path, const QString& text, QString* error)
 {
     AtomicFile f(path);
-    return f.Open() && f.Write(text.toUtf8()) && f.Commit();
-}
-
-bool WriteExport(const QString& path, const QString& text)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    const bool written = f.write(bytes) == bytes.size() && f.flush();
-    f.close();
-    return written && f.error() == QFileDevice::NoError;
+    if (f.Open() && f.Write(text.toUtf8()) && f.Commit())
+        return true;
+    if (error)
+        *error = f.error();
+    return false;
 }
 
 } // namespace TextFile
