@@ -17,6 +17,7 @@ bool Read(const QString& path, QString* text);
 struct LineText {
     QString text;          // every line read, each followed by "\n" ("\r\n" ends a line as well)
     QList<int> leftOut;    // numbers (from 1) of the lines that could not be decoded
+    bool nulBytes = false; // a NUL byte outside a UTF-16 text with its mark: no text file writes one
 };
 LineText DecodeLines(const QByteArray& bytes);
 
