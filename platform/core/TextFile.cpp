@@ -118,6 +118,26 @@ LineText Utf16Text(QByteArrayView data, QStringConverter::Encoding encoding)
     return result;
 }
 
+// A text without a UTF-16 mark: UTF-8 when it all is, else GB18030 when it all is (not after a
+// UTF-8 mark), else UTF-8 line by line.
+LineText DecodeEightBit(QByteArrayView data, bool utf8Mark)
+{
+    if (data.isValidUtf8()) {
+        // A second mark after the first stays in the text, as a plain decode keeps it.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        return WholeText(DecodeWithRoom(data, utf8));
+    }
+    if (!utf8Mark) {
+        QStringDecoder gb("GB18030", QStringConverter::Flag::Stateless);
+        if (gb.isValid()) {
+            QString text = DecodeWithRoom(data, gb);
+            if (!gb.hasError())
+                return WholeText(std::move(text));
+        }
+    }
+    return Utf8ByLine(data);
+}
+
 } // namespace
 
 QString Decode(const QByteArray& bytes)
@@ -145,20 +165,9 @@ LineText DecodeLines(const QByteArray& bytes)
     const bool utf8Mark = data.startsWith("\xEF\xBB\xBF");
     if (utf8Mark)
         data = data.sliced(3);
-    if (data.isValidUtf8()) {
-        // A second mark after the first stays in the text, as a plain decode keeps it.
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-        return WholeText(DecodeWithRoom(data, utf8));
-    }
-    if (!utf8Mark) {
-        QStringDecoder gb("GB18030", QStringConverter::Flag::Stateless);
-        if (gb.isValid()) {
-            QString text = DecodeWithRoom(data, gb);
-            if (!gb.hasError())
-                return WholeText(std::move(text));
-        }
-    }
-    return Utf8ByLine(data);
+    LineText result = DecodeEightBit(data, utf8Mark);
+    result.nulBytes = data.contains('\0');
+    return result;
 }
 
 bool Read(const QString& path, QString* text)
@@ -198,21 +207,14 @@ bool ReadLines(const QString& path, QStringList* lines)
     return true;
 }
 
-bool Write(const QString& path, const QString& text)
+bool Write(const QString& path, const QString& text, QString* error)
 {
     AtomicFile f(path);
-    return f.Open() && f.Write(text.toUtf8()) && f.Commit();
-}
-
-bool WriteExport(const QString& path, const QString& text)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    const bool written = f.write(bytes) == bytes.size() && f.flush();
-    f.close();
-    return written && f.error() == QFileDevice::NoError;
+    if (f.Open() && f.Write(text.toUtf8()) && f.Commit())
+        return true;
+    if (error)
+        *error = f.error();
+    return false;
 }
 
 } // namespace TextFile

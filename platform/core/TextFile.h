@@ -17,6 +17,7 @@ bool Read(const QString& path, QString* text);
 struct LineText {
     QString text;          // every line read, each followed by "\n" ("\r\n" ends a line as well)
     QList<int> leftOut;    // numbers (from 1) of the lines that could not be decoded
+    bool nulBytes = false; // a NUL byte outside a UTF-16 text with its mark: no text file writes one
 };
 LineText DecodeLines(const QByteArray& bytes);
 
@@ -26,10 +27,8 @@ ReadStatus ReadLineText(const QString& path, qint64 maxBytes, LineText* out);
 // The lines of a file (line ends removed), decoded as DecodeLines does.
 bool ReadLines(const QString& path, QStringList* lines);
 // Writes text as UTF-8, replacing the file safely (an AtomicFile): true only when every byte
-// is on the disk. The text holds its own line ends.
-bool Write(const QString& path, const QString& text);
-// The same for files the program can make again at any time (exports): written in place, not
-// forced to the disk, so that a batch of hundreds of files takes no noticeable time.
-bool WriteExport(const QString& path, const QString& text);
+// is on the disk. On failure the file is as it was, no temporary file is left and *error (when
+// given) says what failed. The text holds its own line ends.
+bool Write(const QString& path, const QString& text, QString* error = nullptr);
 
 } // namespace TextFile

@@ -24,6 +24,7 @@ TEST(TextFileRead, DecodesByMarkThenUtf8ThenGb18030ThenUtf8LineByLine)
         QByteArray bytes;
         QString text;
         QList<int> leftOut;
+        bool nulBytes = false;
     };
     const QList<Case> cases = {
         {"UTF-8 with its mark", "\xEF\xBB\xBF" + Utf8("王小明\r\n李大为"), "王小明\n李大为\n", {}},
@@ -37,11 +38,15 @@ TEST(TextFileRead, DecodesByMarkThenUtf8ThenGb18030ThenUtf8LineByLine)
         {"control characters pass", Utf8("A\tB\x01" "C\n"), "A\tB\x01" "C\n", {}},
         {"empty", QByteArray(), QString(), {}},
         {"blank lines", "\n\r\n\n", "\n\n\n", {}},
+        // A NUL byte is kept and said, except as part of a UTF-16 unit.
+        {"a NUL in UTF-8", QByteArray("A\0B\n", 4), QString::fromUtf8(QByteArray("A\0B\n", 4)), {}, true},
+        {"a NUL on a line left out", QByteArray("A\n\xFF\0\n", 5), "A\n", {2}, true},
     };
     for (const Case& c : cases) {
         const TextFile::LineText read = TextFile::DecodeLines(c.bytes);
         EXPECT_EQ(read.text, c.text) << c.what;
         EXPECT_EQ(read.leftOut, c.leftOut) << c.what;
+        EXPECT_EQ(read.nulBytes, c.nulBytes) << c.what;
     }
 }
 

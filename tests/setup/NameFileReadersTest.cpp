@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -78,14 +79,75 @@ TEST_F(NameFiles, ARosterWithOneBadByteKeepsItsGoodLines)
     EXPECT_EQ(messages(), (QStringList{NameFileTexts::LinesLeftOut.arg(QDir::toNativeSeparators(path), "1", "3"),
                                        TeacherTexts::ImportDone.arg(3)}));
 
-    // Many unreadable lines are counted, and the first of them listed.
+    // Many unreadable lines, fewer than the good ones, are counted, and the first of them listed.
     QByteArray bad;
     for (int i = 0; i < 12; ++i)
         bad += "\xFF\n";
+    for (int i = 0; i < 13; ++i)
+        bad += "n" + QByteArray::number(i) + "\n";
     prompts.shown.clear();
-    EXPECT_EQ(roster.ImportFile(write(bad), prompts), 0);
+    roster.Load(db());
+    EXPECT_EQ(roster.ImportFile(write(bad), prompts), 13);
     EXPECT_EQ(messages().first(), NameFileTexts::LinesLeftOut.arg(QDir::toNativeSeparators(path), "12",
                                                                   "1、2、3、4、5、6、7、8、9、10……"));
+}
+
+QByteArray RandomBytes(int size, bool withNul)
+{
+    QRandomGenerator random(20240512);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& b : bytes)
+        b = char(withNul ? random.bounded(256) : 1 + random.bounded(255));
+    return bytes;
+}
+
+// A file with a NUL byte, or one where most lines cannot be decoded, is no list of names: every
+// reader refuses it with a message naming the file and takes nothing from it.
+TEST_F(NameFiles, ABinaryFileIsNoNameList)
+{
+    struct Case { const char* what; QByteArray bytes; bool refused; };
+    const QByteArray utf16 = Utf16(QStringLiteral("AB\r\nCD\r\n"), QStringConverter::Utf16LE);
+    const Case cases[] = {
+        {"64 KiB of random bytes", RandomBytes(64 * 1024, true), true},
+        {"64 KiB of random bytes without NUL", RandomBytes(64 * 1024, false), true},
+        {"one NUL in valid UTF-8", QByteArray("AB\nC\0D\nEF\n", 11), true},
+        {"one NUL in GB18030", QByteArray("\xCD\xF5\xD0\xA1\xC3\xF7\n\xC0\xEE\0\n", 11), true},
+        {"one NUL after a UTF-8 mark", QByteArray("\xEF\xBB\xBF" "AB\0\n", 7), true},
+        {"UTF-16 with its mark", utf16, false},
+        {"UTF-16 without its mark", utf16.mid(2), true},
+        {"three of five lines unreadable", "\xFF\n\xFE\nAB\n\xFF\nCD\n", true},
+        {"two of four lines unreadable", "\xFF\nAB\n\xFE\nCD\n", false},
+    };
+    FrameworkSchool school;
+    SubjectGradeModel page;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = write(c.bytes);
+        const QString refusal = NameFileTexts::NotANameList.arg(QDir::toNativeSeparators(path));
+        roster.Load(db());
+        prompts.shown.clear();
+        const int count = roster.ImportFile(path, prompts);
+        EXPECT_EQ(messages().contains(refusal), c.refused);
+        if (c.refused) {
+            EXPECT_EQ(count, -1);
+            EXPECT_EQ(messages(), QStringList{refusal});
+            EXPECT_EQ(added(), QStringList());
+        } else {
+            EXPECT_EQ(count, 2);
+        }
+
+        page.Load(school.temp.db, 1);
+        school.prompts.shown.clear();
+        const int subjects = int(page.Subjects().size());
+        EXPECT_EQ(page.ImportFile(path, school.prompts), !c.refused);
+        EXPECT_EQ(page.Subjects().size(), subjects + (c.refused ? 0 : 2));
+        ASSERT_FALSE(school.prompts.shown.isEmpty());
+        EXPECT_EQ(school.prompts.shown[0].text == refusal, c.refused);
+
+        prompts.shown.clear();
+        EXPECT_EQ(DepartmentFile::Load(path, prompts).isEmpty(), c.refused);
+        EXPECT_EQ(messages().contains(refusal), c.refused);
+    }
 }
 
 TEST_F(NameFiles, AUtf16RosterWithItsMarkGivesCleanNames)

@@ -74,7 +74,7 @@ TEST(BatchOutput, ScopeClassesAndUniqueFileNames)
 // it); a failed output is noted; the batch goes on, and the end message names both.
 TEST(BatchOutput, SkipsMembersThatCannotBeShown)
 {
-    const QStringList members = {"张三", "已离校", "李四", "王五"};
+    const QStringList members = {"张三", "已离校", "李四", "王五", "赵六"};
     QString shown;
     QStringList output;
     const BatchOutcome outcome = RunBatch(
@@ -85,18 +85,22 @@ TEST(BatchOutput, SkipsMembersThatCannotBeShown)
             shown = m;
             return true;
         },
-        [&](const QString& m, int ordinal) {
+        [&](const QString& m, int ordinal, QString* why) {
             output << QStringLiteral("%1 %2 %3").arg(ordinal).arg(m, shown);
-            return m != QStringLiteral("王五");
+            if (m == QStringLiteral("赵六"))
+                *why = QStringLiteral("磁盘已满");
+            return m != QStringLiteral("王五") && m != QStringLiteral("赵六");
         });
-    EXPECT_EQ(output, (QStringList{"1 张三 张三", "3 李四 李四", "4 王五 王五"}));
+    EXPECT_EQ(output, (QStringList{"1 张三 张三", "3 李四 李四", "4 王五 王五", "5 赵六 赵六"}));
     EXPECT_EQ(outcome.done, (QStringList{"张三", "李四"}));
     EXPECT_EQ(outcome.notShown, QStringList{"已离校"});
-    EXPECT_EQ(outcome.failed, QStringList{"王五"});
+    EXPECT_EQ(outcome.failed, (QStringList{"王五", "赵六"}));
+    // A member whose output said why is named with the reason.
     EXPECT_EQ(BatchFailureText(outcome, QStringLiteral("/tmp/课表")),
-              QStringLiteral("以下成员的课表无法显示，未予输出：\n已离校\n\n以下成员的课表文件未能写入（文件夹：/tmp/课表）：\n王五"));
+              QStringLiteral("以下成员的课表无法显示，未予输出：\n已离校\n\n"
+                             "以下成员的课表文件未能写入（文件夹：/tmp/课表），同名的原有文件（如有）保持不变：\n王五\n赵六（磁盘已满）"));
     EXPECT_EQ(BatchFailureText(outcome, QString()),
-              QStringLiteral("以下成员的课表无法显示，未予输出：\n已离校\n\n以下成员的课表未能打印：\n王五"));
+              QStringLiteral("以下成员的课表无法显示，未予输出：\n已离校\n\n以下成员的课表未能打印：\n王五\n赵六（磁盘已满）"));
     EXPECT_TRUE(BatchFailureText(RunBatch(members, [](const QString&) { return true; },
-                                          [](const QString&, int) { return true; }), QString()).isEmpty());
+                                          [](const QString&, int, QString*) { return true; }), QString()).isEmpty());
 }

@@ -25,6 +25,12 @@ Outcome Read(const QString& path, IPrompts& prompts, QString* text)
     case TextFile::ReadStatus::Ok:
         break;
     }
+    // A binary file decodes to scraps of lines that look like short names.
+    const qsizetype lines = read.text.count(QLatin1Char('\n')) + read.leftOut.size();
+    if (read.nulBytes || read.leftOut.size() * 2 > lines) {
+        prompts.Message(NameFileTexts::NotANameList.arg(shown), QString(), IPrompts::Icon::Warning);
+        return Outcome::Refused;
+    }
     if (!read.leftOut.isEmpty()) {
         QStringList numbers;
         for (int i = 0; i < read.leftOut.size() && i < MaxListedLines; ++i)

@@ -16,8 +16,10 @@ inline constexpr int MaxListedLines = 10;
 enum class Outcome { Read, CannotRead, Refused };
 
 // Reads path into *text: its lines, each followed by "\n" (TextFile::DecodeLines). A file above
-// MaxBytes is refused with a message naming it; lines that cannot be decoded are left out and
-// named in a message. On CannotRead the caller says so in its own words.
+// MaxBytes, one holding a NUL byte (outside a UTF-16 text with its mark) and one where most
+// lines cannot be decoded are refused with a message naming the file; otherwise lines that
+// cannot be decoded are left out and named in a message. On CannotRead the caller says so in
+// its own words.
 Outcome Read(const QString& path, IPrompts& prompts, QString* text);
 
 } // namespace NameFile

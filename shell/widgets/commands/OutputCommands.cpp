@@ -78,10 +78,12 @@ bool COutputCommands::saveShown(bool html)
                                                 ExportFiles::DefaultExportPath(m_app.ProgramDir(), title, suffix));
     if (path.isEmpty())
         return false;
-    const bool written = html ? WriteHtmlTimetable(*view, path, title) : WriteTxtTimetable(*view, path, title);
+    QString why;
+    const bool written = html ? WriteHtmlTimetable(*view, path, title, QDate::currentDate(), &why)
+                              : WriteTxtTimetable(*view, path, title, &why);
     if (!written) {
         // Opening the path now could show an older file of that name as if it were this export.
-        m_prompts.Message(OutputTexts::WriteFailed.arg(path), ShellTexts::HintCaption, IPrompts::Icon::Warning);
+        m_prompts.Message(OutputTexts::WriteFailed.arg(path, why), ShellTexts::HintCaption, IPrompts::Icon::Warning);
         return false;
     }
     if (m_open)

@@ -1,6 +1,7 @@
 #include "tests/support/FrameworkFakes.h"
 
 #include "setup/core/framework/FrameworkTexts.h"
+#include "setup/core/lists/NameFileTexts.h"
 #include "setup/widgets/framework/FrameworkCommandDlg.h"
 #include "setup/widgets/framework/FrameworkDlg.h"
 #include "setup/widgets/framework/GradeSubjectsPage.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -90,6 +93,27 @@ TEST(FrameworkDlg, TabsAndDailyManagementLocks)
     page->DownButton()->click();
     EXPECT_EQ(page->CountList()->item(2)->text(), QStringLiteral("3"));
     EXPECT_EQ(page->TotalLabel()->text(), QStringLiteral("11"));
+}
+
+// Binary bytes chosen as a subject list: no subject is added and the message names the file.
+TEST(FrameworkDlg, ABinarySubjectListAddsNoSubject)
+{
+    FrameworkSchool school;
+    FrameworkDlg dlg(school.temp.db, school.host, school.prompts, true, Departments(school));
+    SubjectGradePage* page = dlg.SubjectPage();
+    ASSERT_TRUE(page->ImportAction()->isEnabled());
+    const int subjects = page->SubjectList()->count();
+    const QString path = school.temp.file(QStringLiteral("binary.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes("g\n\0\x01\xFF\x80\x90\nW\n\xC3\0\n", 13);
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    school.prompts.files = {path};
+    page->ImportAction()->trigger();
+    EXPECT_EQ(page->SubjectList()->count(), subjects);
+    ASSERT_FALSE(school.prompts.shown.isEmpty());
+    EXPECT_EQ(school.prompts.shown.last().text, NameFileTexts::NotANameList.arg(QDir::toNativeSeparators(path)));
 }
 
 TEST(FrameworkDlg, ATypeChangeLeadsToTheGradeSubjectsAndASecondOkSaves)

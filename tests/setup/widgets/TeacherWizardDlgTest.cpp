@@ -6,10 +6,13 @@
 #include "setup/widgets/teachers/RosterPage.h"
 #include "setup/widgets/teachers/TeacherWizardDlg.h"
 
+#include "setup/core/lists/NameFileTexts.h"
 #include "setup/core/teachers/TeacherTexts.h"
 #include "setup/core/teachers/TeacherWizard.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -103,6 +106,27 @@ TEST_F(WizardDlg, RosterPageAddModeAndBrowseForm)
     CMembersPage members(browse.members, [] { return QStringList(); });
     EXPECT_FALSE(members.memberList()->isEnabled());
     EXPECT_FALSE(members.candidateList()->isEnabled());
+}
+
+// Binary bytes chosen as a roster file: the page adds no teacher and names the file. Its short
+// lines that are valid UTF-8 would read as names.
+TEST_F(WizardDlg, ABinaryRosterFileAddsNoTeacher)
+{
+    ASSERT_TRUE(wizard.Open({true, 1, false}));
+    CRosterPage page(wizard.roster, prompts);
+    const QString path = temp.file(QStringLiteral("binary.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes("g\n\0\x01\xFF\x80\x90\nW\n\xC3\0\n", 13);
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    prompts.files = {path};
+    page.fileButton()->click();
+    EXPECT_EQ(page.list()->count(), 4);
+    EXPECT_TRUE(page.list()->findItems(QStringLiteral("g"), Qt::MatchExactly).isEmpty());
+    ASSERT_EQ(prompts.shown.last().kind, QStringLiteral("message"));
+    EXPECT_EQ(prompts.shown.last().text, NameFileTexts::NotANameList.arg(QDir::toNativeSeparators(path)));
+    EXPECT_FALSE(wizard.roster.changed);
 }
 
 TEST_F(WizardDlg, AssignmentPageButtonsPerWholeGradeOrClass)

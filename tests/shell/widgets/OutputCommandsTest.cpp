@@ -1,6 +1,7 @@
 // Offscreen checks of the output commands on the demonstration school: the exports, the main
 // title, printing to a PDF file, the print settings and the batch output.
 #include "platform/core/Database.h"
+#include "platform/core/FileTexts.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ProfileKeys.h"
 #include "platform/core/Prompts.h"
@@ -14,6 +15,7 @@
 #include "shell/widgets/MainFrame.h"
 #include "shell/widgets/MainWiring.h"
 #include "shell/widgets/SplashWnd.h"
+#include "view/core/output/ExportFiles.h"
 #include "view/core/output/HtmlExport.h"
 #include "view/core/output/TimetableSnapshot.h"
 #include "view/core/output/TxtExport.h"
@@ -23,6 +25,7 @@
 #include "view/widgets/output/TimetableExport.h"
 #include "view/widgets/output/TimetablePrinting.h"
 
+#include "tests/support/FailingFileLayer.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QApplication>
@@ -64,6 +67,39 @@ QByteArray CrLf(QString text)
     return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toUtf8();
 }
 
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// One way a disk fails an export's file, and the reason the message then gives.
+struct DiskFailure {
+    int fullFromWrite = 0;
+    qint64 lastBytes = 0;
+    int lieAtWrite = 0;
+    int failSync = 0;
+    QString reason;   // a FileTexts text taking the path
+
+    void Apply(FailingFileLayer& layer) const
+    {
+        layer.fullFromWrite = fullFromWrite;
+        layer.lastBytes = lastBytes;
+        layer.lieAtWrite = lieAtWrite;
+        layer.failSync = failSync;
+    }
+};
+
+// Full from the first write, full after a first part reached the disk, a write cut short
+// unnoticed, a failing sync.
+const DiskFailure DiskFailures[] = {
+    {1, 0, 0, 0, FileTexts::WriteFailed},
+    {1, 100, 0, 0, FileTexts::WriteFailed},
+    {0, 0, 1, 0, FileTexts::SizeMismatch},
+    {0, 0, 0, 1, FileTexts::SyncFailed},
+};
+
 } // namespace
 
 TEST(OutputCommands, ExportsWriteTheShownWeekAndOpenIt)
@@ -97,6 +133,41 @@ TEST(OutputCommands, ExportsWriteTheShownWeekAndOpenIt)
     EXPECT_EQ(f.opened.size(), openedBefore);
     EXPECT_EQ(f.prompts.shown.last().kind, QStringLiteral("message"));
     EXPECT_TRUE(f.prompts.shown.last().text.contains(QStringLiteral("missing/x.txt")));
+}
+
+// An export that fails over a file of the same name keeps that file byte for byte, leaves no
+// temporary file, names the failure and opens nothing; a new file that fails is not created.
+TEST(OutputCommands, AFailedExportKeepsTheOldFileAndNamesTheFailure)
+{
+    OutputFrame f;
+    const QString folder = f.dir.filePath(QStringLiteral("txt"));
+    const QByteArray old = "the timetable of last term\r\n";
+    for (const bool html : {false, true}) {
+        const QString suffix = html ? QStringLiteral(".html") : QStringLiteral(".txt");
+        const QString existing = folder + QStringLiteral("/old") + suffix;
+        const QString fresh = folder + QStringLiteral("/new") + suffix;
+        for (const DiskFailure& failure : DiskFailures) {
+            SCOPED_TRACE(testing::Message() << (html ? "web page, " : "text, ") << failure.reason.toStdString()
+                                            << " write " << failure.fullFromWrite << "/" << failure.lieAtWrite);
+            WriteBytes(existing, old);
+            for (const QString& path : {existing, fresh}) {
+                const qsizetype opened = f.opened.size();
+                f.prompts.files = {path};
+                {
+                    FailingFileLayer layer;
+                    failure.Apply(layer);
+                    EXPECT_FALSE(html ? f.wiring->Output().SaveShownAsHtml() : f.wiring->Output().SaveShownAsTxt());
+                }
+                EXPECT_EQ(f.opened.size(), opened);
+                ASSERT_EQ(f.prompts.shown.last().kind, QStringLiteral("message"));
+                EXPECT_TRUE(f.prompts.shown.last().text.contains(failure.reason.arg(path)))
+                    << f.prompts.shown.last().text.toStdString();
+            }
+            EXPECT_EQ(f.read(existing), old);
+            EXPECT_FALSE(QFileInfo::exists(fresh));
+            EXPECT_EQ(TempFilesIn(folder), QStringList());
+        }
+    }
 }
 
 // The first and the last class of the demonstration school, as text file and web page, byte for
@@ -311,5 +382,68 @@ TEST(OutputBatch, ClassesWithCustomNamesAreShownByTheirNames)
         EXPECT_TRUE(members[k - 1].contains(QStringLiteral(".甲"))) << members[k - 1].toStdString();
         EXPECT_TRUE(f.wiring->Output().ShowBatchMember(members[k - 1])) << members[k - 1].toStdString();
         EXPECT_EQ(model.GetShownClassOrdinal(), k);
+    }
+}
+
+// A batch member whose file fails keeps its old file; the members before and after it are
+// written, and the end message names the member with the failure.
+TEST(OutputBatch, AMemberFileThatFailsKeepsItsOldFile)
+{
+    OutputFrame f;
+    CCourseModel& model = f.view()->Model();
+    const QString folder = f.dir.filePath(QStringLiteral("txt"));
+    const QStringList members = {model.GetClassPlainName(1), model.GetClassPlainName(2), model.GetClassPlainName(3)};
+    QStringList titles, paths;
+    for (const QString& m : members) {
+        ASSERT_TRUE(f.wiring->Output().ShowBatchMember(m));
+        titles << f.view()->GetTimetableTitle();
+        paths << QDir(folder).filePath(ExportFiles::SafeFileName(titles.last(), 1) + QStringLiteral(".txt"));
+    }
+    BatchOutputServices s;
+    s.showMember = [&](const QString& m) { return f.wiring->Output().ShowBatchMember(m); };
+    s.chooseFolder = [&] { return folder; };
+    s.open = [&](const QString& p) { f.opened.append(p); return true; };
+    // The writes and syncs of the first member's file alone.
+    int writes = 0, syncs = 0;
+    {
+        s.treeMembers = {members[0]};
+        CShowChangedMemberDlg dlg(*f.view(), f.prompts, s);
+        FailingFileLayer count;
+        ASSERT_TRUE(dlg.SaveAll(false));
+        writes = count.writes;
+        syncs = count.syncs;
+    }
+    ASSERT_GT(writes, 0);
+    ASSERT_GT(syncs, 0);
+    s.treeMembers = members;
+    for (DiskFailure failure : DiskFailures) {
+        // The same failure one file later: in the second member's file.
+        failure.fullFromWrite += failure.fullFromWrite > 0 ? writes : 0;
+        failure.lieAtWrite += failure.lieAtWrite > 0 ? writes : 0;
+        failure.failSync += failure.failSync > 0 ? syncs : 0;
+        for (const bool existed : {true, false}) {
+            SCOPED_TRACE(testing::Message() << failure.reason.toStdString() << (existed ? " over an old file" : " new file"));
+            for (int i = 0; i < 3; ++i)
+                WriteBytes(paths[i], "old " + QByteArray::number(i));
+            if (!existed)
+                QFile::remove(paths[1]);
+            CShowChangedMemberDlg dlg(*f.view(), f.prompts, s);
+            {
+                FailingFileLayer layer;
+                failure.Apply(layer);
+                EXPECT_FALSE(dlg.SaveAll(false));
+            }
+            EXPECT_TRUE(f.read(paths[0]).startsWith(CrLf(titles[0] + QStringLiteral("\n\n="))));
+            if (existed)
+                EXPECT_EQ(f.read(paths[1]), QByteArray("old 1"));
+            else
+                EXPECT_FALSE(QFileInfo::exists(paths[1]));
+            // A full disk stays full for the third member; after any other failure it is written.
+            EXPECT_EQ(f.read(paths[2]) == QByteArray("old 2"), failure.fullFromWrite > 0);
+            EXPECT_EQ(TempFilesIn(folder), QStringList());
+            const QString text = f.prompts.shown.last().text;
+            EXPECT_TRUE(text.contains(members[1] + QStringLiteral("（") + failure.reason.arg(paths[1]) + QStringLiteral("）")))
+                << text.toStdString();
+        }
     }
 }

@@ -88,17 +88,20 @@ QStringList ListClassesOfScope(ScopeLevel scope, const QString& key, const QStri
 }
 
 BatchOutcome RunBatch(const QStringList& members, const std::function<bool(const QString&)>& show,
-                      const std::function<bool(const QString&, int)>& output)
+                      const std::function<bool(const QString&, int, QString*)>& output)
 {
     BatchOutcome outcome;
     for (int i = 0; i < members.size(); ++i) {
         const QString& member = members[i];
-        if (!show || !show(member))
+        QString why;
+        if (!show || !show(member)) {
             outcome.notShown.append(member);
-        else if (output && output(member, i + 1))
+        } else if (output && output(member, i + 1, &why)) {
             outcome.done.append(member);
-        else
+        } else {
             outcome.failed.append(member);
+            outcome.reasons.append(why);
+        }
     }
     return outcome;
 }
@@ -109,7 +112,12 @@ QString BatchFailureText(const BatchOutcome& outcome, const QString& folder)
     if (!outcome.notShown.isEmpty())
         parts.append(OutputTexts::BatchNotShown.arg(outcome.notShown.join(QLatin1Char('\n'))));
     if (!outcome.failed.isEmpty()) {
-        const QString list = outcome.failed.join(QLatin1Char('\n'));
+        QStringList lines;
+        for (int i = 0; i < outcome.failed.size(); ++i) {
+            const QString why = outcome.reasons.value(i);
+            lines.append(why.isEmpty() ? outcome.failed[i] : OutputTexts::BatchFailedMember.arg(outcome.failed[i], why));
+        }
+        const QString list = lines.join(QLatin1Char('\n'));
         parts.append(folder.isEmpty() ? OutputTexts::BatchOutputFailed.arg(list)
                                       : OutputTexts::BatchFilesFailed.arg(folder, list));
     }

@@ -45,13 +45,15 @@ struct BatchOutcome {
     QStringList done;       // members output
     QStringList notShown;   // members skipped
     QStringList failed;     // members shown whose output failed
+    QStringList reasons;    // for each failed member, what failed (empty when not known)
 };
-// Shows each member in list order and, when it is shown, outputs it (ordinal from 1 in the list);
-// the batch goes on after a member that fails either step.
+// Shows each member in list order and, when it is shown, outputs it (ordinal from 1 in the list;
+// a failed output may say why); the batch goes on after a member that fails either step.
 BatchOutcome RunBatch(const QStringList& members, const std::function<bool(const QString& member)>& show,
-                      const std::function<bool(const QString& member, int ordinal)>& output);
-// The message after a batch that left members out: those skipped, then those whose output failed
-// (the files' folder named when there is one); empty when every member was output.
+                      const std::function<bool(const QString& member, int ordinal, QString* why)>& output);
+// The message after a batch that left members out: those skipped, then those whose output failed,
+// each with its reason (the files' folder named when there is one); empty when every member was
+// output.
 QString BatchFailureText(const BatchOutcome& outcome, const QString& folder);
 
 // File names for the members of one batch: each title cleaned, and a name already given (letters

@@ -26,11 +26,11 @@ QString DefaultExportPath(const QString& programFolder, const QString& title, co
     return QDir(programFolder).filePath(FileNames::ExportFolder + QLatin1Char('/') + SafeFileName(title, 1) + suffix);
 }
 
-bool WriteWithCrLf(const QString& path, const QString& text)
+bool WriteWithCrLf(const QString& path, const QString& text, QString* error)
 {
     QString crlf = text;
     crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return TextFile::WriteExport(path, crlf);
+    return TextFile::Write(path, crlf, error);
 }
 
 } // namespace ExportFiles

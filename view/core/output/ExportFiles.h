@@ -11,8 +11,8 @@ namespace ExportFiles {
 QString SafeFileName(const QString& title, int ordinal);
 // The default path of a single export: program folder + "/txt/" + the cleaned title + suffix.
 QString DefaultExportPath(const QString& programFolder, const QString& title, const QString& suffix);
-// Writes text (lines ending "\n") as UTF-8 with CR LF line ends, replacing the file; false when
-// the file could not be written.
-bool WriteWithCrLf(const QString& path, const QString& text);
+// Writes text (lines ending "\n") as UTF-8 with CR LF line ends, replacing the file safely; false
+// when the file could not be written, with the file as it was and *error saying what failed.
+bool WriteWithCrLf(const QString& path, const QString& text, QString* error = nullptr);
 
 } // namespace ExportFiles

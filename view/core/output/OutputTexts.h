@@ -52,11 +52,16 @@ inline const QString HtmlFilter = QStringLiteral("课表页面 (*.html)");
 inline const QString TxtSuffix = QStringLiteral(".txt");
 inline const QString HtmlSuffix = QStringLiteral(".html");
 inline const QString PdfSuffix = QStringLiteral(".pdf");
-inline const QString WriteFailed = QStringLiteral("无法写入文件：\n%1\n请检查文件夹是否存在、文件是否被占用。");
+// %1 the file, %2 what failed.
+inline const QString WriteFailed = QStringLiteral(
+    "无法写入文件：\n%1\n%2\n同名的原有文件（如有）保持不变。请检查文件夹是否存在、磁盘空间是否足够。");
 
 // Batch output: the members left out, said once at the end of the batch
 inline const QString BatchNotShown = QStringLiteral("以下成员的课表无法显示，未予输出：\n%1");
-inline const QString BatchFilesFailed = QStringLiteral("以下成员的课表文件未能写入（文件夹：%1）：\n%2");
+inline const QString BatchFilesFailed = QStringLiteral(
+    "以下成员的课表文件未能写入（文件夹：%1），同名的原有文件（如有）保持不变：\n%2");
+// One member of BatchFilesFailed: %1 the member, %2 what failed.
+inline const QString BatchFailedMember = QStringLiteral("%1（%2）");
 inline const QString BatchOutputFailed = QStringLiteral("以下成员的课表未能打印：\n%1");
 
 } // namespace OutputTexts

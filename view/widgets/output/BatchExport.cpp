@@ -11,9 +11,10 @@ BatchOutcome ExportMembers(CCourseView& view, const QStringList& members,
 {
     BatchFileNames names;
     const QString suffix = html ? OutputTexts::HtmlSuffix : OutputTexts::TxtSuffix;
-    return RunBatch(members, showMember, [&](const QString&, int ordinal) {
+    return RunBatch(members, showMember, [&](const QString&, int ordinal, QString* why) {
         const QString title = view.GetTimetableTitle();
         const QString path = QDir(folder).filePath(names.Next(title, ordinal, suffix));
-        return html ? WriteHtmlTimetable(view, path, title) : WriteTxtTimetable(view, path, title);
+        return html ? WriteHtmlTimetable(view, path, title, QDate::currentDate(), why)
+                    : WriteTxtTimetable(view, path, title, why);
     });
 }

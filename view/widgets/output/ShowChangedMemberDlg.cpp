@@ -5,6 +5,7 @@
 #include "view/core/ViewHost.h"
 #include "view/core/output/BatchOutput.h"
 #include "view/core/output/ExportFiles.h"
+#include "view/core/output/OutputTexts.h"
 #include "view/widgets/CourseView.h"
 #include "view/widgets/output/BatchExport.h"
 
@@ -48,7 +49,6 @@ const QString MailCaption = QStringLiteral("发送失败的邮件请检查邮箱
 const QString ListDefaultName = QStringLiteral("课表有变");
 const QString ListFilter = QStringLiteral("TXT file (*.txt)");
 const QString ListSaveCaption = QStringLiteral("另存为");
-const QString ListWriteFailed = QStringLiteral("无法写入文件：\n%1");
 
 int ModeIndex(ViewMode mode)
 {
@@ -233,7 +233,7 @@ std::function<bool(const QString&)> CShowChangedMemberDlg::rowByRow()
 
 bool CShowChangedMemberDlg::PrintAll()
 {
-    const BatchOutcome outcome = RunBatch(Members(), rowByRow(), [this](const QString&, int) {
+    const BatchOutcome outcome = RunBatch(Members(), rowByRow(), [this](const QString&, int, QString*) {
         return m_services.printShown && m_services.printShown();
     });
     return reportOutcome(outcome, QString());
@@ -296,8 +296,9 @@ void CShowChangedMemberDlg::SaveListAsTxt()
     QString text;
     for (const QString& member : Members())
         text += member + QLatin1Char('\n');
-    if (!ExportFiles::WriteWithCrLf(path, text)) {
-        m_prompts.Message(ListWriteFailed.arg(path), HintCaption, IPrompts::Icon::Warning);
+    QString why;
+    if (!ExportFiles::WriteWithCrLf(path, text, &why)) {
+        m_prompts.Message(OutputTexts::WriteFailed.arg(path, why), HintCaption, IPrompts::Icon::Warning);
         return;
     }
     if (m_services.open)

@@ -25,12 +25,13 @@ TimetableSnapshot SnapshotOfView(CCourseView& view)
     return snap;
 }
 
-bool WriteTxtTimetable(CCourseView& view, const QString& path, const QString& caption)
+bool WriteTxtTimetable(CCourseView& view, const QString& path, const QString& caption, QString* error)
 {
-    return ExportFiles::WriteWithCrLf(path, TxtTimetable(SnapshotOfView(view), caption));
+    return ExportFiles::WriteWithCrLf(path, TxtTimetable(SnapshotOfView(view), caption), error);
 }
 
-bool WriteHtmlTimetable(CCourseView& view, const QString& path, const QString& caption, const QDate& date)
+bool WriteHtmlTimetable(CCourseView& view, const QString& path, const QString& caption, const QDate& date,
+                        QString* error)
 {
-    return ExportFiles::WriteWithCrLf(path, HtmlTimetable(SnapshotOfView(view), caption, date));
+    return ExportFiles::WriteWithCrLf(path, HtmlTimetable(SnapshotOfView(view), caption, date), error);
 }
