@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build tools and libraries that the program needs (Debian 12; run as root).
 set -euo pipefail
-pkgs="cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libsqlite3-dev libgtest-dev libbenchmark-dev fonts-wqy-microhei qt6-translations-l10n ccache"
+# The CJK fonts stand in for the Windows faces of the print and grid settings (宋体, 楷体, 黑体 ...);
+# Noto CJK brings the real bold faces that the printed headers need.
+pkgs="cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libsqlite3-dev libgtest-dev libbenchmark-dev fonts-wqy-microhei fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei qt6-translations-l10n ccache"
 missing=""
 for p in $pkgs; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

@@ -1,6 +1,7 @@
 #include "platform/widgets/FontFallback.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
@@ -13,11 +14,38 @@ const QStringList& SerifFaces()
     return faces;
 }
 
+const QStringList& KaiFaces()
+{
+    static const QStringList faces = {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UKai CN"),
+                                      QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans CJK SC"),
+                                      QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("WenQuanYi Micro Hei")};
+    return faces;
+}
+
 const QStringList& SansFaces()
 {
-    static const QStringList faces = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
-                                      QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Serif CJK SC")};
+    static const QStringList faces = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"),
+                                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Serif CJK SC")};
     return faces;
+}
+
+bool HasBoldFace(const QString& family)
+{
+    for (const QString& style : QFontDatabase::styles(family))
+        if (QFontDatabase::weight(family, style) >= QFont::Bold)
+            return true;
+    return false;
+}
+
+// The installed faces of a list, those with a bold face of their own first: a face without one is
+// emboldened by smearing its outlines, which the scaled print preview turns into blots.
+QStringList InstalledBoldFirst(const QStringList& faces)
+{
+    QStringList bold, plain;
+    for (const QString& face : faces)
+        if (QFontDatabase::hasFamily(face))
+            (HasBoldFace(face) ? bold : plain).append(face);
+    return bold + plain;
 }
 
 } // namespace
@@ -26,17 +54,21 @@ void InstallCjkFontFallbacks()
 {
     static const bool installed = [] {
         // Windows faces by their Chinese and their Latin names.
-        const QStringList serif = {QStringLiteral("宋体"), QStringLiteral("新宋体"), QStringLiteral("仿宋"),
-                                   QStringLiteral("仿宋_GB2312"), QStringLiteral("楷体"), QStringLiteral("楷体_GB2312"),
-                                   QStringLiteral("隶书"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                                   QStringLiteral("FangSong"), QStringLiteral("KaiTi"), QStringLiteral("LiSu")};
-        const QStringList sans = {QStringLiteral("黑体"), QStringLiteral("幼圆"), QStringLiteral("微软雅黑"),
-                                  QStringLiteral("SimHei"), QStringLiteral("YouYuan"),
-                                  QStringLiteral("Microsoft YaHei")};
-        for (const QString& face : serif)
-            QFont::insertSubstitutions(face, SerifFaces());
-        for (const QString& face : sans)
-            QFont::insertSubstitutions(face, SansFaces());
+        const struct { QStringList windows; const QStringList& faces; } groups[] = {
+            {{QStringLiteral("宋体"), QStringLiteral("新宋体"), QStringLiteral("仿宋"), QStringLiteral("仿宋_GB2312"),
+              QStringLiteral("隶书"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"), QStringLiteral("FangSong"),
+              QStringLiteral("LiSu")},
+             SerifFaces()},
+            {{QStringLiteral("楷体"), QStringLiteral("楷体_GB2312"), QStringLiteral("KaiTi")}, KaiFaces()},
+            {{QStringLiteral("黑体"), QStringLiteral("幼圆"), QStringLiteral("微软雅黑"), QStringLiteral("SimHei"),
+              QStringLiteral("YouYuan"), QStringLiteral("Microsoft YaHei")},
+             SansFaces()},
+        };
+        for (const auto& group : groups) {
+            const QStringList faces = InstalledBoldFirst(group.faces);
+            for (const QString& face : group.windows)
+                QFont::insertSubstitutions(face, faces);
+        }
         return true;
     }();
     (void)installed;

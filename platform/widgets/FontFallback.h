@@ -1,6 +1,7 @@
 #pragma once
 
-// Chinese font faces that the stored settings and the layout name (宋体, 黑体, 隶书, 幼圆 ...)
-// are mapped to the CJK fonts found on this machine, so that every such face shows Chinese text.
+// Chinese font faces that the stored settings and the layout name (宋体, 楷体, 黑体, 隶书, 幼圆 ...)
+// are mapped to the CJK fonts installed on this machine, those with a real bold face first, so
+// that every such face shows Chinese text and its bold is drawn, not smeared.
 // Safe to call more than once; the first call does the work.
 void InstallCjkFontFallbacks();

@@ -81,6 +81,27 @@ TEST(LayoutSmallGrid, OwnerKinds)
     }
 }
 
+TEST(LayoutSmallGrid, HoveredCellsAskForTheirTeacherOrRoom)
+{
+    struct { ViewMode mode; QString cell; QString text; int kind; } cases[] = {
+        {ViewMode::Class, QStringLiteral("语文_张三-101^250301数学_李四)"), QStringLiteral("张三-101"), 0},
+        {ViewMode::Class, QStringLiteral("班会"), QString(), -1},
+        {ViewMode::Teacher, QStringLiteral("一.3>语文 301"), QStringLiteral("301"), 2},
+        {ViewMode::Teacher, QStringLiteral("一.3>语文"), QString(), -1},
+        // a combined lesson: the other classes after the tab are no room
+        {ViewMode::Teacher, QStringLiteral("一.3>语文\t  一.4\t  一.5"), QString(), -1},
+        {ViewMode::Teacher, QStringLiteral("一.3>语文 301\t  一.4"), QStringLiteral("301"), 2},
+        {ViewMode::Room, QStringLiteral("语文\n张三 \n一.3"), QStringLiteral("张三"), 1},
+        {ViewMode::Room, QStringLiteral("语文\n\n一.3"), QString(), -1},
+        {ViewMode::Subject, QStringLiteral("语文_张三"), QString(), -1},
+    };
+    for (const auto& c : cases) {
+        const SmallGridRequest r = SmallGridRequestOfCell(c.mode, c.cell);
+        EXPECT_EQ(r.text, c.text) << c.cell.toStdString();
+        EXPECT_EQ(r.kind, c.kind) << c.cell.toStdString();
+    }
+}
+
 TEST(LayoutSmallGrid, StarsOfTeamsAndRooms)
 {
     // one class of two periods, five days

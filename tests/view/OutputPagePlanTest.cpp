@@ -62,6 +62,12 @@ TEST(PagePlan, ThickLinesSectionsAndPeriodNumbers)
     EXPECT_EQ(TextsIn(full, L + 80, L + 160),
               (QStringList{"1", "2", "3", "4", "1", "2", "3", "1", "2"}));
     EXPECT_EQ(TextsIn(full, L, L + 80), (QStringList{"上", "下", "晚"}));
+    // One weight for every period number, the first of a section as the others.
+    for (const PageText& t : full.texts) {
+        if (t.left == L + 80 && t.right == L + 160) {
+            EXPECT_EQ(t.font, PageFont::BoldHeader) << t.text.toStdString();
+        }
+    }
     const PageText* evening = Find(full, QStringLiteral("晚"));
     ASSERT_NE(evening, nullptr);
     EXPECT_EQ(evening->top, full.tableTop + 8 * full.rowHeight);

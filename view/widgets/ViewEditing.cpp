@@ -8,6 +8,7 @@
 #include "view/core/editing/CellInfo.h"
 #include "view/core/editing/EditTexts.h"
 #include "view/core/layout/CellPaint.h"
+#include "view/core/layout/SmallGridLayout.h"
 #include "view/widgets/CourseView.h"
 
 #include <QColorDialog>
@@ -360,12 +361,8 @@ void CViewEditing::HoverInformation(int p, int d)
         const QString& note = m.Note(p, d);
         ShowCellInfo(note.isEmpty() ? descriptor : descriptor + QLatin1Char('\t') + note);
         if (m.State().checkMode == 0) {
-            const QString lesson = descriptor.section(QLatin1Char('^'), 0, 0);
-            const int underscore = int(lesson.indexOf(QLatin1Char('_')));
-            if (lesson.isEmpty() || underscore < 0)
-                owners(QString(), -1);
-            else
-                owners(lesson.mid(underscore + 1), 0);
+            const SmallGridRequest request = SmallGridRequestOfCell(ViewMode::Class, descriptor);
+            owners(request.text, request.kind);
             const int s = m.GetPlanListSelection();
             if (m.IsEditMode() && m.State().settings.classShow == DisplayOption::SubjectTeacherRoom
                 && s > m.State().departmentCount + 2 && m.Hint(p, d) > 0) {
@@ -391,13 +388,6 @@ void CViewEditing::HoverInformation(int p, int d)
         else
             Prompt(QString(), PromptHint);
     }
-    if (m.GetViewMode() == ViewMode::Teacher) {
-        const int gt = int(descriptor.indexOf(QLatin1Char('>')));
-        const int blank = gt < 0 ? -1 : int(descriptor.indexOf(QLatin1Char(' '), gt));
-        const QString room = blank < 0 ? QString() : descriptor.mid(blank + 1).section(QLatin1Char('\t'), 0, 0).trimmed();
-        room.isEmpty() ? owners(QString(), -1) : owners(room, 2);
-    } else if (m.GetViewMode() == ViewMode::Room) {
-        const QString teacher = descriptor.section(QLatin1Char('\n'), 1, 1).trimmed();
-        teacher.isEmpty() ? owners(QString(), -1) : owners(teacher, 1);
-    }
+    const SmallGridRequest request = SmallGridRequestOfCell(m.GetViewMode(), descriptor);
+    owners(request.text, request.kind);
 }

@@ -26,21 +26,28 @@
 #include "view/widgets/output/TimetablePrinting.h"
 
 #include "tests/support/FailingFileLayer.h"
+#include "tests/support/ModelTestAccess.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
+#include <QPicture>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "tests/support/DemoFrame.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +68,41 @@ struct OutputFrame : DemoFrame {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
+
+// Dark pixels of a box of a page image: their share of the box they fill, and the median length
+// of their runs along the rows, about the width of a stroke.
+struct Ink {
+    double share = 0;
+    int stroke = 0;
+};
+
+Ink InkIn(const QImage& page, const QRect& box)
+{
+    QRect ink;
+    QList<int> runs;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        int run = 0;
+        for (int x = box.left(); x <= box.right() + 1; ++x) {
+            if (x <= box.right() && qGray(page.pixel(x, y)) < 128) {
+                ink |= QRect(x, y, 1, 1);
+                ++run;
+            } else if (run > 0) {
+                runs.append(run);
+                run = 0;
+            }
+        }
+    }
+    Ink out;
+    if (runs.isEmpty())
+        return out;
+    int dark = 0;
+    for (int r : runs)
+        dark += r;
+    out.share = double(dark) / (double(ink.width()) * ink.height());
+    std::sort(runs.begin(), runs.end());
+    out.stroke = runs.at(runs.size() / 2);
+    return out;
+}
 
 QByteArray CrLf(QString text)
 {
@@ -235,6 +277,69 @@ TEST(OutputPrinting, OnePagePerTimetableIntoAPdfFile)
     }
     // The page's font heights are page units, whatever the printer's dots.
     EXPECT_EQ(PageFontFor(f.view()->Model().State().settings, PageFont::Title).pixelSize(), PageFontHeight(8));
+}
+
+namespace {
+
+// The page as the print preview shows it: recorded as the printer receives it (A4 at 1200 dots
+// per inch) and replayed at the width of the image, as the preview scales its pages.
+QImage PreviewOfPage(CCourseView& view, int width, PagePlan& plan)
+{
+    const QRect printer(0, 0, 9921, 14031);
+    QPicture picture;
+    QPainter recorder(&picture);
+    plan = PaintShownTimetable(view, recorder, QSizeF(210, 297), printer, QStringLiteral("课表管理　标题"));
+    recorder.end();
+    QImage image(width, width * printer.height() / printer.width(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(double(width) / printer.width(), double(width) / printer.width());
+    painter.drawPicture(0, 0, picture);
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+// The printed headers are drawn in a real bold face, as legible as the lessons and not as solid
+// blots, at the preview's size and on paper; and every period number has the same weight.
+TEST(OutputPrinting, HeadersPrintLegiblyAndEveryPeriodNumberInOneWeight)
+{
+    OutputFrame f;
+    CCourseModel& m = f.view()->Model();
+    for (int day = 1; day <= m.State().days; ++day) {
+        WritableCell(m, 1, day) = QStringLiteral("语文_王丽华");
+        WritableCell(m, 2, day) = QStringLiteral("数学_孙伟");
+    }
+    f.view()->RepaintClassGrid();
+    for (const int width : {794, 2480}) { // the preview at 100 % on a 96 dpi screen; paper at 300 dpi
+        PagePlan plan;
+        const QImage page = PreviewOfPage(*f.view(), width, plan);
+        const double scale = width / 2100.0;
+        const int margin = std::max(2, width / 300); // clear of the ruled lines
+        const auto box = [&](int left, int top, int right, int bottom) {
+            return QRect(QPoint(int(left * scale) + margin, int(top * scale) + margin),
+                         QPoint(int(right * scale) - margin, int(bottom * scale) - margin));
+        };
+        const auto monday = std::find_if(plan.texts.begin(), plan.texts.end(),
+                                         [](const PageText& t) { return t.text == QStringLiteral("星期一"); });
+        ASSERT_NE(monday, plan.texts.end());
+        const int K = plan.rowHeight, T = plan.tableTop, L = monday->left, R = monday->right;
+        const auto cell = [&](int left, int right, int row) { return box(left, T + row * K, right, T + (row + 1) * K); };
+        const Ink header = InkIn(page, cell(L, R, 0));
+        const Ink lesson = InkIn(page, cell(L, R, 1));
+        const Ink first = InkIn(page, cell(L - 80, L, 1)); // the period numbers "1" and "2"
+        const Ink second = InkIn(page, cell(L - 80, L, 2));
+        ASSERT_GT(lesson.share, 0) << width;
+        // A synthetic bold fills the headers to blots at the preview's size (more than half of
+        // their box dark, strokes five times a lesson's).
+        EXPECT_LT(header.share, 0.4) << width;
+        EXPECT_LT(header.share, 2 * lesson.share) << width;
+        EXPECT_LE(header.stroke, 2 * lesson.stroke + 1) << width;
+        if (width > 1000) { // strokes a few dots wide can be told apart
+            EXPECT_LE(std::abs(first.stroke - second.stroke), 1) << first.stroke << " " << second.stroke;
+        }
+    }
 }
 
 TEST(OutputPrinting, PrintSettingsApplyAtOnceAndOkTakesTheSubtitle)

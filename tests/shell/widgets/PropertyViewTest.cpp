@@ -2,6 +2,7 @@
 #include "tests/support/ModelTestAccess.h"
 #include "platform/core/TextFile.h"
 #include "platform/widgets/MSFlexGrid.h"
+#include "shell/widgets/PppView.h"
 #include "shell/widgets/PropertyView.h"
 #include "shell/widgets/XTable.h"
 #include "school/store/TimetableRows.h"
@@ -9,11 +10,14 @@
 #include "view/core/layout/LayoutTexts.h"
 #include "view/widgets/CourseView.h"
 
+#include "tests/support/DemoFrame.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QMouseEvent>
+#include <QTreeWidget>
 #include <QTimer>
 
 namespace T = DisplayPropertyTexts;
@@ -192,4 +196,47 @@ TEST(PropertyView, FontKeepsItsWholeFaceAndPointSize)
     EXPECT_EQ(p.view.Model().State().settings.fondName, QStringLiteral("Microsoft YaHei"));
     EXPECT_EQ(p.view.Model().State().settings.fondSize, 15);
     EXPECT_EQ(p.view.Model().State().settings.fondBord, 1);
+}
+
+// Teacher view in the main window: hovering a lesson asks the room grid for its room. The other
+// classes of a combined lesson follow the lesson after a tab and blanks; they are no room.
+TEST(PropertyView, TeacherViewHoverShowsTheRoomOfTheHoveredLessonOnly)
+{
+    DemoFrame f;
+    CDatabase& db = f.app.Database();
+    const QList<qint64> ids = TimetableRows::Ids(db);
+    const int periods = f.model().State().periodsPerDay;
+    // 王丽华 teaches classes 1 and 2 together: Monday period 1 without a room, Tuesday in 301.
+    for (const qint64 firstRow : {ids.at(0), ids.at(periods)}) {
+        TimetableRows::WriteDay(db, firstRow, 1, QStringLiteral("语文_王丽华"));
+        TimetableRows::WriteDay(db, firstRow, 2, QStringLiteral("语文_王丽华-301"));
+    }
+    CPppView* left = f.frame->LeftPane();
+    left->setCurrentIndex(CPppView::TeacherTab);
+    QTreeWidget* tree = left->Tree(CPppView::TeacherTab);
+    const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("王丽华"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty());
+    tree->setCurrentItem(found.first());
+    ASSERT_EQ(f.model().GetViewMode(), ViewMode::Teacher);
+    ASSERT_TRUE(f.model().Cell(1, 1).contains(QLatin1Char('\t'))) << f.model().Cell(1, 1).toStdString();
+
+    CMSFlexGrid* grid = f.view()->Grid();
+    const auto hover = [&](int period, int day) {
+        const QModelIndex i = grid->model()->index(f.view()->Geometry().RowOfPeriod(period), day + 2);
+        const QPoint at = grid->visualRect(i).center();
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), grid->viewport()->mapToGlobal(QPointF(at)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &e);
+    };
+    XTable* rooms = f.frame->RightPane()->RoomGrid();
+    hover(1, 2);
+    EXPECT_EQ(rooms->GetCellText(0, 0), QStringLiteral("教室  301"));
+    Wait(600);
+    EXPECT_EQ(rooms->GetCellText(2, 3), QStringLiteral("★"));
+    EXPECT_EQ(rooms->GetCellText(2, 2), QString());
+
+    hover(1, 1);
+    EXPECT_EQ(rooms->GetCellText(0, 0), QStringLiteral("教室  "));
+    Wait(600);
+    EXPECT_EQ(rooms->GetCellText(2, 3), QString());
 }

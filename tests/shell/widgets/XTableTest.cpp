@@ -133,7 +133,8 @@ TEST(XTable, PaintsMergedCellAsOneBlock)
     const QImage image = table.grab().toImage();
     const QRgb border = qRgb(220, 220, 220);
     const QRgb back = qRgb(0, 64, 128);
-    // The block's left edge, then inside it where the covered cells' edges would be.
+    // The block's left edge, then inside it where the covered cells' edges would be, clear of
+    // the centred text, whose width depends on the installed font.
     EXPECT_EQ(image.pixel(40, 50), border);
     EXPECT_EQ(image.pixel(80, 22), back);
     EXPECT_EQ(image.pixel(120, 58), back);

@@ -76,6 +76,35 @@ SmallGridOwners SplitSmallGridOwners(const QString& text, int kind, const SmallG
     return w;
 }
 
+SmallGridRequest SmallGridRequestOfCell(ViewMode mode, const QString& descriptor)
+{
+    switch (mode) {
+    case ViewMode::Class: {
+        const QString lesson = descriptor.section(QLatin1Char('^'), 0, 0);
+        const int underscore = int(lesson.indexOf(QLatin1Char('_')));
+        if (underscore < 0)
+            return {};
+        return {lesson.mid(underscore + 1), SmallGridOwner::TeacherAndRoom};
+    }
+    case ViewMode::Teacher: {
+        // The other classes of a combined lesson follow the first line's tab, each after blanks of
+        // its own: only the first line holds the lesson and its room.
+        const QString first = descriptor.section(QLatin1Char('\t'), 0, 0);
+        const int gt = int(first.indexOf(QLatin1Char('>')));
+        const int blank = gt < 0 ? -1 : int(first.indexOf(QLatin1Char(' '), gt));
+        const QString room = blank < 0 ? QString() : first.mid(blank + 1).trimmed();
+        return room.isEmpty() ? SmallGridRequest{} : SmallGridRequest{room, SmallGridOwner::Room};
+    }
+    case ViewMode::Room: {
+        const QString teacher = descriptor.section(QLatin1Char('\n'), 1, 1).trimmed();
+        return teacher.isEmpty() ? SmallGridRequest{} : SmallGridRequest{teacher, SmallGridOwner::Teacher};
+    }
+    case ViewMode::Subject:
+        break;
+    }
+    return {};
+}
+
 SmallGridStars CollectSmallGridStars(const QList<QStringList>& timetableRows, int periods, int days,
                                      const SmallGridOwners& wanted, int kind)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/core/ModelModes.h"
 #include "view/core/Palette.h"
 
 #include <QList>
@@ -52,6 +53,15 @@ struct SmallGridOwners {
 };
 // The wanted teacher and room for a request; kind 1 keeps the room and kind 2 the teacher.
 SmallGridOwners SplitSmallGridOwners(const QString& text, int kind, const SmallGridOwners& before);
+
+// What the grids are asked to show while the mouse is over a cell of the view: in the class view
+// the teacher and room part of the lesson, in the teacher view the room of the first class line,
+// in the room view the teacher on the second line; {empty, None} when the cell names none.
+struct SmallGridRequest {
+    QString text;
+    int kind = SmallGridOwner::None;
+};
+SmallGridRequest SmallGridRequestOfCell(ViewMode mode, const QString& descriptor);
 
 // One week of star marks: teacher flags 0/1/2 (2 = the whole team teaches there) and room marks,
 // indexed [period][day] with period 1..14 and day 1..7.

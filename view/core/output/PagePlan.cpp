@@ -121,8 +121,9 @@ PagePlan BuildPagePlan(const PageInput& in, const TimetableSnapshot& snap, const
                                   T + (s.first + s.count) * K));
         for (int i = 0; i < s.count && s.first + i <= P; ++i) {
             const int top = T + (s.first + i) * K;
-            plan.texts.append(Centred(i == 0 ? PageFont::BoldHeader : PageFont::Body, QString::number(i + 1),
-                                      L + SectionColumn, top, L + LabelColumns, top + K));
+            // Every period number in the header's bold face, as the grid on screen shows them.
+            plan.texts.append(Centred(PageFont::BoldHeader, QString::number(i + 1), L + SectionColumn, top,
+                                      L + LabelColumns, top + K));
         }
     }
 

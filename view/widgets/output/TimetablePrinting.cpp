@@ -91,32 +91,38 @@ void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues&
     }
 }
 
-bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& heading, IPrompts* prompts)
+PagePlan PaintShownTimetable(CCourseView& view, QPainter& painter, const QSizeF& pageMm, const QRect& viewport,
+                             const QString& heading)
 {
     const CCourseModel& model = view.Model();
-    if (model.State().totalClassCount == 0) {
-        if (prompts)
-            prompts->Message(ViewTexts::NoClassesWarning, ViewTexts::NoClassesCaption, IPrompts::Icon::Warning);
-        return false;
-    }
-    const QRectF mm = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    const QRect px = printer.pageLayout().paintRectPixels(printer.resolution());
     PageInput input;
-    input.width = int(mm.width() * 10);
-    input.height = int(mm.height() * 10);
+    input.width = int(pageMm.width() * 10);
+    input.height = int(pageMm.height() * 10);
     input.heading = heading;
     input.subtitle = model.State().subtitle;
     input.title = view.GetTimetableTitle();
     input.date = FormatToday(false);
     const ProfileValues& settings = model.State().settings;
     const PagePlan plan = BuildPagePlan(input, SnapshotOfView(view), CQtPageMetrics(settings));
+    painter.setWindow(0, 0, input.width, input.height);
+    painter.setViewport(viewport);
+    PaintPagePlan(painter, plan, settings);
+    return plan;
+}
 
+bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& heading, IPrompts* prompts)
+{
+    if (view.Model().State().totalClassCount == 0) {
+        if (prompts)
+            prompts->Message(ViewTexts::NoClassesWarning, ViewTexts::NoClassesCaption, IPrompts::Icon::Warning);
+        return false;
+    }
+    const QRectF mm = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    const QRect px = printer.pageLayout().paintRectPixels(printer.resolution());
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    painter.setWindow(0, 0, input.width, input.height);
-    painter.setViewport(0, 0, px.width(), px.height());
-    PaintPagePlan(painter, plan, settings);
+    PaintShownTimetable(view, painter, mm.size(), QRect(0, 0, px.width(), px.height()), heading);
     return painter.end();
 }
 

@@ -9,6 +9,8 @@ struct ProfileValues;
 class CCourseView;
 class IPrompts;
 class QPainter;
+class QRect;
+class QSizeF;
 class QPrinter;
 class QWidget;
 
@@ -28,6 +30,10 @@ private:
 // Replays a plan on a painter whose window is in page units.
 void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues& settings);
 
+// The page of the shown timetable, for a printable area of pageMm millimetres that the painter's
+// device shows in viewport (device pixels); the plan it painted.
+PagePlan PaintShownTimetable(CCourseView& view, QPainter& painter, const QSizeF& pageMm, const QRect& viewport,
+                             const QString& heading);
 // The shown timetable on one page of the printer; heading is the title line. A school without
 // classes gets a warning and nothing is drawn (false).
 bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& heading, IPrompts* prompts);
