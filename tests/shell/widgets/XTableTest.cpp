@@ -137,7 +137,8 @@ TEST(XTable, PaintsMergedCellAsOneBlock)
     EXPECT_EQ(image.pixel(40, 50), border);
     EXPECT_EQ(image.pixel(80, 22), back);
     EXPECT_EQ(image.pixel(120, 58), back);
-    EXPECT_EQ(image.pixel(90, 40), back);
+    // The row edge beside the centred text, not under its ink (whatever font draws it).
+    EXPECT_EQ(image.pixel(150, 40), back);
     // A plain cell: its own background white inside the border.
     EXPECT_EQ(image.pixel(60, 70), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(41, 60), border);
