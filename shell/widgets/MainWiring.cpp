@@ -115,6 +115,9 @@ void CMainWiring::Start()
     connect(&m_frame, &CMainFrame::tabSwitchingAllowed, pane, &CPppView::EnableTabSwitching);
     // A week shown anew may change what the commands allow (class or teacher view, unsaved).
     connect(view, &CCourseView::WeekShown, &m_frame, &CMainFrame::RefreshCommandStates);
+    // So does every edit that marks the week unsaved, whichever path made it, and every change
+    // of edit mode, view mode or scope: the toolbar follows at once, not at the next menu.
+    connect(view, &CCourseView::ModeStateChanged, &m_frame, &CMainFrame::RefreshCommandStates);
 
     // The order of the areas is the order of their items in the shared system menu.
     m_output.editTeacherData = [this] { m_setup.EditTeacherExtraData(); };

@@ -11,29 +11,28 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QProxyStyle>
 #include <QTabBar>
 #include <QTreeWidget>
-
-#include <algorithm>
 
 using namespace TreeNameRules;
 
 namespace {
 
-// The four one-character tabs share the pane's width instead of scrolling: at the pane's usual
-// width the last tab would otherwise hide behind the scroll arrows.
-class FittingTabBar : public QTabBar {
+// The tabs are as wide as their image and label need at the system font, never narrower: a
+// squeezed tab draws its label over its image. The style's padding beside the label is kept
+// small, so that the four one-character tabs fit side by side in the pane from its first width.
+class CompactTabStyle : public QProxyStyle {
 public:
-    using QTabBar::QTabBar;
-
-protected:
-    QSize minimumTabSizeHint(int index) const override
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
-        const QSize hint = tabSizeHint(index);
-        const int content = fontMetrics().horizontalAdvance(tabText(index))
-            + (tabIcon(index).isNull() ? 0 : iconSize().width() + 4) + 4;
-        return {std::min(hint.width(), content), hint.height()};
+        if (metric == PM_TabBarTabHSpace)
+            return TabLabelPadding;
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+private:
+    static constexpr int TabLabelPadding = 6;
 };
 
 
@@ -132,8 +131,9 @@ QTreeWidgetItem* ItemAt(const QTreeWidget* tree, const QPersistentModelIndex& in
 CPppView::CPppView(QWidget* parent) : QTabWidget(parent)
 {
     m_room.group = TreeTexts::InitialRoomGroup;
-    setTabBar(new FittingTabBar(this));
-    tabBar()->setUsesScrollButtons(false);
+    auto* tabStyle = new CompactTabStyle;
+    tabStyle->setParent(tabBar());
+    tabBar()->setStyle(tabStyle);
     tabBar()->setElideMode(Qt::ElideNone);
     setIconSize(QSize(14, 14));
     const QString titles[4] = {TreeTexts::TabClass, TreeTexts::TabTeacher, TreeTexts::TabRoom,
@@ -312,7 +312,9 @@ void CPppView::showTeacherTab()
     if (!m_view || m_view->GetViewMode() == ViewMode::Teacher)
         return;
     m_view->SetViewMode(ViewMode::Teacher);
-    m_view->SelectTeacherByName(m_teacher.leaf);
+    // Until a teacher is chosen in the tree, the one the teacher chooser shows (the roster's
+    // first): the teacher chooser never stands above a class week.
+    m_view->SelectTeacherByName(m_teacher.leaf.isEmpty() ? m_view->ChooserTeacher() : m_teacher.leaf);
 }
 
 void CPppView::showRoomSelection()

@@ -17,6 +17,8 @@ public:
     // gradeText a grade key or "全校班级"; classPosition from 0, -1 for the whole grade.
     virtual void SelectClassFromTree(const QString& gradeText, int classPosition) = 0;
     virtual void SelectTeacherByName(const QString& teacher) = 0;
+    // The teacher the view's teacher chooser shows; empty without teachers.
+    virtual QString ChooserTeacher() const = 0;
     virtual void ShowRoomTimetable(const QString& room, int repaint) = 0;
     virtual void ShowSubjectStatistics(const QString& group, const QString& subject, int repaint) = 0;
     virtual void FillRoomList(const QString& category) = 0;

@@ -33,6 +33,11 @@ void CTreeViewBinding::SelectTeacherByName(const QString& teacher)
         m_model.OnSelChangeTeacherCombo(index);
 }
 
+QString CTreeViewBinding::ChooserTeacher() const
+{
+    return m_model.State().teacherChooser.text();
+}
+
 void CTreeViewBinding::ShowRoomTimetable(const QString& room, int repaint)
 {
     if (showRoomTimetable)

@@ -16,6 +16,7 @@ public:
     void SetViewMode(ViewMode mode) override;
     void SelectClassFromTree(const QString& gradeText, int classPosition) override;
     void SelectTeacherByName(const QString& teacher) override;
+    QString ChooserTeacher() const override;
     void ShowRoomTimetable(const QString& room, int repaint) override;
     void ShowSubjectStatistics(const QString& group, const QString& subject, int repaint) override;
     void FillRoomList(const QString& category) override;

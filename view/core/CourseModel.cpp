@@ -78,6 +78,8 @@ void CCourseModel::SetViewMode(ViewMode mode)
         break;
     }
     notifyControls();
+    // Every change of the scope level ends here too, to set the choosers for the new scope.
+    notifyModes();
 }
 
 QString CCourseModel::ScopeMarker(ScopeLevel scope)

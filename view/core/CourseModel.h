@@ -391,6 +391,7 @@ private:
     void notifyChoosers();
     void notifyControls();
     void notifyFlags();
+    void notifyModes();
     void notifyDisplay();
     void clearStatus();
     void report(const QString& text);

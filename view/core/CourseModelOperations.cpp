@@ -131,6 +131,7 @@ void CCourseModel::SetSubtitle(const QString& text)
 void CCourseModel::SetEditMode(bool on)
 {
     editMode = on ? 1 : 0;
+    notifyModes();
 }
 
 void CCourseModel::SetCheckMode(int mode)
@@ -259,6 +260,12 @@ void CCourseModel::notifyFlags()
 {
     if (observer)
         observer->FlagsChanged();
+}
+
+void CCourseModel::notifyModes()
+{
+    if (observer)
+        observer->ModesChanged();
 }
 
 void CCourseModel::notifyDisplay()

@@ -52,6 +52,7 @@ void CCourseModel::SetDirty(DirtyState value)
         return;
     dirtyFlag = value;
     notifyFlags();
+    notifyModes();
 }
 
 QStringList CCourseModel::ClassPlainNames() const
@@ -175,6 +176,7 @@ bool CCourseModel::SaveOrDiscardChanges(bool save)
         dirtyFlag = DirtyState::Clean;
         changedInRun = 1;
         notifyFlags();
+        notifyModes();
         return true;
     }
     SetDirty(DirtyState::Clean);

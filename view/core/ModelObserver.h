@@ -18,6 +18,9 @@ public:
     virtual void ControlsChanged() {}
     // The dirty state or the changed-in-run flag changed.
     virtual void FlagsChanged() {}
+    // The dirty flag, edit mode, view mode or scope level changed: what the main window's
+    // commands allow follows these, whichever path changed them.
+    virtual void ModesChanged() {}
     // A display setting changed (option, scheme, colours, font, markers): the grid is repainted.
     virtual void DisplayChanged() {}
 };

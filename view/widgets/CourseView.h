@@ -134,10 +134,13 @@ public:
     void PlanListChanged() override;
     void ChoosersChanged() override;
     void ControlsChanged() override;
+    void ModesChanged() override { emit ModeStateChanged(); }
 
 signals:
     // The shown week was repainted (the side pane may refresh).
     void WeekShown();
+    // The model's dirty flag, edit mode, view mode or scope level changed.
+    void ModeStateChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

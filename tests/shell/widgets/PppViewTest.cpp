@@ -26,6 +26,7 @@ public:
     void SetViewMode(ViewMode m) override { calls << QStringLiteral("mode %1").arg(int(m)); mode = m; }
     void SelectClassFromTree(const QString& g, int p) override { calls << QStringLiteral("class %1 %2").arg(g).arg(p); }
     void SelectTeacherByName(const QString& t) override { calls << QStringLiteral("teacher %1").arg(t); }
+    QString ChooserTeacher() const override { return chooserTeacher; }
     void ShowRoomTimetable(const QString& r, int f) override { calls << QStringLiteral("room [%1] %2").arg(r).arg(f); }
     void ShowSubjectStatistics(const QString& g, const QString& s, int f) override
     {
@@ -45,6 +46,7 @@ public:
     CDatabase* Database() override { return db; }
 
     ViewMode mode = ViewMode::Class;
+    QString chooserTeacher = QStringLiteral("李四");
     QStringList calls, tips;
     int changedInRun = 0;
     CDatabase* db = nullptr;
@@ -111,7 +113,7 @@ TEST(PppView, TabChoiceAsksTheView)
 {
     struct Case { int tab; int modeBefore; QStringList calls; };
     const QList<Case> cases = {
-        {1, 1, {"mode 0", "teacher "}},
+        {1, 1, {"mode 0", "teacher 李四"}},   // no teacher chosen yet: the chooser's
         {1, 0, {}},
         {2, 1, {"mode 2", "rooms 全部教室", "room [] 1"}},
         {2, 2, {"room [] 1"}},

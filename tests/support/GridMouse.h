@@ -1,0 +1,33 @@
+#pragma once
+
+// Mouse input on the timetable view's grid as the user gives it: the cell of a period and day,
+// hovering, clicks and double-clicks sent to the grid's viewport.
+#include "platform/widgets/MSFlexGrid.h"
+#include "view/widgets/CourseView.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+struct GridMouse {
+    CCourseView& view;
+
+    CMSFlexGrid* grid() const { return view.Grid(); }
+    QPoint centre(int period, int day) const
+    {
+        const QModelIndex i = grid()->model()->index(view.Geometry().RowOfPeriod(period), GridGeometry::ColOfDay(day));
+        return grid()->visualRect(i).center();
+    }
+    void send(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons buttons) const
+    {
+        QMouseEvent e(type, QPointF(at), grid()->viewport()->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(grid()->viewport(), &e);
+    }
+    void move(int period, int day) const { send(QEvent::MouseMove, centre(period, day), Qt::NoButton, Qt::NoButton); }
+    void click(int period, int day) const
+    {
+        move(period, day);
+        const QPoint at = centre(period, day);
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+};
