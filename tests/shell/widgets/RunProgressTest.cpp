@@ -91,9 +91,9 @@ struct GradeRun {
         return ordinal;
     }
 
-    // The grade's first class cannot be completed: the teacher of its 语文, which the grade wants
-    // in no double period, is busy in a class outside the run at all but three cells of the week,
-    // fewer than the lessons she has there.
+    // The grade's first class cannot be completed: the teacher of its 语文 (which the grade wants
+    // in no double period) is busy in the school's first class, outside the run, at all but three
+    // cells of the week, fewer than the teacher's lessons in this class.
     void BlockFirstClass()
     {
         classes->setCurrentItem(grade->child(0));
