@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Every question, message and file choice of the program goes through this interface:
 // the widgets show real dialogs, tests answer from a script.
 class IPrompts {
@@ -28,26 +30,36 @@ public:
         QString caption;
     };
 
-    void Message(const QString& text, const QString& caption, Icon) override { shown.append({QStringLiteral("message"), text, caption}); }
+    void Message(const QString& text, const QString& caption, Icon) override { record({QStringLiteral("message"), text, caption}); }
     bool YesNo(const QString& text, const QString& caption, Icon) override
     {
-        shown.append({QStringLiteral("yesno"), text, caption});
+        record({QStringLiteral("yesno"), text, caption});
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }
     QString OpenFileName(const QString& caption, const QString& filter, const QString&) override
     {
-        shown.append({QStringLiteral("open"), filter, caption});
+        record({QStringLiteral("open"), filter, caption});
         return files.isEmpty() ? QString() : files.takeFirst();
     }
     QString SaveFileName(const QString& caption, const QString& filter, const QString&) override
     {
-        shown.append({QStringLiteral("save"), filter, caption});
+        record({QStringLiteral("save"), filter, caption});
         return files.isEmpty() ? QString() : files.takeFirst();
     }
-    void Pause(int milliseconds) override { shown.append({QStringLiteral("pause"), QString::number(milliseconds), QString()}); }
+    void Pause(int milliseconds) override { record({QStringLiteral("pause"), QString::number(milliseconds), QString()}); }
 
     QList<bool> answers;  // successive Yes/No answers
     bool defaultAnswer = false;
     QStringList files;    // successive file choices; empty means Cancel
     QList<Shown> shown;
+    // Called as each prompt comes up, so that a test can look at what stands on screen then.
+    std::function<void(const Shown&)> onShow;
+
+private:
+    void record(const Shown& s)
+    {
+        shown.append(s);
+        if (onShow)
+            onShow(s);
+    }
 };

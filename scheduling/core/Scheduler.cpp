@@ -552,6 +552,9 @@ bool Scheduler::scheduleClass(int ordinal, bool inRun)
         return true;
     }
     rules.checkMode = savedMode;
+    // A stop during the repair, likewise: the class is as its last trial left it.
+    if (stats.stopped)
+        return false;
     if (!lastDoublePeriodsOk) {
         if (prompts)
             prompts->Message(DoublePeriodFailed, QString(), IPrompts::Icon::Information);

@@ -10,7 +10,9 @@ sched::RunProgress At(int index, int round = 1) { return {10 + index, index, 4, 
 } // namespace
 
 // A run shorter than the delay never shows the dialog nor yields (the main window would take
-// the user's input); once shown, the run yields at most once per period of wall time.
+// the user's input); once shown, the run yields at most once per period of wall time. The delay
+// counts from the run's first report: a question asked before it, however long it stood, does
+// not count.
 TEST(RunProgressGate, ShowsAfterTheDelayOnceAndThenYieldsAtItsRate)
 {
     struct Case { qint64 ms; bool show; bool yield; };
@@ -21,18 +23,21 @@ TEST(RunProgressGate, ShowsAfterTheDelayOnceAndThenYieldsAtItsRate)
         {5000, false, false},   // many reports in the same moment yield once
         {5049, false, false}, {5050, false, true},
     };
-    RunProgressGate gate(nullptr);
+    qint64 now = 0;
+    RunProgressGate gate(nullptr, {}, [&] { return now; });
+    const qint64 questionUp = 7000;
     for (const Case& c : cases) {
-        const RunProgressGate::Step step = gate.Report(At(1), c.ms);
+        now = questionUp + c.ms;
+        const RunProgressGate::Step step = gate.Report(At(1));
         EXPECT_EQ(step.show, c.show) << c.ms;
         EXPECT_EQ(step.yield, c.yield) << c.ms;
     }
     EXPECT_TRUE(gate.Shown());
 
     // Injected timing: a delay of zero shows at the first report.
-    RunProgressGate now(nullptr, {0, 0});
-    EXPECT_TRUE(now.Report(At(1), 0).show);
-    EXPECT_TRUE(now.Report(At(1), 0).yield);
+    RunProgressGate at0(nullptr, {0, 0}, [&] { return now; });
+    EXPECT_TRUE(at0.Report(At(1)).show);
+    EXPECT_TRUE(at0.Report(At(1)).yield);
 }
 
 TEST(RunProgressGate, LabelNamesTheClassItsPlaceAndTheRound)
@@ -43,11 +48,11 @@ TEST(RunProgressGate, LabelNamesTheClassItsPlaceAndTheRound)
         // A custom class name may hold what looks like a placeholder.
         return ordinal == 13 ? QStringLiteral("初^一.%2班") : QStringLiteral("高^二.1");
     });
-    gate.Report(At(1, 1), 0);
+    gate.Report(At(1, 1));
     EXPECT_EQ(gate.Label(), QStringLiteral("正在排课：高^二.1\n第 1 / 4 个班级，第 1 轮"));
     EXPECT_EQ(gate.Completed(), 0);
     EXPECT_EQ(gate.Total(), 4);
-    gate.Report(At(3, 27), 10);
+    gate.Report(At(3, 27));
     EXPECT_EQ(gate.Label(), QStringLiteral("正在排课：初^一.%2班\n第 3 / 4 个班级，第 27 轮"));
     EXPECT_EQ(gate.Completed(), 2);
     EXPECT_EQ(asked, (QList<int>{11, 13}));
@@ -56,10 +61,10 @@ TEST(RunProgressGate, LabelNamesTheClassItsPlaceAndTheRound)
 TEST(RunProgressGate, KeepsGoingUntilTheStopIsAsked)
 {
     RunProgressGate gate(nullptr, {0, 0});
-    gate.Report(At(1), 0);
+    gate.Report(At(1));
     EXPECT_TRUE(gate.KeepGoing());
     gate.RequestStop();
     EXPECT_FALSE(gate.KeepGoing());
-    gate.Report(At(2), 10);
+    gate.Report(At(2));
     EXPECT_FALSE(gate.KeepGoing());
 }

@@ -174,6 +174,9 @@ public:
     void Attach(const Services& services);
     // Null while the connection is closed (a restore): the model then reads and writes nothing.
     void SetDatabase(CDatabase* db);
+    // Where the model's questions and messages go, for the length of a command that shows them
+    // its own way.
+    void SetPrompts(IPrompts* prompts);
     void SetObserver(IModelObserver* observer);
     // The teacher week saves, rebuilds and recounts the teacher view; without it the teacher
     // view holds nothing to save.

@@ -24,6 +24,11 @@ void CCourseModel::SetDatabase(CDatabase* database)
     db = database;
 }
 
+void CCourseModel::SetPrompts(IPrompts* p)
+{
+    prompts = p;
+}
+
 void CCourseModel::SetObserver(IModelObserver* o)
 {
     observer = o;

@@ -542,7 +542,21 @@ void CCourseView::ControlsChanged()
                                                                    : m_model.State().headTeacherText);
     m_headTeacherButton->setEnabled(m_model.State().headTeacherEnabled);
     m_headTeacherButton->setVisible(m_model.State().headTeacherVisible);
+    // A chooser that comes up takes its place beside the others, not the one it last had.
+    LayoutChoosers();
     ApplyMergeFlags();
+}
+
+void CCourseView::LayoutChoosers()
+{
+    // The shown choosers share the bar left of the head-teacher button, side by side.
+    int left = 0;
+    for (QComboBox* combo : {m_departmentCombo, m_gradeCombo, m_classCombo, m_teacherCombo}) {
+        if (!combo->isVisibleTo(this))
+            continue;
+        combo->setGeometry(left, 0, 120, TopBarHeight);
+        left += 122;
+    }
 }
 
 void CCourseView::resizeEvent(QResizeEvent* event)
@@ -561,14 +575,7 @@ void CCourseView::OnSize()
     if (m_hintWindow)
         m_hintWindow->setGeometry(0, 0, x, 60);
     // The balloon tip is a pop-up that places itself at the point it shows.
-    // The choosers share the bar left of the head-teacher button.
-    int left = 0;
-    for (QComboBox* combo : {m_departmentCombo, m_gradeCombo, m_classCombo, m_teacherCombo}) {
-        if (!combo->isVisibleTo(this))
-            continue;
-        combo->setGeometry(left, 0, 120, TopBarHeight);
-        left += 122;
-    }
+    LayoutChoosers();
     const bool preTerm = !m_model.State().host || m_model.State().host->PreTermMode() != 0;
     if (preTerm) {
         m_grid->setGeometry(-1, TopBarHeight, x + 1, y * 3 / 4 + 35);

@@ -151,6 +151,7 @@ private:
     std::unique_ptr<ModelRoomSubjectWeeks> m_roomSubjectModel;
     std::unique_ptr<RoomSubjectPainter> m_roomSubjectPainter;
     void OnSize();
+    void LayoutChoosers();
     void RefillChoosers();
     void FillChooser(QComboBox* combo, const Chooser& chooser);
     quint32 CellBackground() const;

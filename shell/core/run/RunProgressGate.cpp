@@ -2,8 +2,28 @@
 
 #include "shell/core/ShellTexts.h"
 
-RunProgressGate::Step RunProgressGate::Report(const sched::RunProgress& progress, qint64 elapsedMs)
+#include <chrono>
+
+RunProgressGate::RunProgressGate(std::function<QString(int)> className, Timing timing, Clock clock)
+    : m_className(std::move(className)), m_timing(timing), m_clock(std::move(clock))
 {
+    if (!m_clock)
+        m_clock = [] {
+            using namespace std::chrono;
+            return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+        };
+}
+
+RunProgressGate::Step RunProgressGate::Report(const sched::RunProgress& progress)
+{
+    // The delay counts from the first report, the start of the scheduling itself: the questions
+    // before it may have stood for any time.
+    const qint64 now = m_clock();
+    if (!m_started) {
+        m_started = true;
+        m_startMs = now;
+    }
+    const qint64 elapsedMs = now - m_startMs;
     m_last = progress;
     Step step;
     if (!m_shown) {

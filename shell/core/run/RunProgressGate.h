@@ -18,19 +18,18 @@ struct RunProgressTiming {
 class RunProgressGate {
 public:
     using Timing = RunProgressTiming;
+    // Milliseconds of a steady clock (unset: the system's); tests inject their own.
+    using Clock = std::function<qint64()>;
     // What the widget does at a report.
     struct Step {
         bool show = false;    // show the dialog now (once per run)
         bool yield = false;   // update the dialog and let the event loop run
     };
 
-    explicit RunProgressGate(std::function<QString(int ordinal)> className, Timing timing = {})
-        : m_className(std::move(className)), m_timing(timing)
-    {
-    }
+    explicit RunProgressGate(std::function<QString(int ordinal)> className, Timing timing = {}, Clock clock = {});
 
-    // A progress report of the run, elapsedMs after it began.
-    Step Report(const sched::RunProgress& progress, qint64 elapsedMs);
+    // A progress report of the run; the first one starts the clock of the dialog's delay.
+    Step Report(const sched::RunProgress& progress);
 
     // The dialog's text for the last report: the class by name, n of N, the round.
     QString Label() const;
@@ -46,6 +45,9 @@ public:
 private:
     std::function<QString(int)> m_className;
     Timing m_timing;
+    Clock m_clock;
+    bool m_started = false;
+    qint64 m_startMs = 0;
     sched::RunProgress m_last;
     bool m_shown = false;
     bool m_stop = false;

@@ -8,6 +8,7 @@
 #include "shell/core/ShellTexts.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/core/frame/CommandStates.h"
+#include "shell/core/run/RunPrompts.h"
 #include "shell/widgets/DesktopOpen.h"
 #include "shell/widgets/MainFrame.h"
 #include "shell/widgets/RunProgressDlg.h"
@@ -25,10 +26,10 @@
 #include <QDialog>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -59,6 +60,22 @@ struct WaitCursor {
 private:
     bool m_lifted = false;
     QPointer<QWidget> m_window;
+};
+
+// The model's prompts for the length of a run, given back also when the run throws.
+class PromptsForRun {
+public:
+    PromptsForRun(CCourseModel& model, IPrompts* prompts) : m_model(model), m_saved(model.State().prompts)
+    {
+        m_model.SetPrompts(prompts);
+    }
+    ~PromptsForRun() { m_model.SetPrompts(m_saved); }
+    PromptsForRun(const PromptsForRun&) = delete;
+    PromptsForRun& operator=(const PromptsForRun&) = delete;
+
+private:
+    CCourseModel& m_model;
+    IPrompts* m_saved;
 };
 
 } // namespace
@@ -101,12 +118,18 @@ bool CSchedulingCommands::RunAutoScheduling()
         // shows its progress and yields to the event loop now and then, behind a modal dialog.
         const sched::SchoolData school = sched::SchoolFromModel(model);
         RunProgressGate gate([&school](int ordinal) { return school.displayName(ordinal, true); },
-                             m_progressTiming);
+                             m_progressTiming, m_progressClock);
         std::unique_ptr<CRunProgressDlg> dialog;
-        QElapsedTimer clock;
-        clock.start();
+        // The run's questions and messages come up with the dialog gone.
+        std::optional<RunPrompts> runPrompts;
+        if (IPrompts* prompts = model.State().prompts)
+            runPrompts.emplace(*prompts, [&dialog] {
+                if (dialog)
+                    dialog->hide();
+            });
+        const PromptsForRun promptsForRun(model, runPrompts ? &*runPrompts : nullptr);
         hooks.progress = [&](const sched::RunProgress& progress) {
-            const RunProgressGate::Step step = gate.Report(progress, clock.elapsed());
+            const RunProgressGate::Step step = gate.Report(progress);
             if (step.show) {
                 dialog = std::make_unique<CRunProgressDlg>(&m_frame);
                 QObject::connect(dialog.get(), &CRunProgressDlg::stopRequested, dialog.get(), [&] {

@@ -28,6 +28,8 @@ public:
 
     // When a long grade or school run shows its progress dialog; tests show it at once.
     void SetProgressTiming(RunProgressGate::Timing timing) { m_progressTiming = timing; }
+    // The clock of that delay; tests set the time themselves.
+    void SetProgressClock(RunProgressGate::Clock clock) { m_progressClock = std::move(clock); }
 
 private:
     void repaintAfterRun();
@@ -37,4 +39,5 @@ private:
     CRandom& m_random;
     IProfile* m_profile;
     RunProgressGate::Timing m_progressTiming;
+    RunProgressGate::Clock m_progressClock;
 };
