@@ -12,6 +12,8 @@ struct TableResult {
     QString table;
     qint64 saved = 0;  // rows read and written into the new database
     qint64 blanks = 0; // unreadable rows between readable ones, kept as empty rows in their slots
+    bool restLost = false; // the rows after the last saved one could not be read (all of them when saved is 0)
+    qint64 appended = 0;   // empty rows added after the copy so that every class has its rows
 };
 
 // True when damaged still names at least one of the program's tables: there is something to save.
@@ -21,7 +23,10 @@ bool HasReadableTables(CDatabase& damaged);
 // new database's tables, row by row in table order, each row with its order number. An unreadable
 // stretch of rows is stepped over; in the tables whose rows are slots (the timetable rows, the
 // grades, the settings rows) it becomes empty rows, so that the rows after it keep their places,
-// and the settings rows are made up to nine. One transaction on target.
+// and the settings rows are made up to nine, also when their table is gone. The reads of each
+// table are bounded: a stretch costs at most 2 x 64 failed reads, and a table gives up its rest
+// after FailedReadsPerTable. One transaction on target.
+constexpr int FailedReadsPerTable = 4096;
 QList<TableResult> CopyReadableRows(CDatabase& damaged, CDatabase& target);
 
 } // namespace Rescue
