@@ -6,6 +6,8 @@
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/DatabaseFiles.h"
 #include "shell/core/startup/DataFileCheck.h"
+#include "shell/core/startup/DataFolder.h"
+#include "tests/support/KillChild.h"
 
 #include <QDir>
 
@@ -203,6 +205,40 @@ TEST(DataFileRepair, UnreadableTablesAndEndsAreRescuedInBoundedReads)
                                                                                   : QStringLiteral("TeacherName"))),
                   rows - lost);
     }();
+}
+
+TEST(DataFileRepair, RescueKilledPartWayIsOfferedAgainAtTheNextStart)
+{
+    for (const char* point : {"1", "150", "commit"}) {
+        SCOPED_TRACE(point);
+        Folder f;
+        MakeSchoolFile(f.db());
+        const qint64 lost = DamageLeaf(f.db(), QStringLiteral("Wendrix"));
+        ASSERT_GT(lost, 0);
+        const QByteArray damagedBytes = bytesOf(f.db());
+        const ChildResult killed = RunChild(QStringLiteral(KB_RESCUE_KILL_CHILD), {f.dir.path(), QString::fromLatin1(point)});
+        ASSERT_EQ(killed.status, QProcess::CrashExit) << "the child was not killed: exit " << killed.code << " "
+                                                      << killed.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(f.db()));
+
+        // The next start, as the program makes it.
+        DataFolder::RemoveBrokenCopies(f.dir.path());
+        ScriptedPrompts prompts;
+        prompts.answers << true;
+        CDatabase db;
+        ASSERT_TRUE(DataFileCheck::OpenDatabase(db, f.dir.path(), prompts));
+        EXPECT_EQ(db.Query(QStringLiteral("SELECT count(*) FROM Wendrix WHERE Monday <> ''")).value(0).value(0).toLongLong(),
+                  400 - lost);
+        db.Close();
+        const QStringList aside = f.kept(QStringLiteral("damaged"));
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(bytesOf(f.file(aside.first())), damagedBytes);
+        ASSERT_EQ(prompts.shown.size(), 3);
+        EXPECT_EQ(prompts.shown[0].text, ShellTexts::DataFileLost);
+        EXPECT_EQ(prompts.shown[1].text, ShellTexts::RescueQuestion.arg(aside.first()));
+        EXPECT_TRUE(prompts.shown[2].text.contains(tableLine("Wendrix", 400 - lost, lost))) << prompts.shown[2].text.toStdString();
+        EXPECT_TRUE(QDir(f.dir.path()).entryList({AtomicFile::TempPrefix + QLatin1Char('*')}).isEmpty());
+    }
 }
 
 TEST(DataFileRepair, DeclinedRescueLeadsToThePickAndLeavesTheDamagedFileAsItWas)
