@@ -16,6 +16,9 @@ struct TableResult {
     qint64 appended = 0;   // empty rows added after the copy so that every class has its rows
 };
 
+// Failed reads after which the rest of a table is given up as unreadable.
+constexpr int FailedReadsPerTable = 4096;
+
 // True when damaged still names at least one of the program's tables: there is something to save.
 bool HasReadableTables(CDatabase& damaged);
 
@@ -24,9 +27,8 @@ bool HasReadableTables(CDatabase& damaged);
 // stretch of rows is stepped over; in the tables whose rows are slots (the timetable rows, the
 // grades, the settings rows) it becomes empty rows, so that the rows after it keep their places,
 // and the settings rows are made up to nine, also when their table is gone. The reads of each
-// table are bounded: a stretch costs at most 2 x 64 failed reads, and a table gives up its rest
-// after FailedReadsPerTable. One transaction on target.
-constexpr int FailedReadsPerTable = 4096;
+// table are bounded: one a row saved, at most 2 x 64 for each unreadable stretch, and a table
+// gives up its rest after FailedReadsPerTable failed reads. One transaction on target.
 QList<TableResult> CopyReadableRows(CDatabase& damaged, CDatabase& target);
 
 } // namespace Rescue

@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-
 namespace DatabaseRepair {
 
 static bool passesIntegrity(CDatabase& db)
