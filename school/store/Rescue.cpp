@@ -46,11 +46,16 @@ public:
     {
         try {
             const QList<DbRow> rows = m_db.Query(m_sql, {from});
-            return rows.isEmpty() ? DbRow() : rows.first();
+            if (rows.isEmpty())
+                return DbRow();
+            // A damaged page can hand back a row before from: taken as unreadable, so that every
+            // row read moves the walk on.
+            if (rows.first().value(0).toLongLong() >= from)
+                return rows.first();
         } catch (const DbError&) {
-            --m_failuresLeft;
-            return std::nullopt;
         }
+        --m_failuresLeft;
+        return std::nullopt;
     }
 
     // The smallest order number after failed from which reading works again: the step doubles
