@@ -187,8 +187,10 @@ TEST(DataFileRepair, UnreadableTablesAndEndsAreRescuedInBoundedReads)
         prompts.answers << true;
         DamagedFileReads reads;
         ASSERT_EQ(DataFileCheck::Run(f.dir.path(), prompts), Result::Rescued);
-        // One read a row saved, a few a table, and at most 2 x 64 for each unreadable stretch.
-        EXPECT_LE(reads.count(), 400 + 3 + 1 + 9 + 6 * 4 + 2 * 64) << reads.count();
+        // One read a row saved, a few for each of the six tables, and at most 2 x 64 for the
+        // one unreadable stretch.
+        constexpr qint64 rowsInFile = 400 + 3 + 1 + 9;
+        EXPECT_LE(reads.count(), rowsInFile + 6 * 4 + 2 * 64);
 
         const QString report = prompts.shown.last().text;
         const QString name = QString::fromLatin1(c.table);
