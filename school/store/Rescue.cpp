@@ -46,41 +46,49 @@ public:
     {
         try {
             const QList<DbRow> rows = m_db.Query(m_sql, {from});
-            return rows.isEmpty() ? DbRow() : rows.first();
+            if (rows.isEmpty())
+                return DbRow();
+            // A damaged page can hand back a row before from: taken as unreadable, so that every
+            // row read moves the walk on.
+            if (rows.first().value(0).toLongLong() >= from)
+                return rows.first();
         } catch (const DbError&) {
-            return std::nullopt;
         }
+        --m_failuresLeft;
+        return std::nullopt;
     }
 
-    // The smallest order number after failed from which reading works again, found by doubling
-    // the step and then halving back; nothing when no later read works.
+    // The smallest order number after failed from which reading works again: the step doubles
+    // up to the top of the numbers (at most 63 reads) and then halves back (at most 63 more).
+    // Nothing when no later read works or the table's budget of failed reads is spent.
     std::optional<qint64> ResumeAfter(qint64 failed)
     {
         constexpr qint64 top = std::numeric_limits<qint64>::max();
         qint64 bad = failed;
         std::optional<qint64> good;
-        for (qint64 step = 1; !good; step *= 2) {
-            const qint64 at = (step > top - failed) ? top : failed + step;
+        for (qint64 step = 1; !good && bad < top && m_failuresLeft > 0; step = step > top / 2 ? top : step * 2) {
+            const qint64 at = step > top - failed ? top : failed + step;
             if (First(at))
                 good = at;
-            else if (at == top)
-                return std::nullopt;
             else
                 bad = at;
         }
-        while (*good - bad > 1) {
+        while (good && *good - bad > 1 && m_failuresLeft > 0) {
             const qint64 mid = bad + (*good - bad) / 2;
             if (First(mid))
                 good = mid;
             else
                 bad = mid;
         }
+        if (m_failuresLeft <= 0)
+            return std::nullopt;
         return good;
     }
 
 private:
     CDatabase& m_db;
     QString m_sql;
+    int m_failuresLeft = FailedReadsPerTable;
 };
 
 TableResult copyTable(CDatabase& damaged, CDatabase& target, const QString& table)
@@ -105,6 +113,8 @@ TableResult copyTable(CDatabase& damaged, CDatabase& target, const QString& tabl
             return result;
         present = Schema::Columns(damaged, table);
     } catch (const DbError&) {
+        // The table's description cannot be read: none of its rows can.
+        result.restLost = true;
         return result;
     }
     RowReader reader(damaged, table, present, columns);
@@ -115,8 +125,10 @@ TableResult copyTable(CDatabase& damaged, CDatabase& target, const QString& tabl
         const std::optional<DbRow> row = reader.First(from);
         if (!row) {
             const std::optional<qint64> resume = reader.ResumeAfter(from);
-            if (!resume)
+            if (!resume) {
+                result.restLost = true;
                 break;
+            }
             from = *resume;
             skipped = true;
             continue;
@@ -138,12 +150,16 @@ TableResult copyTable(CDatabase& damaged, CDatabase& target, const QString& tabl
             break;
         from = id + 1;
     }
-    if (table == QLatin1String("GridState")) {
-        const qint64 rows = target.Query(QStringLiteral("SELECT count(*) FROM GridState")).value(0).value(0).toLongLong();
-        for (qint64 n = rows; n < Schema::SettingsRowCount; ++n, ++result.blanks)
-            target.Execute(QStringLiteral("INSERT INTO GridState (Num, Col2) VALUES (0, '')"));
-    }
     return result;
+}
+
+// The program cannot run without its nine settings rows: the missing ones are made empty, also
+// when the damaged file has no settings table left.
+void makeUpSettingsRows(CDatabase& target, TableResult& result)
+{
+    const qint64 rows = target.Query(QStringLiteral("SELECT count(*) FROM GridState")).value(0).value(0).toLongLong();
+    for (qint64 n = rows; n < Schema::SettingsRowCount; ++n, ++result.blanks)
+        target.Execute(QStringLiteral("INSERT INTO GridState (Num, Col2) VALUES (0, '')"));
 }
 
 } // namespace
@@ -163,8 +179,11 @@ QList<TableResult> CopyReadableRows(CDatabase& damaged, CDatabase& target)
 {
     QList<TableResult> results;
     DbTransaction tx(target);
-    for (const QString& t : Schema::RequiredTables())
+    for (const QString& t : Schema::RequiredTables()) {
         results.append(copyTable(damaged, target, t));
+        if (t == QLatin1String("GridState"))
+            makeUpSettingsRows(target, results.last());
+    }
     tx.commit();
     return results;
 }

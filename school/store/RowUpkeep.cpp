@@ -120,6 +120,46 @@ RelayoutPlan PlanRelayout(const QList<TimetableRow>& oldRows, const QStringList&
     return plan;
 }
 
+namespace {
+// Whether every memo that names a class stands at that class's first row under periods a day;
+// later counts the classes after the first that are so named.
+bool MemosAgree(const QList<TimetableRow>& rows, const QHash<QString, int>& ordinals, int periods, int* later)
+{
+    *later = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto found = ordinals.constFind(rows[i].memo);
+        if (found == ordinals.constEnd())
+            continue;
+        if (i != *found * periods)
+            return false;
+        if (*found > 0)
+            ++*later;
+    }
+    return true;
+}
+} // namespace
+
+int PeriodsShownByRows(const QList<TimetableRow>& rows, const QStringList& classNames)
+{
+    QHash<QString, int> ordinals;
+    for (int f = 0; f < classNames.size(); ++f)
+        ordinals.insert(classNames[f], f);
+    int later = 0;
+    for (int p = 1; p <= Week::MaxPeriods; ++p)
+        if (MemosAgree(rows, ordinals, p, &later) && later > 0)
+            return p;
+    const qsizetype classes = classNames.size();
+    if (classes == 0)
+        return 0;
+    // A rebuilt table holds one spare row after the classes' rows.
+    for (const qsizetype count : {rows.size(), rows.size() - 1}) {
+        const qsizetype p = count / classes;
+        if (count > 0 && count % classes == 0 && p >= 1 && p <= Week::MaxPeriods && MemosAgree(rows, ordinals, int(p), &later))
+            return int(p);
+    }
+    return 0;
+}
+
 } // namespace RowUpkeep
 
 namespace TimetableRows {

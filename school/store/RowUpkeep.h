@@ -35,6 +35,12 @@ struct RelayoutPlan {
 RelayoutPlan PlanRelayout(const QList<TimetableRow>& oldRows, const QStringList& oldNames, int oldPeriods,
                           int oldClassCount, const QStringList& newNames, int newPeriods);
 
+// The periods a day for which the rows are laid out, as the rows themselves show it: the one
+// number under which every memo naming a class stands at that class's first row, with some
+// class after the first so named; else the row count as a whole multiple of the class count
+// (a rebuilt table's spare row allowed). 0 when the rows show neither.
+int PeriodsShownByRows(const QList<TimetableRow>& rows, const QStringList& classNames);
+
 } // namespace RowUpkeep
 
 namespace TimetableRows {

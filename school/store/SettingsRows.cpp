@@ -6,12 +6,14 @@
 namespace SettingsStore {
 
 namespace {
+void requireNineRows(qsizetype rows)
+{
+    if (rows < Schema::SettingsRowCount)
+        throw DbError(QStringLiteral("设置表 GridState 只有 %1 行，应有 %2 行。").arg(rows).arg(Schema::SettingsRowCount));
+}
 void requireNineRows(const CRecordSet& set)
 {
-    if (set.GetRecordCount() < Schema::SettingsRowCount)
-        throw DbError(QStringLiteral("设置表 GridState 只有 %1 行，应有 %2 行。")
-                          .arg(set.GetRecordCount())
-                          .arg(Schema::SettingsRowCount));
+    requireNineRows(set.GetRecordCount());
 }
 } // namespace
 
@@ -47,15 +49,12 @@ void SaveFrameworkNumbers(CDatabase& db, const FrameworkNumbers& n)
 {
     const int values[7] = {n.morning, n.afternoon, n.evening, n.weekendMode, n.schoolType, n.totalClasses, n.adjacentDays};
     DbTransaction tx(db);
-    CGridStateSet set(&db);
-    set.Open();
-    requireNineRows(set);
-    for (int row = 0; row < 7; ++row) {
-        set.Edit();
-        set.m_Num = qint16(values[row]);
-        set.Update();
-        set.MoveNext();
-    }
+    // Each number is written even when it already reads as its new value: a stored number
+    // beyond 16 bits reads wrapped (65540 as 4), and a record set's update would leave it.
+    const QList<DbRow> ids = db.Query(QStringLiteral("SELECT id FROM GridState ORDER BY id"));
+    requireNineRows(ids.size());
+    for (int row = 0; row < 7; ++row)
+        db.Execute(QStringLiteral("UPDATE GridState SET Num = ? WHERE id = ?"), {int(qint16(values[row])), ids[row].value(0)});
     tx.commit();
 }
 

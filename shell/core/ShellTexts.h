@@ -39,6 +39,12 @@ inline const QString RescueDone = QStringLiteral(
     "已从损坏的数据文件中抢救出以下数据，存入新的数据文件：\n%1\n损坏的文件保留为 %2，请核对课表数据。");
 inline const QString RescueTableLine = QStringLiteral("%1（%2）：%3 行");
 inline const QString RescueTableBlanks = QStringLiteral("，另有 %1 行无法读出，已补为空行");
+inline const QString RescueTableUnreadable = QStringLiteral("%1（%2）：无法读出，0 行");
+inline const QString RescueTableRestLost = QStringLiteral("，其后的行无法读出");
+inline const QString RescueRowsAppended = QStringLiteral("，各班缺少的 %1 行课表已补为空行");
+inline const QString FrameworkFromRows = QStringLiteral("每天的节数（%1 节）是按课表记录推算的，课表记录保持原样。");
+inline const QString RescueRowsNotKept = QStringLiteral(
+    "课表记录看不出每天有几节课，没有保留：课表已按上述节次重建为空白，原来的课表记录仍在损坏的文件中。");
 inline const QString RescueFailed = QStringLiteral("未能从损坏的数据文件中抢救出数据（%1），数据文件没有改变。");
 inline const QString FrameworkReset = QStringLiteral(
     "课表框架的节次数无法使用（上午 %1、下午 %2、晚上 %3、周末方式 %4），"

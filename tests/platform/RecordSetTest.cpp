@@ -179,6 +179,15 @@ TEST(SettingsRows, SavingFrameworkNumbersLeavesEverythingElseOfTheNineRows)
     }
 }
 
+TEST(SettingsRows, SavingReplacesAStoredNumberThatReadsWrappedAsItsNewValue)
+{
+    TempDatabase t;
+    t.db.Execute(QStringLiteral("UPDATE GridState SET Num = 65540 WHERE id = 1"));
+    ASSERT_EQ(SettingsStore::ReadFramework(t.db).morning, 4);
+    SettingsStore::SaveFrameworkNumbers(t.db, FrameworkNumbers{4, 3, 0, 0, 0, 0, 0});
+    EXPECT_EQ(t.db.Query(QStringLiteral("SELECT Num FROM GridState WHERE id = 1")).value(0).value(0).toLongLong(), 4);
+}
+
 TEST(SettingsRows, ShortSettingsTableWritesNothing)
 {
     TempDatabase t;

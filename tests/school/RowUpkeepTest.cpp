@@ -184,3 +184,33 @@ TEST(RowUpkeep, ClearRowsTouchesOnlyTheNamedRange)
 }
 
 } // namespace
+
+TEST(RowUpkeep, PeriodsAreTheOnesTheNamesOrTheRowCountShow)
+{
+    const auto rows = [](int count, const QList<std::pair<int, QString>>& memos) {
+        QList<TimetableRow> r(count);
+        for (const auto& [at, memo] : memos)
+            r[at].memo = memo;
+        return r;
+    };
+    const QStringList names{QStringLiteral("a.1"), QStringLiteral("a.2"), QStringLiteral("b.1")};
+    struct Case {
+        const char* name;
+        QList<TimetableRow> rows;
+        int periods;
+    };
+    const Case cases[] = {
+        {"names at 0, 6, 12", rows(18, {{0, "a.1"}, {6, "a.2"}, {12, "b.1"}}), 6},
+        {"first names lost, table cut short", rows(9, {{8, "b.1"}}), 4},
+        {"names only", rows(0, {}), 0},
+        {"count only", rows(21, {}), 7},
+        {"count with a rebuilt table's spare row", rows(22, {}), 7},
+        {"count that names contradict", rows(21, {{5, "a.2"}}), 5},
+        {"names that disagree", rows(21, {{7, "a.2"}, {12, "b.1"}}), 0},
+        {"count that is no multiple", rows(20, {}), 0},
+        {"only the first class named", rows(20, {{0, "a.1"}}), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RowUpkeep::PeriodsShownByRows(c.rows, names), c.periods) << c.name;
+    EXPECT_EQ(RowUpkeep::PeriodsShownByRows(rows(8, {{0, "a.1"}}), {QStringLiteral("a.1")}), 8);
+}

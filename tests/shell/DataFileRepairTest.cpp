@@ -6,6 +6,16 @@
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/DatabaseFiles.h"
 #include "shell/core/startup/DataFileCheck.h"
+#include "shell/core/startup/DataFolder.h"
+#include "tests/support/KillChild.h"
+
+#include <QDir>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -22,8 +32,10 @@ qint64 countOf(const QString& path, const QString& sql)
     return db.Query(sql).value(0).value(0).toLongLong();
 }
 
-// Overwrites a leaf page in the middle of a table with garbage; the rows that page held.
-qint64 DamageMiddleLeaf(const QString& path, const QString& table)
+enum class Leaf { First, Middle, Last };
+
+// Overwrites one leaf page of a table with garbage; the rows that page held.
+qint64 DamageLeaf(const QString& path, const QString& table, Leaf which = Leaf::Middle)
 {
     qint64 page = 0, rows = 0, pageSize = 0;
     {
@@ -33,8 +45,9 @@ qint64 DamageMiddleLeaf(const QString& path, const QString& table)
             QStringLiteral("SELECT pageno, ncell FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY path"), {table});
         if (leaves.size() < 3)
             return 0;
-        page = leaves[leaves.size() / 2].value(0).toLongLong();
-        rows = leaves[leaves.size() / 2].value(1).toLongLong();
+        const qsizetype at = which == Leaf::First ? 0 : which == Leaf::Last ? leaves.size() - 1 : leaves.size() / 2;
+        page = leaves[at].value(0).toLongLong();
+        rows = leaves[at].value(1).toLongLong();
         pageSize = db.Query(QStringLiteral("PRAGMA page_size")).value(0).value(0).toLongLong();
     }
     QFile f(path);
@@ -43,6 +56,38 @@ qint64 DamageMiddleLeaf(const QString& path, const QString& table)
     f.write(QByteArray(int(pageSize), '\x5a'));
     return rows;
 }
+
+// Counts the statements run on every connection to a kept damaged file opened while it lives:
+// the reads of a rescue. A rescue that runs away ends the test binary rather than spinning.
+class DamagedFileReads {
+public:
+    static constexpr qint64 Runaway = 1000000;
+    DamagedFileReads()
+    {
+        s_count = 0;
+        sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(&arm));
+    }
+    ~DamagedFileReads() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)(void)>(&arm)); }
+    qint64 count() const { return s_count; }
+
+private:
+    static int arm(sqlite3* db, const char**, const sqlite3_api_routines*)
+    {
+        const char* name = sqlite3_db_filename(db, "main");
+        if (name && std::strstr(name, ".damaged-"))
+            sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &onStatement, nullptr);
+        return SQLITE_OK;
+    }
+    static int onStatement(unsigned, void*, void*, void*)
+    {
+        if (++s_count > Runaway) {
+            std::fprintf(stderr, "the rescue did not end: %lld reads of the damaged file\n", s_count.load());
+            std::abort();
+        }
+        return 0;
+    }
+    static inline std::atomic<qint64> s_count{0};
+};
 
 // A school file whose timetable rows span several pages, with three teachers.
 void MakeSchoolFile(const QString& path)
@@ -68,7 +113,7 @@ TEST(DataFileRepair, DamagedPageWithoutCopiesIsRescuedRowByRowKeepingEachRowInIt
 {
     Folder f;
     MakeSchoolFile(f.db());
-    const qint64 lost = DamageMiddleLeaf(f.db(), QStringLiteral("Wendrix"));
+    const qint64 lost = DamageLeaf(f.db(), QStringLiteral("Wendrix"));
     ASSERT_GT(lost, 0);
     const QByteArray damagedBytes = bytesOf(f.db());
     ScriptedPrompts prompts;
@@ -111,11 +156,98 @@ TEST(DataFileRepair, DamagedPageWithoutCopiesIsRescuedRowByRowKeepingEachRowInIt
     EXPECT_TRUE(QDir(f.dir.path()).entryList({AtomicFile::TempPrefix + QLatin1Char('*')}).isEmpty());
 }
 
+TEST(DataFileRepair, UnreadableTablesAndEndsAreRescuedInBoundedReads)
+{
+    struct Case {
+        const char* name;
+        std::function<qint64(const QString&)> damage; // the rows lost
+        const char* table;
+        bool restLost;     // reading stopped before the table's end
+        bool wholeTable;   // not one row of the table could be read
+        int appended;      // empty rows added so that both classes have their 7 rows
+    };
+    const Case cases[] = {
+        {"first leaf of the timetable rows", [](const QString& p) { return DamageLeaf(p, QStringLiteral("Wendrix"), Leaf::First); },
+         "Wendrix", false, false, 0},
+        {"last leaf of the timetable rows", [](const QString& p) { return DamageLeaf(p, QStringLiteral("Wendrix"), Leaf::Last); },
+         "Wendrix", true, false, 0},
+        {"root of the timetable rows", [](const QString& p) { DamagePageOf(p, QStringLiteral("Wendrix")); return qint64(400); },
+         "Wendrix", true, true, 14},
+        {"the teachers' only page", [](const QString& p) { DamagePageOf(p, QStringLiteral("TeacherPlan")); return qint64(3); },
+         "TeacherPlan", true, true, 0},
+    };
+    for (const Case& c : cases) [&] {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        MakeSchoolFile(f.db());
+        const qint64 lost = c.damage(f.db());
+        ASSERT_GT(lost, 0);
+        const qint64 rows = QString::fromLatin1(c.table) == QLatin1String("Wendrix") ? 400 : 3;
+        ScriptedPrompts prompts;
+        prompts.answers << true;
+        DamagedFileReads reads;
+        ASSERT_EQ(DataFileCheck::Run(f.dir.path(), prompts), Result::Rescued);
+        // One read a row saved, a few for each of the six tables, and at most 2 x 64 for the
+        // one unreadable stretch.
+        constexpr qint64 rowsInFile = 400 + 3 + 1 + 9;
+        EXPECT_LE(reads.count(), rowsInFile + 6 * 4 + 2 * 64);
+
+        const QString report = prompts.shown.last().text;
+        const QString name = QString::fromLatin1(c.table);
+        QString line = tableLine(c.table, rows - lost, c.restLost ? 0 : lost);
+        if (c.wholeTable)
+            line = ShellTexts::RescueTableUnreadable.arg(ShellTexts::TableCaption(name), name);
+        else if (c.restLost)
+            line += ShellTexts::RescueTableRestLost;
+        if (c.appended)
+            line += ShellTexts::RescueRowsAppended.arg(c.appended);
+        EXPECT_TRUE(report.contains(line + QLatin1Char('\n'))) << line.toStdString() << "\n" << report.toStdString();
+        EXPECT_EQ(countOf(f.db(), QStringLiteral("SELECT count(*) FROM %1 WHERE %2 <> ''")
+                                      .arg(name, name == QLatin1String("Wendrix") ? QStringLiteral("Monday")
+                                                                                  : QStringLiteral("TeacherName"))),
+                  rows - lost);
+    }();
+}
+
+TEST(DataFileRepair, RescueKilledPartWayIsOfferedAgainAtTheNextStart)
+{
+    for (const char* point : {"1", "150", "commit"}) {
+        SCOPED_TRACE(point);
+        Folder f;
+        MakeSchoolFile(f.db());
+        const qint64 lost = DamageLeaf(f.db(), QStringLiteral("Wendrix"));
+        ASSERT_GT(lost, 0);
+        const QByteArray damagedBytes = bytesOf(f.db());
+        const ChildResult killed = RunChild(QStringLiteral(KB_RESCUE_KILL_CHILD), {f.dir.path(), QString::fromLatin1(point)});
+        ASSERT_EQ(killed.status, QProcess::CrashExit) << "the child was not killed: exit " << killed.code << " "
+                                                      << killed.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(f.db()));
+
+        // The next start, as the program makes it.
+        DataFolder::RemoveBrokenCopies(f.dir.path());
+        ScriptedPrompts prompts;
+        prompts.answers << true;
+        CDatabase db;
+        ASSERT_TRUE(DataFileCheck::OpenDatabase(db, f.dir.path(), prompts));
+        EXPECT_EQ(db.Query(QStringLiteral("SELECT count(*) FROM Wendrix WHERE Monday <> ''")).value(0).value(0).toLongLong(),
+                  400 - lost);
+        db.Close();
+        const QStringList aside = f.kept(QStringLiteral("damaged"));
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(bytesOf(f.file(aside.first())), damagedBytes);
+        ASSERT_EQ(prompts.shown.size(), 3);
+        EXPECT_EQ(prompts.shown[0].text, ShellTexts::DataFileLost);
+        EXPECT_EQ(prompts.shown[1].text, ShellTexts::RescueQuestion.arg(aside.first()));
+        EXPECT_TRUE(prompts.shown[2].text.contains(tableLine("Wendrix", 400 - lost, lost))) << prompts.shown[2].text.toStdString();
+        EXPECT_TRUE(QDir(f.dir.path()).entryList({AtomicFile::TempPrefix + QLatin1Char('*')}).isEmpty());
+    }
+}
+
 TEST(DataFileRepair, DeclinedRescueLeadsToThePickAndLeavesTheDamagedFileAsItWas)
 {
     Folder f;
     MakeSchoolFile(f.db());
-    ASSERT_GT(DamageMiddleLeaf(f.db(), QStringLiteral("Wendrix")), 0);
+    ASSERT_GT(DamageLeaf(f.db(), QStringLiteral("Wendrix")), 0);
     const QByteArray damagedBytes = bytesOf(f.db());
     ScriptedPrompts prompts;
     prompts.answers << false;
@@ -132,25 +264,20 @@ TEST(DataFileRepair, DeclinedRescueLeadsToThePickAndLeavesTheDamagedFileAsItWas)
     EXPECT_EQ(prompts.shown.last().text, ShellTexts::DataFileUnrecoverable);
 }
 
-TEST(DataFileRepair, SoundFilesTheChecksRefuseAreRescuedWholeWithUsableFrameworkNumbers)
+TEST(DataFileRepair, SoundFilesTheChecksRefuseAreRescuedWhole)
 {
     struct Case {
         const char* name;
         const char* sql;
-        int morning, afternoon, evening, weekendMode;
+        int weekendMode;
         bool reset;      // the framework numbers had to be changed
         bool tagKept;    // settings row 9 survives
     };
-    // The test files hold morning 4, afternoon 3; a new layout starts with morning 4, afternoon 2.
+    // The periods a day that do not fit are the rescued framework's own test; here they stay 4 + 3.
     const Case cases[] = {
-        {"impossible morning", "UPDATE GridState SET Num = 40 WHERE id = 1", 4, 3, 0, 0, true, true},
-        {"text afternoon", "UPDATE GridState SET Num = 'abc' WHERE id = 2", 4, 2, 0, 0, true, true},
-        {"weekend mode 7", "UPDATE GridState SET Num = 7 WHERE id = 4", 4, 3, 0, 0, true, true},
-        {"no periods at all", "UPDATE GridState SET Num = 0 WHERE id <= 3", 4, 2, 0, 0, true, true},
-        {"too many a day", "UPDATE GridState SET Num = 8 WHERE id = 1; UPDATE GridState SET Num = 6 WHERE id = 2;"
-                           "UPDATE GridState SET Num = 5 WHERE id = 3", 4, 2, 0, 0, true, true},
-        {"missing table", "DROP TABLE ClassRoom", 4, 3, 0, 0, false, true},
-        {"eight settings rows", "DELETE FROM GridState WHERE id = 9", 4, 3, 0, 0, false, false},
+        {"weekend mode 7", "UPDATE GridState SET Num = 7 WHERE id = 4", 0, true, true},
+        {"missing table", "DROP TABLE ClassRoom", 0, false, true},
+        {"eight settings rows", "DELETE FROM GridState WHERE id = 9", 0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,8 +292,7 @@ TEST(DataFileRepair, SoundFilesTheChecksRefuseAreRescuedWholeWithUsableFramework
             CDatabase db;
             db.Open(f.db());
             const FrameworkNumbers n = SettingsStore::ReadFramework(db);
-            EXPECT_EQ((QList<int>{n.morning, n.afternoon, n.evening, n.weekendMode}),
-                      (QList<int>{c.morning, c.afternoon, c.evening, c.weekendMode}));
+            EXPECT_EQ((QList<int>{n.morning, n.afternoon, n.evening, n.weekendMode}), (QList<int>{4, 3, 0, c.weekendMode}));
             EXPECT_EQ(db.Query(QStringLiteral("SELECT count(*) FROM GridState")).value(0).value(0).toInt(), 9);
         }
         EXPECT_EQ(countOf(f.db(), QStringLiteral("SELECT count(*) FROM Wendrix WHERE Monday <> ''")), 400);

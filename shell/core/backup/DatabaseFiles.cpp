@@ -100,12 +100,24 @@ QString AsideName(const QString& path, const QString& tag)
     return aside;
 }
 
+static const QString DamagedTag = QStringLiteral("damaged");
+
 QString KeepAside(const QString& path)
 {
-    const QString aside = AsideName(path, QStringLiteral("damaged"));
+    const QString aside = AsideName(path, DamagedTag);
     if (QFile::rename(path, aside) || QFile::copy(path, aside))
         return aside;
     return QString();
+}
+
+QString LatestKeptAside(const QString& path)
+{
+    // The time in the names sorts them by age; a second copy of the same second has "-2" after it.
+    const QFileInfo info(path);
+    const QDir dir = info.absoluteDir();
+    const QStringList kept = dir.entryList({info.fileName() + QLatin1Char('.') + DamagedTag + QStringLiteral("-*")},
+                                           QDir::Files, QDir::Name);
+    return kept.isEmpty() ? QString() : dir.filePath(kept.last());
 }
 
 bool SameFile(const QString& a, const QString& b)

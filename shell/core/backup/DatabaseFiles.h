@@ -32,6 +32,8 @@ QString AsideName(const QString& path, const QString& tag);
 // Moves a damaged file aside to a new name beside it (never deleting it); the new name, empty
 // when neither moving nor copying it aside worked.
 QString KeepAside(const QString& path);
+// The newest copy that KeepAside made of path; empty when there is none.
+QString LatestKeptAside(const QString& path);
 // Writes a consistent copy of the open database over target (a DatabaseCopy that must also
 // pass CheckDatabaseFile); refuses the database's own file. On failure target is unchanged.
 bool CopyOpenDatabase(CDatabase& db, const QString& target, QString* error = nullptr);

@@ -97,6 +97,9 @@ Result Run(const QString& folder, IPrompts& prompts)
         break;
     case DatabaseFiles::FileState::Missing:
         prompts.Message(ShellTexts::DataFileLost, ShellTexts::AppTitle, IPrompts::Icon::Information);
+        // A rescue broken off (the program killed while it ran) left the database missing and the
+        // damaged file kept aside: with no good copy, its rescue is offered again.
+        aside = DatabaseFiles::LatestKeptAside(database);
         break;
     }
 

@@ -23,8 +23,10 @@ enum class Result {
 // from the daily copy, else from a file the user picks. A file of an older layout gets the
 // columns it lacks first. A file that is present but fails the checks is moved aside under a new
 // name and restored like a missing one; with no good copy the user may have its readable rows
-// rescued into a new database. A good database without a snapshot gets one, so the close can
-// always roll this run back. A link whose target is gone is reported and left alone.
+// rescued into a new database; a missing database with no good copy is offered the rescue of
+// the newest file kept aside so, as after a rescue broken off. A good database without a
+// snapshot gets one, so the close can always roll this run back. A link whose target is gone
+// is reported and left alone.
 Result Run(const QString& folder, IPrompts& prompts);
 
 // The whole database open of the start-up: the check above, then the connection. Shows the

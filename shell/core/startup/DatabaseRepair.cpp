@@ -6,19 +6,14 @@
 #include "platform/core/FileOps.h"
 #include "school/store/FileNames.h"
 #include "school/store/Schema.h"
-#include "school/store/SettingsRows.h"
-#include "setup/core/framework/PeriodLayout.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/DatabaseFiles.h"
-#include "view/core/FrameworkRules.h"
+#include "shell/core/startup/RescuedFramework.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-
-#include <algorithm>
-#include <iterator>
 
 namespace DatabaseRepair {
 
@@ -52,38 +47,6 @@ Upgrade UpgradeFile(const QString& path)
             QFile::remove(aside);
         return {};
     }
-}
-
-QString ResetUnusableFramework(CDatabase& db)
-{
-    const QList<DbRow> rows = db.Query(QStringLiteral("SELECT Num FROM GridState ORDER BY id LIMIT 4"));
-    // Each number keeps its value when it lies in its own range, else takes what a new layout starts with.
-    const PeriodValues start;
-    const int defaults[4] = {start.morning, start.afternoon, start.evening, start.weekendMode};
-    const int limits[4] = {PeriodLayout::MaxMorning, PeriodLayout::MaxAfternoon, PeriodLayout::MaxEvening, 2};
-    int n[4];
-    QStringList old;
-    for (int i = 0; i < 4; ++i) {
-        const QVariant v = rows.value(i).value(0);
-        const bool whole = v.typeId() == QMetaType::LongLong && v.toLongLong() >= 0 && v.toLongLong() <= limits[i];
-        n[i] = whole ? v.toInt() : defaults[i];
-        old << (v.isNull() ? QStringLiteral("无") : v.toString());
-    }
-    bool changed = false;
-    for (int i = 0; i < 4; ++i)
-        changed = changed || rows.value(i).value(0) != QVariant(qlonglong(n[i]));
-    if (!changed && FrameworkRules::IsValid(n[0], n[1], n[2], n[3]))
-        return QString();
-    if (!FrameworkRules::IsValid(n[0], n[1], n[2], n[3]))
-        std::copy(std::begin(defaults), std::end(defaults), n);
-    FrameworkNumbers numbers = SettingsStore::ReadFramework(db);
-    numbers.morning = n[0];
-    numbers.afternoon = n[1];
-    numbers.evening = n[2];
-    numbers.weekendMode = n[3];
-    SettingsStore::SaveFrameworkNumbers(db, numbers);
-    return ShellTexts::FrameworkReset.arg(old[0], old[1], old[2], old[3])
-        .arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3] + 5);
 }
 
 bool CanRescue(const QString& damagedPath)
@@ -120,7 +83,11 @@ RescueOutcome RescueInto(const QString& damagedPath, const QString& target)
         rescued.Create(temp);
         Schema::Create(rescued);
         outcome.tables = Rescue::CopyReadableRows(damaged, rescued);
-        outcome.frameworkNote = ResetUnusableFramework(rescued);
+        const RescuedFramework::Mend mend = RescuedFramework::Apply(rescued);
+        outcome.frameworkNote = mend.note;
+        for (Rescue::TableResult& t : outcome.tables)
+            if (t.table == QLatin1String("Wendrix"))
+                t.appended = mend.rowsAppended;
     } catch (const DbError& e) {
         outcome.error = e.message();
     }
@@ -140,9 +107,15 @@ QString RescueReport(const RescueOutcome& outcome, const QString& damagedName)
 {
     QStringList lines;
     for (const Rescue::TableResult& t : outcome.tables) {
-        QString line = ShellTexts::RescueTableLine.arg(ShellTexts::TableCaption(t.table), t.table).arg(t.saved);
+        const QString caption = ShellTexts::TableCaption(t.table);
+        QString line = t.saved == 0 && t.restLost ? ShellTexts::RescueTableUnreadable.arg(caption, t.table)
+                                                  : ShellTexts::RescueTableLine.arg(caption, t.table).arg(t.saved);
         if (t.blanks > 0)
             line += ShellTexts::RescueTableBlanks.arg(t.blanks);
+        if (t.restLost && t.saved > 0)
+            line += ShellTexts::RescueTableRestLost;
+        if (t.appended > 0)
+            line += ShellTexts::RescueRowsAppended.arg(t.appended);
         lines << line;
     }
     QString text = ShellTexts::RescueDone.arg(lines.join(QLatin1Char('\n')), damagedName);

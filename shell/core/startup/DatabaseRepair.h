@@ -20,21 +20,18 @@ struct Upgrade {
 // left as it is for the checks to report.
 Upgrade UpgradeFile(const QString& path);
 
-// The text saying which framework numbers the program could not hold and what they became;
-// empty when they were usable. Writes only when they were not.
-QString ResetUnusableFramework(CDatabase& db);
-
 // A damaged file that still names one of the program's tables.
 bool CanRescue(const QString& damagedPath);
 
 struct RescueOutcome {
     bool ok = false;
     QList<Rescue::TableResult> tables;
-    QString frameworkNote; // from ResetUnusableFramework
+    QString frameworkNote; // from RescuedFramework::Apply
     QString error;
 };
-// Builds a new database from the readable rows of damagedPath and puts it in place of target
-// only when it passes the file checks; target is not touched otherwise.
+// Builds a new database from the readable rows of damagedPath, with framework numbers that fit
+// its rows (RescuedFramework), and puts it in place of target only when it passes the file
+// checks; target is not touched otherwise.
 RescueOutcome RescueInto(const QString& damagedPath, const QString& target);
 // The user's report of a rescue, naming the rows saved of each table.
 QString RescueReport(const RescueOutcome& outcome, const QString& damagedName);

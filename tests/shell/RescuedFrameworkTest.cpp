@@ -1,0 +1,96 @@
+#include "tests/support/ShellFixtures.h"
+#include "tests/support/TempDatabase.h"
+
+#include "platform/core/Prompts.h"
+#include "school/store/StoredTimetable.h"
+#include "school/store/TimetableRows.h"
+#include "setup/core/framework/FrameworkRows.h"
+#include "shell/core/ShellTexts.h"
+#include "shell/core/startup/DataFileCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Folder = DataFolderFixture;
+
+void MakeDemoFile(const QString& path)
+{
+    CDatabase db;
+    db.Create(path);
+    Schema::Create(db);
+    ASSERT_TRUE(LoadDemoSchool(db));
+}
+
+// Every class saved through the store, as the view saves one: its week as loaded, into its rows.
+void SaveEveryClass(CDatabase& db)
+{
+    const FrameworkNumbers n = SettingsStore::ReadFramework(db);
+    const int periods = n.morning + n.afternoon + n.evening;
+    const QStringList names = FrameworkRows::StoredClassNames(db);
+    ASSERT_FALSE(names.isEmpty());
+    StoredTimetable stored = StoredTimetable::Load(db, int(names.size()), periods);
+    for (int ordinal = 1; ordinal <= names.size(); ++ordinal) {
+        SCOPED_TRACE(names[ordinal - 1].toStdString());
+        EXPECT_NO_THROW(stored.SaveClass(db, ordinal, stored.classWeek(ordinal), names));
+    }
+}
+
+} // namespace
+
+TEST(RescuedFramework, NumbersOutOfRangeTakeThePeriodsTheRowsShowAndEveryClassSaves)
+{
+    struct Case {
+        const char* name;
+        const char* sql;
+        int morning, afternoon, evening;
+        bool rowsKept;  // else the rows showed nothing and were rebuilt blank
+    };
+    // The demonstration school has 4 + 3 periods a day, 11 classes and 77 rows, each class's
+    // name in the memo of its first row.
+    const Case cases[] = {
+        {"afternoon 7", "UPDATE GridState SET Num = 7 WHERE id = 2", 4, 3, 0, true},
+        {"periods 0-0-0", "UPDATE GridState SET Num = 0 WHERE id <= 3", 4, 3, 0, true},
+        {"too many a day", "UPDATE GridState SET Num = 8 WHERE id = 1; UPDATE GridState SET Num = 6 WHERE id = 2;"
+                           "UPDATE GridState SET Num = 5 WHERE id = 3", 4, 3, 0, true},
+        {"no settings rows", "DELETE FROM GridState", 4, 3, 0, true},
+        {"no settings table", "DROP TABLE GridState", 4, 3, 0, true},
+        {"text afternoon", "UPDATE GridState SET Num = 'abc' WHERE id = 2", 4, 3, 0, true},
+        {"morning 99", "UPDATE GridState SET Num = 99 WHERE id = 1", 4, 3, 0, true},
+        {"morning 65540", "UPDATE GridState SET Num = 65540 WHERE id = 1", 4, 3, 0, true},
+        {"morning 70000", "UPDATE GridState SET Num = 70000 WHERE id = 1", 4, 3, 0, true},
+        {"afternoon -65533", "UPDATE GridState SET Num = -65533 WHERE id = 2", 4, 3, 0, true},
+        {"only the row count shows them", "UPDATE GridState SET Num = 0 WHERE id <= 3; UPDATE Wendrix SET Memo = ''",
+         4, 3, 0, true},
+        {"the rows show nothing", "UPDATE GridState SET Num = 0 WHERE id <= 3; UPDATE Wendrix SET Memo = '';"
+                                  "DELETE FROM Wendrix WHERE id = 77", 4, 2, 0, false},
+    };
+    for (const Case& c : cases) [&] {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        MakeDemoFile(f.db());
+        const QList<TimetableRow> before = [&] {
+            CDatabase db;
+            db.Open(f.db());
+            return TimetableRows::ReadAll(db);
+        }();
+        ASSERT_EQ(before.size(), 77);
+        ExecOnFile(f.db(), QString::fromUtf8(c.sql));
+        ScriptedPrompts prompts;
+        prompts.answers << true;
+        ASSERT_EQ(DataFileCheck::Run(f.dir.path(), prompts), DataFileCheck::Result::Rescued)
+            << prompts.shown.value(prompts.shown.size() - 2).text.toStdString();
+        CDatabase db;
+        db.Open(f.db());
+        const FrameworkNumbers n = SettingsStore::ReadFramework(db);
+        EXPECT_EQ((QList<int>{n.morning, n.afternoon, n.evening}), (QList<int>{c.morning, c.afternoon, c.evening}));
+        const QList<TimetableRow> after = TimetableRows::ReadAll(db);
+        for (qsizetype i = 0; i < after.size(); ++i)
+            EXPECT_EQ(after[i].day, c.rowsKept ? before.value(i).day : TimetableRow{}.day) << "row " << i;
+        const QString report = prompts.shown.last().text;
+        EXPECT_TRUE(report.contains(ShellTexts::FrameworkReset.left(12))) << report.toStdString();
+        EXPECT_EQ(report.contains(ShellTexts::FrameworkFromRows.arg(7)), c.rowsKept) << report.toStdString();
+        EXPECT_EQ(report.contains(ShellTexts::RescueRowsNotKept), !c.rowsKept) << report.toStdString();
+        SaveEveryClass(db);
+    }();
+}
