@@ -134,7 +134,8 @@ struct CourseModelState {
     QString mainTitle;
 
     // ---- controls held as data ----
-    Chooser departmentChooser, gradeChooser, classChooser, teacherChooser;
+    // As the view first comes up on a class: its three choosers shown, the teacher chooser hidden.
+    Chooser departmentChooser{{}, -1, true}, gradeChooser{{}, -1, true}, classChooser{{}, -1, true}, teacherChooser;
     PlanListModel planList;
     QString headTeacherText;       // button text
     bool headTeacherEnabled = true;
