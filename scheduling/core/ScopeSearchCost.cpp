@@ -118,36 +118,41 @@ int ScopeSearch::classSubjectCost(const RunClass& k, int s) const
     const int* day = &k.dayCount[size_t(s * (m_D + 1))];
     const int* dayMovable = &k.dayMovable[size_t(s * (m_D + 1))];
     const int* pair = &k.pairCount[size_t(s * (m_D + 1))];
-    int cost = 0;
+    const int morning = k.halfCount[size_t(s * 2)], later = k.halfCount[size_t(s * 2 + 1)];
+    // The terms are summed in one pass over the days: a second day of the subject costs only
+    // while some day has none of it, which is known at the end of the pass.
+    const bool adjacent = k.setup.strict && k.adjacent[size_t(s)];
+    int cost = 0, seconds = 0;
     bool zeroDay = false;
-    for (int d = 1; d <= m_D; ++d)
-        zeroDay = zeroDay || day[d] == 0;
     for (int d = 1; d <= m_D; ++d) {
+        const int n = day[d];
+        zeroDay = zeroDay || n == 0;
+        if (adjacent && d < m_D && n > 0 && day[d + 1] > 0 && (dayMovable[d] > 0 || dayMovable[d + 1] > 0))
+            ++cost;
         if (dayMovable[d] == 0)
             continue;
         if (pair[d] > 0) {
             // Nothing more of the subject on the day of its double period.
-            cost += day[d] - pair[d];
+            cost += n - pair[d];
             continue;
         }
-        cost += std::max(0, day[d] - 2);
-        if (day[d] == 2 && zeroDay)
-            ++cost;
+        cost += std::max(0, n - 2);
+        seconds += n == 2 ? 1 : 0;
     }
+    if (zeroDay)
+        cost += seconds;
     const int lm = k.morningLimit[size_t(s)], la = k.afternoonLimit[size_t(s)];
     if (lm >= 0 && k.halfMovable[size_t(s * 2)] > 0)
-        cost += std::max(0, k.halfCount[size_t(s * 2)] - lm);
+        cost += std::max(0, morning - lm);
     if (la >= 0 && k.halfMovable[size_t(s * 2 + 1)] > 0)
-        cost += std::max(0, k.halfCount[size_t(s * 2 + 1)] - la);
-    if (k.setup.strict) {
+        cost += std::max(0, later - la);
+    // Four lessons in one period of the week need four of the subject.
+    if (k.setup.strict && morning + later > 3) {
         const int* per = &k.periodCount[size_t(s * (m_P + 1))];
         const int* perMovable = &k.periodMovable[size_t(s * (m_P + 1))];
         for (int p = 1; p <= m_P; ++p)
             if (perMovable[p] > 0)
                 cost += std::max(0, per[p] - 3);
-        if (k.adjacent[size_t(s)])
-            for (int d = 1; d < m_D; ++d)
-                cost += (day[d] > 0 && day[d + 1] > 0 && (dayMovable[d] > 0 || dayMovable[d + 1] > 0)) ? 1 : 0;
     }
     return cost;
 }
