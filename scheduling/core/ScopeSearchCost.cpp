@@ -19,28 +19,38 @@ uint64_t Key(Term t, int a, int b)
 
 void ScopeSearch::place(int lesson, int cell, int sign)
 {
+    // The sizes and indexes are read once: the counts written below could otherwise alias them.
     Lesson& l = m_lessons[size_t(lesson)];
-    const int d = cell % m_D + 1;
-    const int p = cell / m_D + 1;
+    const int D = m_D, N = m_N, s = l.subject;
+    const int d = cell % D + 1;
+    const int p = cell / D + 1;
     const bool morning = p <= m_school.frame.morning;
+    const bool movable = l.movable;
+    const size_t dayAt = size_t(s * (D + 1) + d), halfAt = size_t(s * 2 + (morning ? 0 : 1)),
+                 periodAt = size_t(s * (m_P + 1) + p);
+    bool strict = false;
     if (l.cls >= 0) {
         RunClass& k = m_classes[size_t(l.cls)];
         k.at[size_t(cell)] = sign > 0 ? lesson : -1;
-        k.dayCount[size_t(l.subject * (m_D + 1) + d)] += sign;
-        k.halfCount[size_t(l.subject * 2 + (morning ? 0 : 1))] += sign;
-        k.periodCount[size_t(l.subject * (m_P + 1) + p)] += sign;
-        if (l.movable) {
-            k.dayMovable[size_t(l.subject * (m_D + 1) + d)] += sign;
-            k.halfMovable[size_t(l.subject * 2 + (morning ? 0 : 1))] += sign;
-            k.periodMovable[size_t(l.subject * (m_P + 1) + p)] += sign;
+        k.dayCount[dayAt] += sign;
+        k.halfCount[halfAt] += sign;
+        k.periodCount[periodAt] += sign;
+        if (movable) {
+            k.dayMovable[dayAt] += sign;
+            k.halfMovable[halfAt] += sign;
+            k.periodMovable[periodAt] += sign;
         }
         if (l.partner >= 0)
-            k.pairCount[size_t(l.subject * (m_D + 1) + d)] += sign;
+            k.pairCount[dayAt] += sign;
+        strict = movable && k.setup.strict;
     }
     if (sign > 0)
         l.cell = cell;
+    int* occ = m_occ.data();
+    int* occFixed = m_occFixed.data();
     for (int n : l.names) {
-        std::vector<int>& here = m_occLessons[size_t(n * m_N + cell)];
+        const size_t at = size_t(n * N + cell);
+        std::vector<int>& here = m_occLessons[at];
         if (sign > 0) {
             here.push_back(lesson);
         } else {
@@ -50,18 +60,21 @@ void ScopeSearch::place(int lesson, int cell, int sign)
                 here.pop_back();
             }
         }
-        m_occ[size_t(n * m_N + cell)] += sign;
-        if (!l.movable)
-            m_occFixed[size_t(n * m_N + cell)] += sign;
+        occ[at] += sign;
+        if (!movable)
+            occFixed[at] += sign;
     }
-    m_subjOcc[size_t(l.subject * m_N + cell)] += sign;
-    if (!l.movable)
-        m_subjOccFixed[size_t(l.subject * m_N + cell)] += sign;
-    const bool strict = l.movable && l.cls >= 0 && m_classes[size_t(l.cls)].setup.strict;
+    m_subjOcc[size_t(s * N + cell)] += sign;
+    if (!movable)
+        m_subjOccFixed[size_t(s * N + cell)] += sign;
+    if (l.sameDayNames.empty())
+        return;
+    int* sd = (morning ? m_sdMorning : m_sdLater).data();
+    int* sdStrict = (morning ? m_sdStrictMorning : m_sdStrictLater).data();
     for (int n : l.sameDayNames) {
-        (morning ? m_sdMorning : m_sdLater)[size_t(n * (m_D + 1) + d)] += sign;
+        sd[size_t(n * (D + 1) + d)] += sign;
         if (strict)
-            (morning ? m_sdStrictMorning : m_sdStrictLater)[size_t(n * (m_D + 1) + d)] += sign;
+            sdStrict[size_t(n * (D + 1) + d)] += sign;
     }
 }
 
