@@ -5,8 +5,11 @@
 // runs the whole-school scheduler once on each of many schools at MaxAuto 30, saving into a
 // database file, and prints the share of complete runs, the median scheduling and save times and
 // the compliance check of what was saved.
-// Usage: scheduler_bench [schools] [only] [maxauto]
-//        (default 50; only: one profile and size, e.g. plain-C72 or verytight-C72, or "all")
+// Usage: scheduler_bench            (the default run: every profile, fewer tight and very tight
+//                                    schools, see defaultSchools)
+//        scheduler_bench [schools] [only] [maxauto]
+//        scheduler_bench only       (50 schools; only: one profile and size, e.g. plain-C72 or
+//                                    verytight-C72, or "all" for the full run)
 //        scheduler_bench --db PATH ...   (a school's own database file, see SchoolFileMode.h)
 
 #include "tests/support/RealisticSchool.h"
@@ -28,6 +31,9 @@ using namespace sched;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Schools of each profile and size in the full run.
+constexpr int FullSchools = 50;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -97,13 +103,19 @@ int main(int argc, char** argv)
 {
     if (BenchArgs(argc, argv).contains(QStringLiteral("--db")))
         return RunSchoolFileMode(BenchArgs(argc, argv));
-    const int schools = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
-    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    // A first argument that is not a number is ONLY; then every profile gets FullSchools.
+    bool counted = false;
+    const int given = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt(&counted) : 0;
+    const int onlyArg = counted ? 2 : 1;
+    const bool defaultRun = argc == 1;
+    const int count = counted ? std::max(1, given) : FullSchools;
+    const QString only = argc > onlyArg ? QString::fromLocal8Bit(argv[onlyArg]) : QString();
     struct Size { const char* name; int grades, classesPerGrade; };
     const Size sizes[] = {{"C12", 3, 4}, {"C36", 6, 6}, {"C72", 6, 12}, {"C144", 12, 12}};
-    struct Profile { const char* name; bool tight; int tightPercent; int fewestClasses; };
-    const Profile profiles[] = {{"plain", false, 80, 0}, {"tight", true, 80, 0}, {"verytight", true, 90, 36}};
-    const int maxAuto = argc > 3 ? std::max(1, std::atoi(argv[3])) : 30;
+    // defaultSchools: the default run, which checks a change in about two minutes on one core.
+    struct Profile { const char* name; bool tight; int tightPercent; int fewestClasses; int defaultSchools; };
+    const Profile profiles[] = {{"plain", false, 80, 0, 50}, {"tight", true, 80, 0, 20}, {"verytight", true, 90, 36, 3}};
+    const int maxAuto = argc > onlyArg + 1 ? std::max(1, std::atoi(argv[onlyArg + 1])) : 30;
     int totalFindings = 0;
     double plain72 = 0, plain144 = 0;
     for (const Profile& pr : profiles)
@@ -115,6 +127,7 @@ int main(int argc, char** argv)
             if (!only.isEmpty() && only != QLatin1String("all")
                 && only != QLatin1String(profile) + QLatin1Char('-') + QLatin1String(size.name))
                 continue;
+            const int schools = defaultRun ? pr.defaultSchools : count;
             std::vector<double> schedule, save, repairs;
             int complete = 0, findings = 0, knownFindings = 0;
             long savedClasses = 0, classes = 0;

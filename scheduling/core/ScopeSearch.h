@@ -91,6 +91,7 @@ private:
         std::vector<char> forbidden;  // subject * N + cell
     };
 
+    // The lessons and indexes of the search (ScopeSearch.cpp).
     void build(CRandom& random);
     TeacherCells teacherCells(const QString& name) const;
     static bool isFree(const ClassSetup& setup, int p, int d);
@@ -98,9 +99,13 @@ private:
     int subjectId(const QString& name);
     int nameId(const QString& name);
     int addLesson(const QString& text, int cls, int cell, bool movable);
-    void place(int lesson, int cell, int sign);
+    // Where the search starts (ScopeSearchStart.cpp).
     int placingCost(const Lesson& l, int cell) const;
     void placeGreedily(const std::vector<int>& lessons, std::vector<std::vector<int>>& freeOf, CRandom& random);
+    // A move: lessons and the cells they go to.
+    using Move = std::vector<std::pair<int, int>>;
+    // The cost model and the cost of a move (ScopeSearchCost.cpp).
+    void place(int lesson, int cell, int sign);
     int classSubjectCost(const RunClass& k, int s) const;
     int clashCost(int name, int cell) const;
     int simCost(int s, int cell) const;
@@ -108,16 +113,17 @@ private:
     int unaryCost(const Lesson& l, int cell) const;
     int termCost(uint64_t key) const;
     int fullCost() const;
-    // A move: lessons and the cells they go to.
-    using Move = std::vector<std::pair<int, int>>;
+    int moveDelta(const Move& move);
+    void apply(const Move& move);
+    // The moves (ScopeSearchMoves.cpp).
     void swapMove(int cls, int c1, int c2, Move& move) const;
     bool chainMove(int cls, int c1, int c2, Move& move);
     bool pairMove(int lesson, int upperCell, Move& move) const;
-    int moveDelta(const Move& move);
-    void apply(const Move& move);
+    bool pairFits(int lesson, int upperCell) const;
+    // The loop's choice of lessons (ScopeSearchLoop.cpp).
     bool conflicted(int lesson) const;
     void touch(const Move& move);
-    bool pairFits(int lesson, int upperCell) const;
+    // The ejection chains (ScopeSearchChain.cpp).
     static constexpr int EjectWidth = 3;  // first cells an ejection chain tries
     static constexpr int EjectDepth = 4;  // lessons a chain moves at most
     bool ejectionChain(int lesson, int& delta);

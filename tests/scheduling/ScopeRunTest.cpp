@@ -104,6 +104,42 @@ TEST(ScopeRun, DoublePeriodsToPlaceAreAllPlacedOrTheSearchFails)
     }
 }
 
+// One class, one day of three periods: 物理 by 甲 in period 1, where 甲 may not teach. 甲 may
+// teach only in period 2, 乙 not in period 1, 丙 not in period 2, and 物理 and 化学 are kept out
+// of periods 3 and 1. Every swap of two lessons breaks two rules where one was broken; only the
+// rotation 物理 to 2, 化学 to 3, 生物 to 1 breaks none, and the search finds it in one move.
+TEST(ScopeRun, ALastConflictThatOnlyARotationOfThreeLessonsRemovesIsRemovedInOneMove)
+{
+    SchoolData s;
+    s.frame = {3, 0, 0, 1};
+    s.gradeKeys = {QStringLiteral("高^1")};
+    s.classCounts = {1};
+    s.gradeRules = {QString()};
+    s.gradeAssignments = {QStringLiteral("(0)(1)物理_1=甲,化学_1=乙,生物_1=丙")};
+    s.subjects = {{QStringLiteral("物理"), {}, QStringLiteral("全校=3_1]"), 0},
+                  {QStringLiteral("化学"), {}, QStringLiteral("全校=1_1]"), 0},
+                  {QStringLiteral("生物"), {}, {}, 0}};
+    s.teacherForbidden = QStringLiteral("(甲,11,31,(乙,11,(丙,21,");
+    const StoredTimetable stored(1, 3);
+    ScopeSearch::ClassSetup c;
+    c.ordinal = 1;
+    c.week[1][1] = QStringLiteral("物理_甲");
+    c.week[2][1] = QStringLiteral("化学_乙");
+    c.week[3][1] = QStringLiteral("生物_丙");
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+        ScopeSearch search(s, stored);
+        search.AddClass(c);
+        CRandom rng(seed);
+        ASSERT_FALSE(search.Search(0, rng));
+        ASSERT_EQ(search.Cost(), 1);
+        ASSERT_TRUE(search.Search(1, rng)) << "seed " << seed;
+        const WeekCells w = search.WeekOf(1);
+        EXPECT_EQ(w[1][1], QStringLiteral("生物_丙")) << "seed " << seed;
+        EXPECT_EQ(w[2][1], QStringLiteral("物理_甲")) << "seed " << seed;
+        EXPECT_EQ(w[3][1], QStringLiteral("化学_乙")) << "seed " << seed;
+    }
+}
+
 // A double period the plan cannot give (one lesson of 数学) fails a grade run as it fails the
 // class's own trials; the repair does not place the lesson as a single instead.
 TEST(ScopeRun, ADoublePeriodThePlanCannotGiveFailsTheRunAsItFailsTheClass)

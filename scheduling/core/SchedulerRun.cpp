@@ -1,0 +1,134 @@
+#include "scheduling/core/Scheduler.h"
+
+#include "platform/core/Prompts.h"
+#include "scheduling/core/SchedulingTexts.h"
+
+// A grade or school run: its classes in order, the completed ones saved together in one
+// transaction at its end, and what a repair completed ahead of a run that broke off put back.
+namespace sched {
+
+using namespace SchedulingTexts;
+
+bool Scheduler::keepGoing(int round)
+{
+    if (stats.stopped)
+        return false;
+    if (!m_inRun || !hooks.progress)
+        return true;
+    m_progress.round = round;
+    if (!hooks.progress(m_progress))
+        stats.stopped = true;
+    return !stats.stopped;
+}
+
+void Scheduler::beginRun()
+{
+    m_runStart = stored;
+    m_progress = {};
+    stats.stopped = false;
+    m_runDone.clear();
+    m_ahead.clear();
+    m_teacherCells.clear();
+    stats.classesSaved = 0;
+    stats.firstFailedOrdinal = 0;
+}
+
+bool Scheduler::finishRun(bool ok)
+{
+    if (!m_runDone.isEmpty()) {
+        const int first = m_runDone.first().ordinal;
+        QList<WeekCells> weeks;
+        for (const RunClass& r : m_runDone)
+            weeks << stored.classWeek(r.ordinal);
+        bool saved = true;
+        if (hooks.saveRun) {
+            saved = hooks.saveRun(first, weeks);
+        } else if (hooks.saveClass) {
+            for (int i = 0; i < weeks.size() && saved; ++i)
+                saved = hooks.saveClass(m_runDone[i].ordinal, weeks[i]);
+        }
+        if (saved) {
+            stats.classesSaved = int(m_runDone.size());
+        } else {
+            if (stats.firstFailedOrdinal == 0)
+                stats.firstFailedOrdinal = first;
+            ok = false;
+        }
+    }
+    m_runDone.clear();
+    // What a repair completed ahead of the run's end stays as it was before the run.
+    for (auto it = m_ahead.cbegin(); it != m_ahead.cend(); ++it)
+        stored.setClassWeek(it.key(), m_runStart.classWeek(it.key()), rules.school->frame.days);
+    m_ahead.clear();
+    m_runStart = StoredTimetable();
+    return ok;
+}
+
+bool Scheduler::runClassesOfGrade(int grade)
+{
+    const SchoolData& s = *rules.school;
+    ParseGradeRules(grade);
+    const int first = s.firstOrdinalOfGrade(grade);
+    for (int k = 0; k < s.classCounts.value(grade); ++k) {
+        const int ordinal = first + k;
+        m_progress.ordinal = ordinal;
+        ++m_progress.index;
+        if (auto it = m_ahead.find(ordinal); it != m_ahead.end()) {
+            // A repair has already completed it.
+            loadClass(ordinal);
+            if (!keepGoing(1)) {
+                stats.firstFailedOrdinal = ordinal;
+                return false;
+            }
+            pairCells = it->pairs;
+            rules.adjacentSubjects = it->adjacentSubjects;
+            m_runDone.append(*it);
+            m_ahead.erase(it);
+            continue;
+        }
+        if (!scheduleClass(ordinal, true)) {
+            stats.firstFailedOrdinal = ordinal;
+            return false;
+        }
+        stored.setClassWeek(ordinal, rules.cells, s.frame.days);
+        m_runDone.append({ordinal, m_completedTrial, pairCells, rules.adjacentSubjects});
+    }
+    return true;
+}
+
+bool Scheduler::AutoScheduleGrade(int grade)
+{
+    IPrompts* prompts = rules.prompts;
+    if (prompts && !prompts->YesNo(GradeRunQuestion.arg(rules.school->gradeKeys.value(grade)), RunQuestionCaption,
+                                   IPrompts::Icon::Question))
+        return false;
+    beginRun();
+    m_progress.total = rules.school->classCounts.value(grade);
+    m_runLast = rules.school->firstOrdinalOfGrade(grade) + m_progress.total - 1;
+    return endRun(runClassesOfGrade(grade));
+}
+
+bool Scheduler::AutoScheduleAllGrades()
+{
+    IPrompts* prompts = rules.prompts;
+    if (prompts && !prompts->YesNo(AllGradesRunQuestion, RunQuestionCaption, IPrompts::Icon::Question))
+        return false;
+    beginRun();
+    for (int g = 0; g < rules.school->gradeCount(); ++g)
+        m_progress.total += rules.school->classCounts.value(g);
+    m_runLast = rules.school->classCount();
+    bool ok = true;
+    for (int g = 0; g < rules.school->gradeCount() && ok; ++g)
+        ok = runClassesOfGrade(g);
+    return endRun(ok);
+}
+
+bool Scheduler::endRun(bool ok)
+{
+    ok = finishRun(ok);
+    if (stats.stopped && rules.prompts)
+        rules.prompts->Message(RunStoppedMessage, HintCaption, IPrompts::Icon::Information);
+    return ok;
+}
+
+} // namespace sched
