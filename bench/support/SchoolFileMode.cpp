@@ -230,10 +230,7 @@ RunResult RunOnCopy(const QString& source, const QString& copyPath, const QStrin
         }
         NoTreeSink sink;
         LoadClassTree(model, folder, sink, [&model] {
-            model.FillDepartmentCombo();
-            model.FillGradeComboForDepartment();
-            model.ListClassesOfGrade();
-            model.SplitGradeAssignment(model.State().gradeIndex);
+            model.RefillChoosers();
         });
         r.loadMs = Ms(Clock::now() - t0);
 

@@ -460,13 +460,13 @@ QTreeWidgetItem* CPppView::gradeItem(const QString& key) const
     return nullptr;
 }
 
-void CPppView::SelectClassItem(const QString& gradeKey, const QString& classText)
+void CPppView::SelectClassItem(const QString& gradeKey, int classPosition)
 {
     QTreeWidget* tree = m_trees[ClassTab];
     QTreeWidgetItem* root = tree->topLevelItem(0);
     if (!root)
         return;
-    if (gradeKey.isEmpty() && classText.isEmpty()) {
+    if (gradeKey.isEmpty()) {
         tree->setCurrentItem(root);
         return;
     }
@@ -481,13 +481,15 @@ void CPppView::SelectClassItem(const QString& gradeKey, const QString& classText
         m_previousGrade = m_lastGrade;
         m_lastGrade = gradeKey;
     }
-    if (classText.isEmpty()) {
+    if (classPosition < 0) {
         tree->setCurrentItem(grade);
         return;
     }
-    // Only this grade's classes: a text missing here must not pick a class of another grade.
-    if (QTreeWidgetItem* cls = ChildByTrimmedText(grade, classText))
+    // Only this grade's classes: a position beyond them must not pick a class of another grade.
+    if (QTreeWidgetItem* cls = grade->child(classPosition)) {
+        grade->setExpanded(true);
         tree->setCurrentItem(cls);
+    }
 }
 
 void CPppView::SelectTeacherItem(const QString& teacher)

@@ -45,7 +45,7 @@ public:
     // ---- ILeftPane: questions of the timetable model ----
     QString GetClassNameAt(const QString& gradeKey, int n) const override;
     QStringList ClassNamesOfGrade(const QString& gradeKey) const override;
-    void SelectClassItem(const QString& gradeKey, const QString& classText) override;
+    void SelectClassItem(const QString& gradeKey, int classPosition) override;
     void SelectTeacherItem(const QString& teacher) override;
     QStringList RoomsOfCategory(const QString& category) const override;
 

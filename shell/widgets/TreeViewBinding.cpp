@@ -11,7 +11,11 @@ ViewMode CTreeViewBinding::GetViewMode() const
 
 void CTreeViewBinding::SetViewMode(ViewMode mode)
 {
-    m_model.SetViewMode(mode);
+    // Back in the class view the class on show comes back into the grid, whatever the tree holds.
+    if (mode == ViewMode::Class && m_model.GetViewMode() != ViewMode::Class)
+        m_model.SwitchToClassView();
+    else
+        m_model.SetViewMode(mode);
 }
 
 void CTreeViewBinding::SelectClassFromTree(const QString& gradeText, int classPosition)

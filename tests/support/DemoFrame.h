@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 struct DemoFrame {
@@ -35,7 +36,8 @@ struct DemoFrame {
     std::unique_ptr<CMainFrame> frame;
     CMainWiring* wiring = nullptr;   // the frame's child
 
-    DemoFrame()
+    // alter changes the school before the program opens it.
+    explicit DemoFrame(const std::function<void(CDatabase&)>& alter = {})
     {
         const QString path = dir.filePath(QStringLiteral("Voveze20.mdb"));
         {
@@ -43,6 +45,8 @@ struct DemoFrame {
             db.Create(path);
             Schema::Create(db);
             EXPECT_TRUE(LoadDemoSchool(db));
+            if (alter)
+                alter(db);
             db.Close();
         }
         app.SetProgramDir(dir.path());

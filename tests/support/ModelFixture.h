@@ -27,7 +27,10 @@ struct FakeHost : IViewHost {
 struct FakeLeftPane : ILeftPane {
     QString GetClassNameAt(const QString& key, int n) const override { return names.value(key).value(n - 1); }
     QStringList ClassNamesOfGrade(const QString& key) const override { return names.value(key); }
-    void SelectClassItem(const QString& key, const QString& cls) override { selected.append(key + QLatin1Char('|') + cls); }
+    void SelectClassItem(const QString& key, int position) override
+    {
+        selected.append(key + QLatin1Char('|') + (position < 0 ? QString() : QString::number(position + 1)));
+    }
     void SelectTeacherItem(const QString& t) override { selected.append(QStringLiteral("teacher|") + t); }
     QStringList RoomsOfCategory(const QString& category) const override { return rooms.value(category); }
     QHash<QString, QStringList> names;
@@ -112,12 +115,7 @@ struct ModelFixture {
     bool start()
     {
         const bool ok = model.LoadFramework();
-        model.FillDepartmentCombo();
-        if (model.State().departmentChooser.text().isEmpty() || model.State().departmentChooser.text() == QLatin1String("-"))
-            model.FillGradesWithoutDepartment();
-        else
-            model.FillGradeComboForDepartment();
-        model.ListClassesOfGrade();
+        model.RefillChoosers();
         return ok;
     }
 };

@@ -37,27 +37,24 @@ TEST(ClassAddressing, WorkedExampleOffsetsOrdinalsAndRows)
         }
     }
     CCourseModel m = workedExample();
-    m.GetRecordOffsetOf(QStringLiteral("高^一.2"));
-    EXPECT_EQ(m.State().gradeIndex, 2);
-    m.GetRecordOffsetOf(QStringLiteral("初^三.1"));   // unknown: the grade index stays
-    EXPECT_EQ(m.State().gradeIndex, 2);
+    Writable(m).recordOffset = 35;
+    m.GetRecordOffsetOf(QStringLiteral("高^一.2"));   // a lookup moves nothing on show
+    EXPECT_EQ(m.GradeIndex(), 1);
     Writable(m).viewMode = ViewMode::Subject;
     EXPECT_EQ(m.GetRecordOffsetOf(QStringLiteral("初^二.4")), 30);   // subject view: the grade's first class
 }
 
-TEST(ClassAddressing, ChooserOffsetNeedsAChosenClass)
+TEST(ClassAddressing, TheOffsetIsThatOfTheClassOnShow)
 {
     CCourseModel m = workedExample();
-    Writable(m).gradeIndex = 1;
-    Writable(m).classChooser.entries = {QStringLiteral("1"), QStringLiteral("2")};
-    Writable(m).classChooser.current = 1;
+    Writable(m).recordOffset = 35;              // 初^二.2
     EXPECT_EQ(m.GetClassRecordOffset(), 35);
-    Writable(m).classChooser.current = -1;     // following a tree selection: no class chosen yet
-    EXPECT_EQ(m.GetClassRecordOffset(), -1);
-    Writable(m).viewMode = ViewMode::Room;
+    EXPECT_EQ(m.GradeIndex(), 1);
+    Writable(m).viewMode = ViewMode::Room;      // outside the class view: the grade's first class
     EXPECT_EQ(m.GetClassRecordOffset(), 30);
-    Writable(m).gradeIndex = 3;
+    Writable(m).recordOffset = 75;              // beyond the last class
     EXPECT_EQ(m.GetClassRecordOffset(), -1);
+    EXPECT_EQ(m.GradeIndex(), 0);
     Writable(m).periodsPerDay = 0;
     EXPECT_EQ(ClassAddressing::Ordinal(35, 0), 0);
 }

@@ -74,8 +74,7 @@ TEST(ClassLoading, LoadsTheWeekAndNotesTheClassesSharingATeacherOrRoom)
     EXPECT_EQ(m.State().headTeacherText, QStringLiteral("班主任： 张三"));
 
     // The other way round, and the shown class's own rows are skipped.
-    Writable(m).classChooser.current = 1;
-    ASSERT_TRUE(m.LoadClassTimetable(-1));
+    m.OnSelChangeClassCombo(1);
     EXPECT_EQ(m.State().recordOffset, 2);
     EXPECT_EQ(m.Note(1, 1), QStringLiteral("  【一.1 班 语文_张三-101】"));
     EXPECT_EQ(m.State().headTeacherText, QStringLiteral("班主任： 王五"));
@@ -83,6 +82,8 @@ TEST(ClassLoading, LoadsTheWeekAndNotesTheClassesSharingATeacherOrRoom)
     ASSERT_TRUE(m.LoadClassTimetable(4));
     EXPECT_EQ(m.GetShownClassOrdinal(), 3);
     EXPECT_EQ(m.State().headTeacherText, QStringLiteral("班主任：　未知"));
+    // The choosers name what was loaded.
+    EXPECT_EQ(m.ChoosersClassPlainName(), QStringLiteral("初^二.1"));
 }
 
 TEST(ClassLoading, RefusesOffsetsOutsideTheTableAndLoadsNothing)
@@ -97,10 +98,10 @@ TEST(ClassLoading, RefusesOffsetsOutsideTheTableAndLoadsNothing)
     EXPECT_EQ(m.Cell(1, 1), before);
     ASSERT_EQ(f.prompts.shown.size(), 1);
     EXPECT_EQ(f.prompts.shown[0].text, ViewTexts::RowsMissing);
-
-    Writable(m).classChooser.current = -1;   // no class chosen
-    EXPECT_FALSE(m.LoadClassTimetable(-1));
-    EXPECT_EQ(m.State().recordOffset, 2);
+    // A chooser picked for the class that could not come names the class on show again.
+    Writable(m).classChooser.current = 0;
+    EXPECT_FALSE(m.LoadClassTimetable(5));
+    EXPECT_EQ(m.ChoosersClassPlainName(), QStringLiteral("初^一.2"));
 }
 
 TEST(ClassLoading, ScopeLoadKeepsOnlyUnifiedCells)
@@ -141,9 +142,7 @@ TEST(ClassLoading, BuildClassPlan)
     EXPECT_EQ(m.State().planList.count(), 2);
     Writable(m).editMode = 0;
 
-    Writable(m).gradeIndex = 1;
-    m.SplitGradeAssignment(1);
-    Writable(m).classChooser.current = 0;
+    ASSERT_TRUE(m.LoadClassTimetable(4));   // 初^二.1: the plan follows the class on show
     EXPECT_TRUE(m.BuildClassPlan());
     EXPECT_EQ(m.State().planList.columnWidth, 160);   // an item wider than 20
 

@@ -149,13 +149,23 @@ TEST(LoadFramework, NoUsableGradeGivesFalse)
     EXPECT_EQ(f.model.State().totalClassCount, 0);
 }
 
-TEST(LoadFramework, GradeIndexFollowsAShrinkingGradeList)
+// The class on show is found again by its name when the grades change under it; a class that
+// is gone gives way to the first one.
+TEST(LoadFramework, TheClassOnShowIsFoundAgainByItsName)
 {
     ModelFixture f;
     fillSchool(f);
-    Writable(f.model).gradeIndex = 5;
-    f.model.LoadFramework();
-    EXPECT_EQ(f.model.State().gradeIndex, 0);
+    f.addBlankRows(70);
+    ASSERT_TRUE(f.model.LoadFramework());
+    Writable(f.model).recordOffset = 7 * 7;   // 高^一.2, the 8th class
+    ASSERT_EQ(f.model.GetClassPlainName(f.model.GetShownClassOrdinal()), QStringLiteral("高^一.2"));
+    f.db().Execute(QStringLiteral("UPDATE GradeSet SET ClassNum=2 WHERE GradeName='初^一'"));
+    ASSERT_TRUE(f.model.LoadFramework());
+    EXPECT_EQ(f.model.GetShownClassOrdinal(), 4);
+    EXPECT_EQ(f.model.GradeIndex(), 1);
+    f.db().Execute(QStringLiteral("UPDATE GradeSet SET ClassNum=1 WHERE GradeName='高^一'"));
+    ASSERT_TRUE(f.model.LoadFramework());
+    EXPECT_EQ(f.model.GetShownClassOrdinal(), 1);
 }
 
 TEST(ModelColours, SubjectLookupsAndPalettes)

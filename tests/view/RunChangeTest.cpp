@@ -23,7 +23,7 @@ TEST(RunChange, ClearingAScheduledClassIsAChangeOfTheRun)
     f.model.SetChangedInRun(false);
     ASSERT_FALSE(f.model.ChangedInRun());
 
-    f.model.ShowClassOfGrade(0, 0);
+    f.model.ShowClass(1);
     f.prompts.shown.clear();
     RunAutoScheduling(f.model, rng);
     ASSERT_FALSE(f.prompts.shown.isEmpty());
@@ -68,12 +68,12 @@ TEST(RunChange, ShownClassOfAnotherGradeMovesTheChoosers)
     ASSERT_TRUE(f.start());
     ASSERT_EQ(f.model.State().gradeChooser.text(), QStringLiteral("一"));
 
-    f.model.ShowClassOfGrade(1, 2);
+    f.model.ShowClass(5);
     EXPECT_EQ(f.model.CurrentGradeKey(), QStringLiteral("初^三"));
     EXPECT_EQ(f.model.State().classChooser.current, 2);
     EXPECT_EQ(f.model.GetShownClassOrdinal(), 5);
 
-    f.model.ShowClassOfGrade(2, 1);
+    f.model.ShowClass(7);
     EXPECT_EQ(f.model.State().departmentChooser.text(), QStringLiteral("高"));
     EXPECT_EQ(f.model.CurrentGradeKey(), QStringLiteral("高^一"));
     EXPECT_EQ(f.model.GetShownClassOrdinal(), 7);

@@ -76,8 +76,8 @@ TEST(Saving, ClassScopeRewritesAllSevenFieldsAndTheMemo)
 {
     SaveFixture f;
     CCourseModel& m = f.model;
-    Writable(m).classChooser.current = 1;
-    ASSERT_TRUE(m.LoadClassTimetable(-1));
+    m.OnSelChangeClassCombo(1);
+    ASSERT_EQ(m.State().recordOffset, 2);
     f.setDay(3, 6, QStringLiteral("stale"));   // Saturday of a five-day week
     WritableCell(m, 1, 1) = QStringLiteral("语文_张三-101");
     WritableCell(m, 2, 1).clear();

@@ -30,6 +30,7 @@ struct SchoolA : ModelFixture {
         setDay(0, 3, QStringLiteral("语文_王五"));
         EXPECT_TRUE(start());
         Writable(model).observer = &recorder;
+        pane.selected.clear();
     }
 };
 } // namespace
@@ -47,7 +48,7 @@ TEST(ScopeSwitch, TreeSelectsAClassOfAnotherGrade)
     EXPECT_EQ(m.GetShownClassOrdinal(), 8);
     EXPECT_EQ(m.Cell(1, 1), QStringLiteral("数学_李四"));
     EXPECT_EQ(m.State().planList.lines, (QStringList{"", "-", "数学_5=李四"}));
-    EXPECT_TRUE(f.pane.selected.isEmpty());        // the tree is the source: no sync back
+    EXPECT_EQ(f.pane.selected, QStringList{"初^二|2"});   // the tree's own class, by position
 }
 
 TEST(ScopeSwitch, TreeSelectsTheSchoolAndAGrade)
@@ -63,7 +64,7 @@ TEST(ScopeSwitch, TreeSelectsTheSchoolAndAGrade)
 
     m.SelectClassFromTree(QStringLiteral("高^一"), -1);
     EXPECT_EQ(m.GetScopeLevel(), ScopeLevel::Grade);
-    EXPECT_EQ(m.State().gradeIndex, 2);
+    EXPECT_EQ(m.GradeIndex(), 2);
     EXPECT_EQ(m.State().recordOffset, 55);
 }
 
@@ -127,7 +128,7 @@ TEST(ScopeSwitch, SelectClassByNameWithCustomNames)
     m.SelectClassByName(QStringLiteral("初^二"), QStringLiteral("丙"));
     EXPECT_EQ(m.State().classChooser.text(), QStringLiteral("丙"));
     EXPECT_EQ(m.State().recordOffset, 40);
-    EXPECT_EQ(f.pane.selected.last(), QStringLiteral("初^二|丙"));
+    EXPECT_EQ(f.pane.selected.last(), QStringLiteral("初^二|3"));
     m.SelectClassByName(QStringLiteral("初^二"), QStringLiteral("无"));
     EXPECT_EQ(m.State().recordOffset, 40);   // not found: nothing else is loaded
 }
@@ -170,7 +171,7 @@ TEST(ScopeSwitch, ClassCellPartReadsTheStoredField)
     CCourseModel& m = f.model;
     f.setDay(37, 4, QStringLiteral("语文_张三-101^)补课"));
     EXPECT_EQ(m.GetClassCellPart(QStringLiteral("初^二.2"), 3, 4, 3), QStringLiteral("张三"));
-    EXPECT_EQ(m.State().gradeIndex, 1);
+    EXPECT_EQ(m.GradeIndex(), 0);   // the lookup moves nothing on show
     EXPECT_EQ(m.GetClassCellPart(QStringLiteral("初^二.6"), 3, 4, 0), QString());
     EXPECT_EQ(m.GetClassCellPart(QStringLiteral("初^二.2"), 6, 4, 0), QString());
 }

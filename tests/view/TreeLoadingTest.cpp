@@ -153,7 +153,7 @@ TEST(TreeRenameModel, ChoosersFollowTheRenames)
 
     ApplyClassRename(m, "初^八", 2, "丙班");
     EXPECT_EQ(m.State().classChooser.entries, (QStringList{"1", "2", "丙班"}));
-    EXPECT_EQ(m.State().classChooser.current, 2);
+    EXPECT_EQ(m.State().classChooser.current, 0);   // a rename picks no class: the one on show stays
     ApplyClassRename(m, "初^一", 0, "甲");   // another grade: its chooser is not shown
     EXPECT_EQ(m.State().classChooser.entries[0], QStringLiteral("1"));
 }

@@ -113,11 +113,12 @@ struct CourseModelState {
     int customNamesPresent = 0;
     bool customNamesShown = false; // the application's switch "custom class names on"
     int departmentCount = 0;
-    int gradeIndex = 0;
+    // The first row of the class on show: the one piece of state that says which class that is.
+    // The grid was loaded from these rows and a save writes them; the choosers, the tree's current
+    // item, the head teacher, the plan list and the grade index are derived from it.
     int recordOffset = 0;
     int trialCounter = 0;
     int treeSyncGuard = 0;
-    int treeFollow = 0;
     struct SourceCell { int row = -1; int col = 0; bool dragging = false; QString text; } sourceCell;
     struct ContextCell { int row = 0; int col = 0; } contextCell;
     QString roomClashText;
@@ -243,13 +244,15 @@ public:
     int ClassCountOf(int grade) const { return classCounts.value(grade + 1); }
 
     // ================= addressing and names =================
-    // Offset of the chosen class (class view) or of the current grade's first class; -1 when
-    // the class chooser has no selection in the class view or the grade index is out of range.
+    // Offset of the class on show (class view) or of its grade's first class; -1 when there is
+    // no class.
     int GetClassRecordOffset() const;
     // Offset of "key.n" (n may be a custom name while custom names are shown); -1 for an
-    // unknown grade, a class outside the grade or a text without ".". Sets the grade index.
-    int GetRecordOffsetOf(const QString& plainName);
+    // unknown grade, a class outside the grade or a text without ".".
+    int GetRecordOffsetOf(const QString& plainName) const;
     int GetShownClassOrdinal() const;
+    // Grade position of the class on show; 0 when there is no class.
+    int GradeIndex() const;
     QString GetClassDisplayName(int ordinal, bool plain) const;
     QString GetClassPlainName(int ordinal) const;
     // The plain names of every class by ordinal (index 0 is ordinal 1).
@@ -260,9 +263,12 @@ public:
     QString ShortClassName(const QString& name, bool dropDot) const;
     // Position of the grade key; -1 when absent.
     int FindGradeIndex(const QString& key) const;
-    // Grade position of the choosers' key; -1 when absent.
+    // Grade position of the choosers' key; -1 when absent. The choosers follow the class on
+    // show, so this is GradeIndex() whenever a class is shown.
     int GetCurrentGradeIndex() const;
     QString CurrentGradeKey() const;
+    // The plain name of the class the choosers name ("key.n"), empty when they name none.
+    QString ChoosersClassPlainName() const;
     QString GetScopeKey() const;
     void SplitGradeAssignment(int grade);
     void ReplaceClassNumberWithName(QString& line) const;
@@ -270,17 +276,18 @@ public:
     QString GetClassCellPart(const QString& plainName, int period, int day, int code);
 
     // ================= choosers and scopes =================
+    // The department chooser's entries and the department count, from the grade keys.
     void FillDepartmentCombo();
-    void FillGradeComboForDepartment();
-    void FillGradesWithoutDepartment();
-    void ListClassesOfGrade();
+    // After the grade keys, class counts or class names were read again (a reload of the class
+    // tree): every chooser's entries and selection as the class on show and the scope name it.
+    void RefillChoosers();
     void EnterClassScope();
     void EnterGradeScope();
     void EnterSchoolScope();
     void SwitchToClassView();
-    // Class scope in the class view on class position classPosition (0-based) of grade position
-    // grade, loaded from the stored rows (the class a scheduling run ended with).
-    void ShowClassOfGrade(int grade, int classPosition);
+    // Class scope in the class view on the class of ordinal (from 1), loaded from the stored
+    // rows (the class a scheduling run ended with). FALSE when its rows cannot be loaded.
+    bool ShowClass(int ordinal);
     void OnSelChangeDepartmentCombo(int index);
     void OnSelChangeGradeCombo(int index);
     void OnSelChangeClassCombo(int index);
@@ -300,7 +307,7 @@ public:
     // Grade position g was renamed from oldKey to newKey (already stored); the grade chooser's
     // entry position chooserEntry (-1 none) becomes entryText.
     void RenameGrade(int g, const QString& oldKey, const QString& newKey, int chooserEntry, const QString& entryText);
-    // Class chooser entry position becomes name and is selected; outside the chooser nothing.
+    // Class chooser entry position becomes name; outside the chooser nothing.
     void RenameClassEntry(int position, const QString& name);
 
     // ================= class loading =================
@@ -400,7 +407,15 @@ private:
     void clearStatus();
     void report(const QString& text);
     void saveGrade(int grade);
-    void refillGrades();
+    // The choosers as the class on show and the scope name them.
+    void deriveChoosers();
+    // The class chooser's entries for a grade: its custom names while they are shown, else 1..n.
+    QStringList classEntriesOf(int grade) const;
+    // The grade key a grade chooser entry stands for under the department chooser's entry.
+    QString gradeKeyOfEntry(const QString& entry) const;
+    // Loads class ordinal at the current scope and lets the tree follow; FALSE when nothing loaded.
+    bool showClass(int ordinal);
+    void enterGradeScope(int grade);
     struct ClassTarget;
     bool selectClass(const QString& gradeText, const ClassTarget& target);
     // The rows and their ids while a save runs.

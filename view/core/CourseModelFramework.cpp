@@ -20,6 +20,9 @@ bool CCourseModel::LoadFramework(bool warnShortRows)
 {
     if (!db)
         return false;
+    // The class on show is found again by its name under the new numbers.
+    const int shownOrdinal = GetShownClassOrdinal();
+    const QString shownName = GetClassPlainName(shownOrdinal);
     try {
         const SettingsRows rows = SettingsStore::Read(*db);
         const int m = rows.num[0], a = rows.num[1], e = rows.num[2], w = rows.num[3];
@@ -89,9 +92,10 @@ bool CCourseModel::LoadFramework(bool warnShortRows)
         gradeMembers = members;
         classCounts = counts;
         totalClassCount = total;
-        // The grade count may have shrunk under the current selection.
-        if (gradeIndex < 0 || gradeIndex >= GradeCount())
-            gradeIndex = 0;
+        int ordinal = int(ClassPlainNames().indexOf(shownName)) + 1;
+        if (ordinal < 1)
+            ordinal = shownOrdinal >= 1 && shownOrdinal <= totalClassCount ? shownOrdinal : 1;
+        recordOffset = (ordinal - 1) * periodsPerDay;
 
         if (warnShortRows) {
             // Rows left laid out for other numbers (a framework saved without them by an older

@@ -4,6 +4,7 @@
 #include "platform/core/Database.h"
 #include "school/formats/SharedTexts.h"
 #include "platform/core/TextWidth.h"
+#include "view/core/ClassAddressing.h"
 #include "view/core/ClassLoading.h"
 #include "view/core/ModelObserver.h"
 #include "school/store/TimetableRows.h"
@@ -21,26 +22,35 @@ QString lessonOf(const QString& descriptor)
 bool CCourseModel::LoadClassTimetable(int offset)
 {
     sourceCell.text.clear();
+    // A chooser may show a pick whose class could not come: it names the class on show again.
+    const auto notLoaded = [this] {
+        deriveChoosers();
+        notifyChoosers();
+        return false;
+    };
     if (!db || periodsPerDay < 1)
         return false;
     if (offset == -1)
         offset = GetClassRecordOffset();
     if (offset < 0)
-        return false;   // no class chosen: nothing to load
+        return notLoaded();   // no class: nothing to load
     QList<TimetableRow> rows;
     try {
         rows = TimetableRows::ReadAll(*db);
     } catch (const DbError& e) {
         report(ViewTexts::LoadFailed + e.message());
-        return false;
+        return notLoaded();
     }
     const int P = periodsPerDay;
     if (offset + P > rows.size()) {
         report(ViewTexts::RowsMissing);
-        return false;
+        return notLoaded();
     }
     recordOffset = offset;
     shownWeek = WeekKind::Class;
+    deriveChoosers();
+    SplitGradeAssignment(GradeIndex());
+    notifyChoosers();
     FillWeek(cellGrid, QString());
     for (int p = 1; p <= P; ++p)
         for (int d = 1; d <= Week::MaxDays; ++d)
@@ -99,7 +109,9 @@ bool CCourseModel::BuildClassPlan()
     planList.columnWidth = 130;
     planList.add(QString());
     planList.add(ViewTexts::EmptyCellLine);
-    const QString part = classChooser.current >= 0 ? classParts.value(classChooser.current + 1) : QString();
+    int grade = 0, classNo = 0;
+    const QString part = ClassAddressing::LocateOrdinal(classCounts, GetShownClassOrdinal(), &grade, &classNo)
+                             ? classParts.value(classNo) : QString();
     classPlan = QStringList{QString()};
     if (part.isEmpty()) {
         classPlan.append(ViewTexts::ListEndEntry);

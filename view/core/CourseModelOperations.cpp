@@ -1,5 +1,4 @@
 #include "view/core/CourseModel.h"
-#include "view/core/ClassAddressing.h"
 #include "view/core/ViewTexts.h"
 
 #include "view/core/ModelObserver.h"
@@ -184,30 +183,6 @@ void CCourseModel::ApplySessionResult(const SessionResult& r)
     notifyWeek();
 }
 
-void CCourseModel::ShowClassOfGrade(int grade, int classPosition)
-{
-    scopeLevel = ScopeLevel::Class;
-    SetViewMode(ViewMode::Class);
-    gradeIndex = grade;
-    // The choosers name the grade on show, so that the tree, the plan list and the next pick
-    // agree with the grid.
-    const QString key = gradeKeys.value(grade);
-    const QString department = ClassAddressing::DepartmentOf(key);
-    const int d = departmentChooser.entries.indexOf(department.isEmpty() ? ViewTexts::NoDepartmentEntry : department);
-    if (d >= 0 && d != departmentChooser.current) {
-        departmentChooser.current = d;
-        refillGrades();
-    }
-    const int e = gradeChooser.entries.indexOf(department.isEmpty() ? key : ClassAddressing::GradePartOf(key));
-    if (e >= 0)
-        gradeChooser.current = e;
-    ListClassesOfGrade();
-    classChooser.current = classPosition;
-    SplitGradeAssignment(gradeIndex);
-    LoadClassTimetable(-1);
-    notifyChoosers();
-}
-
 void CCourseModel::SetTeacherLists(const QStringList& teachers, const QString& sameDay, const QString& forbidden)
 {
     teacherChooser.entries = teachers;
@@ -252,7 +227,6 @@ void CCourseModel::RenameClassEntry(int position, const QString& name)
     if (position < 0 || position >= classChooser.count())
         return;
     classChooser.entries[position] = name;
-    classChooser.current = position;
     notifyChoosers();
 }
 

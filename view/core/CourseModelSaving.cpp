@@ -78,6 +78,9 @@ void CCourseModel::SaveClassRows()
         throw DbError(ViewTexts::RowsMissing);
     const int ordinal = GetShownClassOrdinal();
     const QString name = GetClassPlainName(ordinal);
+    // The week goes only into the rows of the class the view names: never over another class.
+    if (name.isEmpty() || ChoosersClassPlainName() != name)
+        throw DbError(ViewTexts::ShownClassNotSaved.arg(ChoosersClassPlainName(), name));
     if (!ClassRowsFit(m_saveRows, ordinal))
         throw DbError(RowsNotFitting.arg(name));
     for (int i = 1; i <= P; ++i) {
@@ -122,7 +125,9 @@ void CCourseModel::saveGrade(int grade)
 
 void CCourseModel::SaveGradeRows()
 {
-    saveGrade(gradeIndex);
+    if (GetCurrentGradeIndex() != GradeIndex())
+        throw DbError(ViewTexts::ShownClassNotSaved.arg(CurrentGradeKey(), gradeKeys.value(GradeIndex())));
+    saveGrade(GradeIndex());
 }
 
 void CCourseModel::SaveDepartmentRows()

@@ -12,8 +12,9 @@ public:
     virtual QString GetClassNameAt(const QString& gradeKey, int n) const = 0;
     // Trimmed names of every class under the grade node, in tree order.
     virtual QStringList ClassNamesOfGrade(const QString& gradeKey) const = 0;
-    // Selects a grade (empty classText) or a class in the class tree.
-    virtual void SelectClassItem(const QString& gradeKey, const QString& classText) = 0;
+    // Selects the class at classPosition (from 0) under the grade node, the grade node itself
+    // (classPosition -1), or the whole school (empty key).
+    virtual void SelectClassItem(const QString& gradeKey, int classPosition) = 0;
     virtual void SelectTeacherItem(const QString& teacher) = 0;
     // The rooms the room tree lists for a category ("全校教室", "公共教室" or a department).
     virtual QStringList RoomsOfCategory(const QString& category) const = 0;

@@ -171,7 +171,7 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
             model.SetDirty(scheduler.lastDoublePeriodsOk ? DirtyState::Placed : DirtyState::Clean);
         } else {
             if (model.GetScopeLevel() == ScopeLevel::Grade)
-                ok = scheduler.AutoScheduleGrade(model.State().gradeIndex);
+                ok = scheduler.AutoScheduleGrade(model.GradeIndex());
             else
                 ok = scheduler.AutoScheduleAllGrades();
             // The run works at class scope; the class it ended with stays on show: the one that
@@ -182,8 +182,9 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 // The reload fills the notes; the week of a class that could not be completed
                 // stays as the run left it.
                 const WeekCells unsaved = model.State().cellGrid;
-                model.ShowClassOfGrade(session.school.gradeOfOrdinal(shown), session.school.classNumberOf(shown) - 1);
-                if (failed > 0) {
+                // A class that could not be loaded leaves its run week unshown rather than under
+                // another class's name.
+                if (model.ShowClass(shown) && failed > 0) {
                     session.Apply(&unsaved);
                     model.SetDirty(scheduler.lastDoublePeriodsOk ? DirtyState::Placed : DirtyState::Clean);
                 }
@@ -206,7 +207,7 @@ QString WriteModelComplianceReport(CCourseModel& model, const QString& folder)
     const SchoolData school = SchoolFromModel(model);
     const StoredTimetable stored = loadStored(model, school);
     const QList<int> ordinals =
-        ReportOrdinals(school, int(model.GetScopeLevel()), model.GetShownClassOrdinal(), model.State().gradeIndex);
+        ReportOrdinals(school, int(model.GetScopeLevel()), model.GetShownClassOrdinal(), model.GradeIndex());
     const QString report = BuildComplianceReport(school, stored, ordinals, QDate::currentDate());
     const QString path = QDir(folder).filePath(ReportFileName);
     if (!WriteComplianceReportFile(path, report)) {

@@ -51,6 +51,9 @@ inline const QString TipScopeBrowse = QStringLiteral("【浏览】学科名录�
 // Failures the model reports; each loses nothing.
 inline const QString FrameworkDamaged = QStringLiteral("设置表中的课时框架已损坏（每天课时须为 1 至 14 节，上午 0-8、下午 0-6、晚上 0-5 节，周末方式 0-2），课表未载入。");
 inline const QString RowsMissing = QStringLiteral("课表数据表 Wendrix 的行数不足，该班的课表无法读写，请在【框架设置】中重建课表。");
+// %1 the class the choosers name, %2 the class whose rows the grid was loaded from.
+inline const QString ShownClassNotSaved = QStringLiteral(
+    "界面所示的班级（%1）与表格中课表所属的班级（%2）不一致，未写入任何课表。请在左侧重新选择班级后再修改。");
 inline const QString ClassNotFound = QStringLiteral("找不到该班级，未写入任何课表。");
 inline const QString SaveFailed = QStringLiteral("课表保存失败，数据库未作任何更改，当前页面的修改仍保留：\n");
 inline const QString LoadFailed = QStringLiteral("课表读取失败：\n");

@@ -133,25 +133,17 @@ void CCourseView::OnInitialUpdate(const CourseViewServices& s)
 bool CCourseView::LoadClassTree()
 {
     if (!m_treeSink || !m_model.State().db) {
-        RefillChoosers();
+        m_model.RefillChoosers();
         return true;
     }
     try {
-        ::LoadClassTree(m_model, m_programFolder, *m_treeSink, [this] { RefillChoosers(); });
+        ::LoadClassTree(m_model, m_programFolder, *m_treeSink, [this] { m_model.RefillChoosers(); });
     } catch (const DbError& e) {
         if (m_model.State().prompts)
             m_model.State().prompts->Message(ViewTexts::LoadFailed + e.message(), ViewTexts::WarningCaption);
         return false;
     }
     return true;
-}
-
-void CCourseView::RefillChoosers()
-{
-    m_model.FillDepartmentCombo();
-    m_model.FillGradeComboForDepartment();
-    m_model.ListClassesOfGrade();
-    m_model.SplitGradeAssignment(m_model.State().gradeIndex);
 }
 
 void CCourseView::SetHintWindows(CTiShiWnd* hintWindow, CXInfoTip* infoTip)
@@ -459,7 +451,7 @@ void CCourseView::EnterEditMode()
     }
     if (m_model.GetViewMode() != ViewMode::Class)
         return;
-    m_model.SplitGradeAssignment(m_model.State().gradeIndex);
+    m_model.SplitGradeAssignment(m_model.GradeIndex());
     if (m_model.GetScopeLevel() == ScopeLevel::Class)
         m_model.OnSelChangeClassCombo(m_model.State().classChooser.current);
 }

@@ -152,7 +152,6 @@ private:
     std::unique_ptr<RoomSubjectPainter> m_roomSubjectPainter;
     void OnSize();
     void LayoutChoosers();
-    void RefillChoosers();
     void FillChooser(QComboBox* combo, const Chooser& chooser);
     quint32 CellBackground() const;
     quint32 HeaderBackground() const;

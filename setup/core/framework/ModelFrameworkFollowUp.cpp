@@ -27,7 +27,7 @@ void ModelFrameworkFollowUp::AfterFramework(const FrameworkResults& results, int
             m_prompts.Message(WeeksTexts::ClassesOrSubjectsChanged, WeeksTexts::FollowUpCaption);
             if (m_reloads.runTeacherWizard)
                 m_reloads.runTeacherWizard();
-            m_model.SplitGradeAssignment(m_model.State().gradeIndex);
+            m_model.SplitGradeAssignment(m_model.GradeIndex());
         }
     } else if (results.periodLayout == 0 && !results.rowsRebuilt) {
         if (m_reloads.reloadClassTree)

@@ -33,9 +33,7 @@ struct Wired {
         model.LoadFramework();
         pane.SetFolder(t.dir.path());
         LoadClassTree(model, t.dir.path(), pane, [this] {
-            model.FillDepartmentCombo();
-            model.FillGradeComboForDepartment();
-            model.ListClassesOfGrade();
+            model.RefillChoosers();
         });
         pane.SetView(&binding);
     }
@@ -52,9 +50,8 @@ TEST(PppViewWithModel, ClassTreeAndChoosersFollowEachOther)
     ASSERT_EQ(w.model.State().gradeKeys, (QStringList{"初^一", "初^三", "-1"}));
     EXPECT_EQ(w.model.State().classChooser.entries, (QStringList{"1", "2", "3"}));
 
-    // Default names " n " are found from the chooser's "n".
-    Writable(w.model).classChooser.current = 1;
-    w.model.SyncClassTreeSelection();
+    // The tree follows the class chooser's pick.
+    w.model.OnSelChangeClassCombo(1);
     EXPECT_EQ(w.pane.Tree(0)->currentItem(), w.classItem(0, 1));
 
     w.pane.Tree(0)->setCurrentItem(w.classItem(1, 1));
@@ -74,7 +71,7 @@ TEST(PppViewWithModel, RenamesReachTheModel)
 
     w.pane.RenameItem(w.classItem(0, 2), QStringLiteral("丙"));
     EXPECT_EQ(w.model.State().classChooser.entries, (QStringList{"1", "2", "丙"}));
-    EXPECT_EQ(w.model.State().classChooser.current, 2);
+    EXPECT_EQ(w.model.State().classChooser.current, 0);   // still the class on show
 
     // After a framework reload the stored key is the new one.
     w.model.LoadFramework();

@@ -206,7 +206,7 @@ TEST(PppView, ReloadLeavesNoStaleChoice)
     EXPECT_TRUE(p.pane.ListSubjectTreeChildren().isEmpty());
     EXPECT_EQ(p.pane.GetCurrentGroupText(ViewMode::Subject), QStringLiteral("全校"));   // the texts survive
     p.tree(0)->clear();
-    p.pane.SelectClassItem("初^一", "1");
+    p.pane.SelectClassItem("初^一", 0);
     p.pane.setCurrentIndex(0);
     EXPECT_EQ(p.pane.GetClassNameAt("初^一", 1), QStringLiteral("1"));
 }
@@ -215,23 +215,23 @@ TEST(PppView, ClassSelectionFollowsTheChooser)
 {
     Pane p;
     p.view.mode = ViewMode::Class;
-    // Default names " n " are found by the chooser's "n".
-    p.pane.SelectClassItem("初^一", "2");
+    // A class is found by its position under the grade, whatever its name.
+    p.pane.SelectClassItem("初^一", 1);
     EXPECT_EQ(p.tree(0)->currentItem(), p.classItem(0, 1));
-    p.pane.SelectClassItem("初^三", "");
-    p.pane.SelectClassItem("高^一", "1");
+    p.pane.SelectClassItem("初^三", -1);
+    p.pane.SelectClassItem("高^一", 0);
     // Only the two grades chosen last stay open.
     EXPECT_FALSE(p.classItem(0)->isExpanded());
     EXPECT_TRUE(p.classItem(1)->isExpanded());
     EXPECT_TRUE(p.classItem(2)->isExpanded());
-    p.pane.SelectClassItem("初^三", "2");
+    p.pane.SelectClassItem("初^三", 1);
     EXPECT_TRUE(p.classItem(1)->isExpanded());
     EXPECT_TRUE(p.classItem(2)->isExpanded());
     EXPECT_EQ(p.tree(0)->currentItem(), p.classItem(1, 1));
     // A class missing from the grade selects nothing in another grade.
-    p.pane.SelectClassItem("高^一", "3");
+    p.pane.SelectClassItem("高^一", 2);
     EXPECT_EQ(p.tree(0)->currentItem(), p.classItem(1, 1));
-    p.pane.SelectClassItem("", "");
+    p.pane.SelectClassItem("", -1);
     EXPECT_EQ(p.tree(0)->currentItem(), p.tree(0)->topLevelItem(0));
 
     EXPECT_EQ(p.pane.GetClassIndex("初^三. 2"), 2);
