@@ -60,6 +60,9 @@ public:
     QListWidget* PlanList() const { return m_planList; }
     // Opens the teachers' contact data; the main window's setup commands connect it.
     QPushButton* HeadTeacherButton() const { return m_headTeacherButton; }
+    QComboBox* DepartmentCombo() const { return m_departmentCombo; }
+    QComboBox* GradeCombo() const { return m_gradeCombo; }
+    QComboBox* ClassCombo() const { return m_classCombo; }
     // Editing by mouse, the hints and the cell menu; the main window hands it the side panes.
     CViewEditing* Editing() const { return m_editing; }
 
