@@ -207,6 +207,48 @@ TEST(Saving, ClassWithoutItsRowsIsRefusedWithoutWriting)
     EXPECT_EQ(m.GetDirtyState(), DirtyState::Placed);
 }
 
+// A week whose class the choosers do not name is written nowhere: not into the rows it came
+// from, not into the rows of the class named. The same holds for a grade's week.
+TEST(Saving, AWeekUnderAnotherClassesNameIsNotWritten)
+{
+    struct Case {
+        const char* name;
+        ScopeLevel scope;
+        int classChosen;   // class chooser entry that differs from the class on show
+        int gradeChosen;   // grade chooser entry
+    };
+    const Case cases[] = {
+        {"another class of the grade", ScopeLevel::Class, 1, 0},
+        {"another grade", ScopeLevel::Class, 0, 1},
+        {"a grade's week under another grade", ScopeLevel::Grade, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveFixture f;
+        CCourseModel& m = f.model;
+        Writable(m).scopeLevel = c.scope;
+        ASSERT_TRUE(m.LoadClassTimetable(0));
+        Writable(m).gradeChooser.entries = {QStringLiteral("一"), QStringLiteral("二")};
+        Writable(m).gradeChooser.current = c.gradeChosen;
+        Writable(m).classChooser.current = c.classChosen;
+        const auto texts = [&f] {
+            QStringList all;
+            for (const TimetableRow& r : f.rows())
+                all << QStringList(r.day.begin(), r.day.end()) << r.memo;
+            return all;
+        };
+        const QStringList before = texts();
+        WritableCell(m, 1, 1) = QStringLiteral("语文_张三(年)");
+        m.SetDirty(DirtyState::Placed);
+        f.prompts.shown.clear();
+        EXPECT_FALSE(m.SaveOrDiscardChanges(true));
+        EXPECT_EQ(texts(), before);
+        EXPECT_EQ(m.GetDirtyState(), DirtyState::Placed);
+        ASSERT_EQ(f.prompts.shown.size(), 1);
+        EXPECT_TRUE(f.prompts.shown[0].text.contains(QStringLiteral("不一致，未写入任何课表"))) << f.prompts.shown[0].text.toStdString();
+    }
+}
+
 TEST(Saving, AskSaveChangesAndDiscard)
 {
     SaveFixture f;
