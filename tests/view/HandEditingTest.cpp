@@ -197,6 +197,25 @@ TEST(HandEditing, TheClassOfARoomCellIsShownDespiteItsMarkers)
     EXPECT_EQ(f.model.Cell(2, 3), QStringLiteral("英语_王五-101^)带书;"));
 }
 
+// Two classes of a grade under one custom name: the class whose stored row holds the room's lesson
+// is shown, not the first of the name.
+TEST(HandEditing, TheClassOfARoomCellIsFoundAmongClassesOfOneName)
+{
+    EditFixture f;
+    f.setDay(0, 3, QStringLiteral("语文_张三"));        // class 1 at the cell, in another room
+    f.pane.names[QStringLiteral("初^一")] = {QStringLiteral("甲"), QStringLiteral("甲")};
+    f.model.NoteCustomNames(true, true);
+    ModelRoomSubjectWeeks weeks(f.model);
+    f.model.SetViewMode(ViewMode::Room);
+    ASSERT_TRUE(weeks.ShowRoomTimetable(QStringLiteral("101"), QString()));
+    ASSERT_TRUE(f.model.Cell(2, 3).endsWith(QStringLiteral("一.甲"))) << f.model.Cell(2, 3).toStdString();
+    CCellCommandRunner commands(f.model);
+    EXPECT_TRUE(commands.ShowClassOfCell(2, 3));
+    EXPECT_EQ(f.model.GetShownClassOrdinal(), 2);
+    EXPECT_EQ(f.model.State().classChooser.current, 1);
+    EXPECT_EQ(f.model.Cell(2, 3), QStringLiteral("英语_王五-101"));
+}
+
 TEST(HandEditing, TheHeadTeacherChangesByExactName)
 {
     EditFixture f;

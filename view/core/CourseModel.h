@@ -269,6 +269,8 @@ public:
     QString CurrentGradeKey() const;
     // The plain name of the class the choosers name ("key.n"), empty when they name none.
     QString ChoosersClassPlainName() const;
+    // The class chooser's entries for a grade: its custom names while they are shown, else 1..n.
+    QStringList ClassEntriesOf(int grade) const;
     QString GetScopeKey() const;
     void SplitGradeAssignment(int grade);
     void ReplaceClassNumberWithName(QString& line) const;
@@ -409,8 +411,6 @@ private:
     void saveGrade(int grade);
     // The choosers as the class on show and the scope name them.
     void deriveChoosers();
-    // The class chooser's entries for a grade: its custom names while they are shown, else 1..n.
-    QStringList classEntriesOf(int grade) const;
     // The grade key a grade chooser entry stands for under the department chooser's entry.
     QString gradeKeyOfEntry(const QString& entry) const;
     // Loads class ordinal at the current scope and lets the tree follow; FALSE when nothing loaded.

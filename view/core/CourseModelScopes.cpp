@@ -33,7 +33,7 @@ void CCourseModel::RefillChoosers()
     SyncClassTreeSelection();
 }
 
-QStringList CCourseModel::classEntriesOf(int grade) const
+QStringList CCourseModel::ClassEntriesOf(int grade) const
 {
     const int count = ClassCountOf(grade);
     QStringList entries;
@@ -58,7 +58,7 @@ void CCourseModel::deriveChoosers()
         departmentChooser.select(dept.isEmpty() ? ViewTexts::NoDepartmentEntry : dept);
     gradeChooser.entries = GradeChooserEntries(gradeKeys, dept);
     gradeChooser.select(dept.isEmpty() ? key : GradePartOf(key));
-    classChooser.entries = classEntriesOf(grade);
+    classChooser.entries = ClassEntriesOf(grade);
     classChooser.current = classNo - 1 < classChooser.count() ? classNo - 1 : -1;
 }
 
@@ -249,7 +249,7 @@ bool CCourseModel::selectClass(const QString& gradeText, const ClassTarget& targ
         enterGradeScope(g);
         return scopeLevel == ScopeLevel::Grade && GradeIndex() == g;
     }
-    const int position = target.byName ? int(classEntriesOf(g).indexOf(target.text)) : target.position;
+    const int position = target.byName ? int(ClassEntriesOf(g).indexOf(target.text)) : target.position;
     if (position < 0 || position >= ClassCountOf(g))
         return false;
     viewMode = ViewMode::Class;

@@ -1,6 +1,7 @@
 #include "view/core/editing/CellCommandRunner.h"
 
 #include "platform/core/Prompts.h"
+#include "school/formats/CellDescriptor.h"
 #include "school/formats/SharedTexts.h"
 #include "school/formats/TextHelpers.h"
 #include "view/core/CourseModel.h"
@@ -63,11 +64,36 @@ bool CCellCommandRunner::ShowClassOfCell(int period, int day)
     const QString classText = t.mid(dot + 1);
     const QString className = m_model.State().customNamesShown ? WithoutMarkers(classText)
                                                                : QString::number(LeadingNumber(classText));
+    // Found before the switch, which replaces the week whose cell names the class.
+    const int position = ClassPositionOfCell(gradeKey, className, period, day);
+    if (position < 0)
+        return false;
     m_model.SwitchToClassView();
     if (m_model.GetViewMode() != ViewMode::Class)
         return false;
-    m_model.SelectClassByName(gradeKey, className);
-    return m_model.GetScopeLevel() == ScopeLevel::Class;
+    m_model.SelectClassFromTree(gradeKey, position);
+    return m_model.GetScopeLevel() == ScopeLevel::Class
+        && m_model.ChoosersClassPlainName() == gradeKey + QLatin1Char('.') + QString::number(position + 1);
+}
+
+int CCellCommandRunner::ClassPositionOfCell(const QString& gradeKey, const QString& className, int period, int day) const
+{
+    // Custom names need not be unique: of two classes of one name, the one whose stored row holds
+    // the lesson the cell shows is meant.
+    const QString lesson = ExtractDescriptorPart(
+        m_model.Note(period, day).section(QLatin1Char('\t'), 0, 0).section(QLatin1Char('>'), 1), PartLesson);
+    const QStringList entries = m_model.ClassEntriesOf(m_model.FindGradeIndex(gradeKey));
+    int found = -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries[i] != className)
+            continue;
+        if (found < 0)
+            found = i;
+        if (!lesson.isEmpty()
+            && m_model.GetClassCellPart(gradeKey + QLatin1Char('.') + QString::number(i + 1), period, day, PartLesson) == lesson)
+            return i;
+    }
+    return found;
 }
 
 bool CCellCommandRunner::ShowTeacherOfCell(int period, int day)

@@ -18,6 +18,9 @@ public:
     // The class of a teacher- or room-view cell becomes the shown class. FALSE when its grade or
     // class is not in the choosers.
     bool ShowClassOfCell(int period, int day);
+    // Position (from 0) in its grade of the class a teacher or room week's cell names; -1 when the
+    // grade has no class of that name.
+    int ClassPositionOfCell(const QString& gradeKey, const QString& className, int period, int day) const;
     // The teacher of a class- or room-view cell (composite cells in turn) becomes the shown
     // teacher. FALSE when the roster does not know the name.
     bool ShowTeacherOfCell(int period, int day);
