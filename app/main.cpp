@@ -6,6 +6,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    UseChineseLocale();
     InstallQtTranslations(application);
     return RunProgram(application);
 }
