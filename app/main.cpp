@@ -1,5 +1,6 @@
 #include "shell/widgets/AppStartup.h"
 #include "shell/widgets/QtTranslations.h"
+#include "shell/widgets/TextOnlyButtons.h"
 
 #include <QApplication>
 
@@ -8,5 +9,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     UseChineseLocale();
     InstallQtTranslations(application);
+    UseTextOnlyDialogButtons(application);
     return RunProgram(application);
 }
