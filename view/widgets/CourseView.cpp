@@ -212,7 +212,8 @@ void CCourseView::LayoutGrid()
     CellLinesRequest request;
     request.lines = CellLinesShown(m_model.GetViewMode(), settings.classShow);
     request.chosenPoints = settings.fondSize;
-    request.smallestPoints = m_grid->font().pointSize();
+    // The grid's own size, at which the long texts are drawn (a font sized in pixels has none).
+    request.smallestPoints = m_grid->font().pointSize() > 0 ? m_grid->font().pointSize() : SmallestCellPoints;
     request.scrollBarExtent = m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid);
     request.lineHeight = [&](int points) {
         QFont font = m_grid->font();

@@ -10,6 +10,9 @@
 // view, subject, teacher and class in the room view, one line of class numbers in the subject view.
 int CellLinesShown(ViewMode mode, int displayOption);
 
+// The smallest cell font where the grid gives no size of its own.
+inline constexpr int SmallestCellPoints = 9;
+
 // Pixels a cell takes beside its lines: the text margin above and below and the grid line.
 inline constexpr int CellLinePadding = 3;
 
