@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 // QLineEdit's own default: no practical limit.
@@ -22,7 +21,7 @@ CInputDlg::CInputDlg(IPrompts& prompts, QWidget* parent) : QDialog(parent), m_pr
     m_ok = new QPushButton(ShellTexts::OkText, this);
     m_ok->setEnabled(false);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), ShellTexts::CancelText, this);
+    m_cancel = new QPushButton(ShellTexts::CancelText, this);
     m_cancel->setToolTip(ShellTexts::CancelTip);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -41,7 +40,6 @@ void CInputDlg::Prepare()
     m_edit->setMaxLength(UnlimitedLength);
     m_edit->setText(m_text);
     if (m_editable) {
-        m_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
         m_ok->setToolTip(ShellTexts::OkTip);
         m_ok->setVisible(true);
         m_edit->setEnabled(true);

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 // The longest password the edit takes.
 constexpr int PasswordMaxLength = 6;
@@ -22,12 +21,12 @@ CPassWordDlg::CPassWordDlg(const QString& stored, std::function<void(const QStri
     m_edit = new QLineEdit(this);
     m_edit->setEchoMode(QLineEdit::Password);
     m_edit->setMaxLength(PasswordMaxLength);
-    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), ShellTexts::OkText, this);
+    m_ok = new QPushButton(ShellTexts::OkText, this);
     m_ok->setToolTip(ShellTexts::OkTip);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), ShellTexts::CancelText, this);
+    m_cancel = new QPushButton(ShellTexts::CancelText, this);
     m_cancel->setToolTip(ShellTexts::CancelTip);
-    m_change = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), ShellTexts::PasswordChange, this);
+    m_change = new QPushButton(ShellTexts::PasswordChange, this);
     m_change->setToolTip(ShellTexts::PasswordChangeTip);
     m_change->setAutoDefault(false);
 

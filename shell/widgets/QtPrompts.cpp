@@ -1,5 +1,6 @@
 #include "shell/widgets/QtPrompts.h"
 
+#include "platform/widgets/FileDialogs.h"
 #include "shell/core/ShellTexts.h"
 
 #include <QEventLoop>
@@ -40,7 +41,7 @@ bool QtPrompts::YesNo(const QString& text, const QString& caption, Icon icon)
 
 QString QtPrompts::OpenFileName(const QString& caption, const QString& filter, const QString& folder)
 {
-    return QFileDialog::getOpenFileName(m_parent, caption, folder, filter);
+    return FileDialogs::PickOpenFile(m_parent, caption, folder, filter);
 }
 
 QString QtPrompts::SaveFileName(const QString& caption, const QString& filter, const QString& defaultName)
@@ -51,6 +52,7 @@ QString QtPrompts::SaveFileName(const QString& caption, const QString& filter, c
     const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
     dialog.setDefaultSuffix(suffix.hasMatch() ? suffix.captured(1) : QStringLiteral("mdb"));
     dialog.selectFile(defaultName);
+    FileDialogs::ListInProgramLocale(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();

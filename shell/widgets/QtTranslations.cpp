@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 QTranslator* InstallQtTranslations(QCoreApplication& app)
@@ -24,4 +25,9 @@ QTranslator* InstallQtTranslations(QCoreApplication& app)
     }
     delete translator;
     return nullptr;
+}
+
+void UseChineseLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China));
 }

@@ -17,6 +17,7 @@
 #include "view/core/Palette.h"
 #include "view/core/ViewHost.h"
 #include "view/core/ViewTexts.h"
+#include "view/core/layout/CellLinesFit.h"
 #include "view/core/layout/CellPaint.h"
 #include "view/core/trees/TreeLoading.h"
 #include "view/core/layout/MergeFlags.h"
@@ -27,10 +28,12 @@
 #include "school/formats/SharedTexts.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -194,9 +197,28 @@ void CCourseView::LayoutGrid()
     const GridGeometry g = Geometry();
     m_grid->SetRedraw(false);
     m_grid->SetGridColor(MakeColorRef(192, 192, 192));
-    // The cells share the room the grid has without scroll bars, so none is needed.
+    // The cells share the room the grid has without scroll bars; only rows too short for the
+    // lines at the smallest size make it scroll.
     const QSize area = m_grid->maximumViewportSize();
-    const GridSizes sizes = ComputeGridSizes(g, area.width(), area.height());
+    const ProfileValues& settings = m_model.State().settings;
+    CellLinesRequest request;
+    request.lines = CellLinesShown(m_model.GetViewMode(), settings.classShow);
+    request.chosenPoints = settings.fondSize;
+    // The grid's own size, at which the long texts are drawn (a font sized in pixels has none).
+    request.smallestPoints = m_grid->font().pointSize() > 0 ? m_grid->font().pointSize() : SmallestCellPoints;
+    request.scrollBarExtent = m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid);
+    request.lineHeight = [&](int points) {
+        QFont font = m_grid->font();
+        font.setFamily(settings.fondName);
+        font.setPointSize(points);
+        font.setBold(settings.fondBord != 0);
+        font.setItalic(m_model.State().fontItalic != 0);
+        return QFontMetrics(font).lineSpacing();
+    };
+    const CellLinesFit fit = FitCellLines(g, area.width(), area.height(), request);
+    const GridSizes& sizes = fit.sizes;
+    m_cellPoints = fit.points;
+    m_fittedLines = request.lines;
     const int dpiX = m_grid->logicalDpiX(), dpiY = m_grid->logicalDpiY();
 
     // Shrinking to the fixed cell first drops every cell of the earlier layout with its merges.
@@ -214,7 +236,7 @@ void CCourseView::LayoutGrid()
             m_grid->SetCol(col);
             m_grid->SetText(QString());
             m_grid->SetCellFontBold(m_model.State().settings.fondBord != 0);
-            m_grid->SetCellFontSize(float(m_model.State().settings.fondSize));
+            m_grid->SetCellFontSize(float(m_cellPoints));
             m_grid->SetCellFontName(m_model.State().settings.fondName);
             m_grid->SetCellBackColor(CellBackground());
         }
@@ -282,7 +304,7 @@ void CCourseView::PaintCell(int period, int day)
     if (paint.kind == CellPaint::Kind::Lesson) {
         m_grid->SetCellForeColor(SubjectColour(m_model.FindSubjectIndex(paint.colourSubject)));
         m_grid->SetCellFontName(m_model.State().settings.fondName);
-        m_grid->SetCellFontSize(paint.smallFont ? 0.0f : float(m_model.State().settings.fondSize));
+        m_grid->SetCellFontSize(paint.smallFont ? 0.0f : float(m_cellPoints));
     }
     m_grid->SetText(paint.text);
 }
@@ -306,7 +328,7 @@ void CCourseView::PaintAllCells()
                                      ? Palette::MonochromeIndex : index;
             m_grid->SetCellForeColor(SubjectColour(position));
             m_grid->SetCellFontName(m_model.State().settings.fondName);
-            m_grid->SetCellFontSize(NeedsSmallFont(cell) ? 0.0f : float(m_model.State().settings.fondSize));
+            m_grid->SetCellFontSize(NeedsSmallFont(cell) ? 0.0f : float(m_cellPoints));
             m_grid->SetText(TeacherCellText(cell, m_model.Note(period, day), m_model.State().markersOn != 0, shortName));
         }
     }
@@ -331,10 +353,17 @@ void CCourseView::ResetCellColors(bool emptyTexts)
     }
 }
 
+void CCourseView::RefitCellLines()
+{
+    if (m_started && CellLinesShown(m_model.GetViewMode(), m_model.State().settings.classShow) != m_fittedLines)
+        LayoutGrid();
+}
+
 void CCourseView::RepaintClassGrid()
 {
     if (m_model.GetViewMode() != ViewMode::Class)
         return;
+    RefitCellLines();
     const GridGeometry g = Geometry();
     m_grid->SetRedraw(false);
     ResetCellColors(true);
@@ -347,6 +376,7 @@ void CCourseView::RepaintClassGrid()
 
 void CCourseView::RedrawTimetable()
 {
+    RefitCellLines();
     switch (m_model.GetViewMode()) {
     case ViewMode::Teacher: PaintAllCells(); break;
     case ViewMode::Class: RepaintClassGrid(); break;

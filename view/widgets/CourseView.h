@@ -91,6 +91,12 @@ public:
     void SetMergeFlags(bool wanted, int firstCol);
     bool MergeWanted() const { return m_mergeWanted; }
     GridGeometry Geometry() const;
+    // The size the lesson cells are drawn at: the chosen cell font, made smaller where the lines
+    // the cells show would not fit the rows.
+    int CellFontPoints() const { return m_cellPoints; }
+    // Lays the grid out again when the view now shows another number of lines per cell; every
+    // painting of a whole week starts with it.
+    void RefitCellLines();
     // Without them the room and subject views show nothing and their titles name no room.
     void SetRoomSubjectWeeks(IRoomSubjectWeeks* weeks) { m_roomSubjectWeeks = weeks; }
     // The view's own teacher, room and subject weeks, built from the stored rows.
@@ -179,4 +185,6 @@ private:
     bool m_mergeWanted = false;
     int m_mergeFirstCol = 3;
     bool m_fillingChoosers = false;
+    int m_cellPoints = 0;
+    int m_fittedLines = 0;
 };

@@ -228,17 +228,36 @@ void CAssignmentModel::CandidateDoubleClicked(int line, IPrompts& prompts)
     changed = true;
 }
 
+void CAssignmentModel::offerCandidates(const QStringList& names)
+{
+    // The lists that are not filtered by the item ("该科全部", "全校") already hold the teachers
+    // coming back; each name is offered once.
+    for (const QString& name : names)
+        if (!name.isEmpty() && !m_candidates.contains(name))
+            m_candidates << name;
+}
+
+void CAssignmentModel::takeCandidate(const QString& name)
+{
+    if (!name.isEmpty())
+        m_candidates.removeAll(name);
+}
+
 void CAssignmentModel::addItemTeacher()
 {
     QString item = m_items[m_item];
     const QString name = m_candidates[m_candidate];
+    const QStringList former = AssignmentItemTeachers(item);
     if (name.isEmpty()) {
-        m_candidates << AssignmentItemTeachers(item);
+        offerCandidates(former);
         item = GradeParts::KeyOf(item);
     } else {
-        m_candidates.removeAt(m_candidate);
-        item = GradeParts::KeyOf(item) + GradeParts::TeacherTextOf(item);
-        item += item.endsWith(QLatin1Char('=')) ? name : QLatin1Char('+') + name;
+        takeCandidate(name);
+        // A teacher the item names already is not named twice.
+        if (!former.contains(name)) {
+            item = GradeParts::KeyOf(item) + GradeParts::TeacherTextOf(item);
+            item += item.endsWith(QLatin1Char('=')) ? name : QLatin1Char('+') + name;
+        }
     }
     m_items[m_item] = item;
     m_candidate = qMin(m_candidate, int(m_candidates.size()) - 1);
@@ -249,11 +268,12 @@ void CAssignmentModel::setItemTeacher()
     const QString item = m_items[m_item];
     const QString name = m_candidates[m_candidate];
     const QStringList former = AssignmentItemTeachers(item);
+    if (former.size() == 1 && former.first() == name)
+        return;
     m_items[m_item] = GradeParts::KeyOf(item) + name;
-    if (!name.isEmpty())
-        m_candidates.removeAt(m_candidate);
+    takeCandidate(name);
     if (former.size() == 1) {
-        m_candidates << former.first();
+        offerCandidates(former);
     } else if (former.size() > 1) {
         StoreClassPart();
         m_chooser = Recommended;

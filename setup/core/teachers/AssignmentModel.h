@@ -99,6 +99,8 @@ private:
     void split();
     void showItems();
     void fillCandidates();
+    void offerCandidates(const QStringList& names);
+    void takeCandidate(const QString& name);
     void addItemTeacher();
     void setItemTeacher();
     void rebuildFromTemplate();

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,14 +24,13 @@ CTeacherWizardDlg::CTeacherWizardDlg(CTeacherWizard& wizard, IPrompts& prompts, 
       m_roster(new CRosterPage(wizard.roster, prompts, m_stack)),
       m_members(new CMembersPage(wizard.members, [&wizard] { return wizard.roster.Names(); }, m_stack)),
       m_assignments(new CAssignmentsPage(wizard.assignments, prompts, m_stack)),
-      m_back(new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), TeacherTexts::Back, this)),
-      m_next(new QPushButton(style()->standardIcon(QStyle::SP_ArrowForward), TeacherTexts::Next, this)),
-      m_finish(new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), TeacherTexts::Finish, this)),
-      m_cancel(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), TeacherTexts::Cancel, this)),
+      m_back(new QPushButton(TeacherTexts::Back, this)),
+      m_next(new QPushButton(TeacherTexts::Next, this)),
+      m_finish(new QPushButton(TeacherTexts::Finish, this)),
+      m_cancel(new QPushButton(TeacherTexts::Cancel, this)),
       m_autoSave(new QCheckBox(TeacherTexts::AutoSave, this))
 {
     resize(kWidth, kHeight);
-    m_next->setLayoutDirection(Qt::RightToLeft);
     m_stack->addWidget(m_roster);
     m_stack->addWidget(m_members);
     m_stack->addWidget(m_assignments);

@@ -1,6 +1,7 @@
 #include "view/widgets/output/ShowChangedMemberDlg.h"
 
 #include "platform/core/Prompts.h"
+#include "platform/widgets/FileDialogs.h"
 #include "school/formats/SharedTexts.h"
 #include "view/core/ViewHost.h"
 #include "view/core/output/BatchOutput.h"
@@ -10,7 +11,6 @@
 #include "view/widgets/output/BatchExport.h"
 
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -135,9 +135,7 @@ CShowChangedMemberDlg::CShowChangedMemberDlg(CCourseView& view, IPrompts& prompt
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     if (!m_services.chooseFolder)
-        m_services.chooseFolder = [this] {
-            return QFileDialog::getExistingDirectory(this, FolderTitle, QString(), QFileDialog::ShowDirsOnly);
-        };
+        m_services.chooseFolder = [this] { return FileDialogs::PickFolder(this, FolderTitle); };
     m_treeRadio->setChecked(true);
     FillFromTree();
 }

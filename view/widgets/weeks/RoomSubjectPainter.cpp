@@ -39,6 +39,7 @@ namespace {
 // Every lesson cell of the grid with the shown week's background, then paint fills in the rest.
 void PaintCells(CCourseView& view, const std::function<void(CMSFlexGrid&, int period, int day)>& paint)
 {
+    view.RefitCellLines();
     CMSFlexGrid* grid = view.Grid();
     const GridGeometry g = view.Geometry();
     const quint32 background = Background(view.Model());
@@ -64,7 +65,7 @@ void RoomSubjectPainter::RedrawRoomView()
         if (!text.isEmpty())
             grid.SetCellForeColor(m_view.SubjectColour(model.FindSubjectIndex(RoomSubjectWeeks::RoomCellSubject(text))));
         grid.SetCellFontName(s.settings.fondName);
-        grid.SetCellFontSize(GbkWidth(text) > kWideText ? 0.0f : float(s.settings.fondSize));
+        grid.SetCellFontSize(GbkWidth(text) > kWideText ? 0.0f : float(m_view.CellFontPoints()));
         grid.SetText(text);
     });
 }
@@ -75,7 +76,7 @@ void RoomSubjectPainter::RedrawSubjectView()
     const CourseModelState& s = model.State();
     PaintCells(m_view, [&](CMSFlexGrid& grid, int p, int d) {
         grid.SetCellForeColor(m_view.SubjectColour(s.settings.tColor ? 19 : model.Hint(p, d) % 20));
-        grid.SetCellFontSize(float(s.settings.fondSize));
+        grid.SetCellFontSize(float(m_view.CellFontPoints()));
         grid.SetText(model.Cell(p, d));
     });
 }

@@ -1,0 +1,48 @@
+#include "view/core/layout/CellLinesFit.h"
+
+#include "view/core/layout/CellPaint.h"
+
+#include <algorithm>
+
+int CellLinesShown(ViewMode mode, int displayOption)
+{
+    switch (mode) {
+    case ViewMode::Class:
+        if (displayOption == DisplayOption::SubjectTeacherRoom)
+            return 3;
+        return displayOption == DisplayOption::SubjectTeacher ? 2 : 1;
+    case ViewMode::Teacher: return 2;
+    case ViewMode::Room: return 3;
+    case ViewMode::Subject: return 1;
+    }
+    return 1;
+}
+
+CellLinesFit FitCellLines(const GridGeometry& geometry, int widthPx, int heightPx, const CellLinesRequest& request)
+{
+    CellLinesFit fit;
+    fit.sizes = ComputeGridSizes(geometry, widthPx, heightPx);
+    fit.points = request.chosenPoints;
+    if (geometry.Periods() == 0 || !request.lineHeight || request.chosenPoints <= 0)
+        return fit;
+    const int lines = std::max(1, request.lines);
+    const auto needed = [&](int points) { return lines * std::max(1, request.lineHeight(points)) + CellLinePadding; };
+    const int share = fit.sizes.lessonRowHeight;
+    // A chosen size below the smallest is kept: the user asked for it.
+    const int smallest = std::clamp(request.smallestPoints, 1, request.chosenPoints);
+    while (fit.points > smallest && needed(fit.points) > share)
+        --fit.points;
+    if (needed(fit.points) <= share)
+        return fit;
+
+    fit.sizes.lessonRowHeight = needed(fit.points);
+    fit.sizes.separatorRowHeight = std::max(1, fit.sizes.lessonRowHeight / 5);
+    const int height = fit.sizes.headerRowHeight + geometry.Periods() * fit.sizes.lessonRowHeight
+                       + geometry.Separators() * fit.sizes.separatorRowHeight;
+    fit.scrolls = height > heightPx;
+    if (fit.scrolls) {
+        const int freeWidth = std::max(0, widthPx - 2 * GridFixedPixels - std::max(0, request.scrollBarExtent));
+        fit.sizes.dayColWidth = std::max(1, freeWidth / std::max(1, geometry.Days()));
+    }
+    return fit;
+}
