@@ -72,4 +72,57 @@ inline void NameClasses(CDatabase& db)
     }
 }
 
+// A school as large as the issue's: 初^一 to 初^三 and 高^一 to 高^三 of 24 classes each, 144 in all.
+// Class n of a grade takes the lessons and rules of class n of the demonstration grade of the same
+// number (counted round), each taught by teachers of its own (the name followed by the grade and
+// class numbers), so that every class can be completed; the weeks are empty.
+inline void Make144(CDatabase& db, int classesPerGrade = 24)
+{
+    const QList<DbRow> grades = db.Query(QStringLiteral("SELECT ClassNum, GradeName, GradeMember, GradeObject FROM GradeSet"
+                                                        " WHERE GradeName<>'' ORDER BY id"));
+    DbTransaction tx(db);
+    db.Execute(QStringLiteral("DELETE FROM GradeSet"));
+    db.Execute(QStringLiteral("DELETE FROM Wendrix"));
+    db.Execute(QStringLiteral("UPDATE TeacherPlan SET Manager=''"));
+    int grade = 0;
+    for (const QString& department : {QStringLiteral("初"), QStringLiteral("高")}) {
+        for (const DbRow& g : grades) {
+            ++grade;
+            const QString key = department + QLatin1Char('^') + g.value(1).toString().section(QLatin1Char('^'), 1);
+            const int templateClasses = g.value(0).toInt();
+            const QString member = g.value(2).toString();
+            QString text = QStringLiteral("(0)");
+            for (int n = 1; n <= classesPerGrade; ++n) {
+                const int from = (n - 1) % templateClasses + 1;
+                const QString marker = QStringLiteral("(%1)").arg(from);
+                const int at = int(member.indexOf(marker));
+                const int end = int(member.indexOf(QLatin1Char('('), at + marker.size()));
+                QString part = member.mid(at + marker.size(), end < 0 ? -1 : end - at - int(marker.size()));
+                const QString own = QStringLiteral("%1%2").arg(grade).arg(n, 2, 10, QLatin1Char('0'));
+                QStringList items = part.split(QLatin1Char(','));
+                for (QString& item : items) {
+                    const int eq = int(item.indexOf(QLatin1Char('=')));
+                    if (eq < 0)
+                        continue;
+                    QStringList teachers = item.mid(eq + 1).split(QLatin1Char('+'));
+                    for (QString& t : teachers)
+                        t += own;
+                    item = item.left(eq + 1) + teachers.join(QLatin1Char('+'));
+                }
+                text += QStringLiteral("(%1)").arg(n) + items.join(QLatin1Char(','));
+                db.Execute(QStringLiteral("INSERT INTO Wendrix (Memo) VALUES (?)"), {key + QLatin1Char('.') + QString::number(n)});
+                for (int p = 1; p < 7; ++p)
+                    db.Execute(QStringLiteral("INSERT INTO Wendrix (Memo) VALUES ('')"));
+            }
+            db.Execute(QStringLiteral("INSERT INTO GradeSet (ClassNum, GradeName, GradeMember, GradeObject, Ex1) VALUES (?,?,?,?,'')"),
+                       {classesPerGrade, key, text, g.value(3)});
+        }
+    }
+    // Limits on one subject at the same time over the whole school are set for 11 classes, not 144.
+    db.Execute(QStringLiteral("UPDATE CourseSet SET ObjectHeight=0"));
+    db.Execute(QStringLiteral("UPDATE GridState SET Num=3 WHERE id=5"));
+    db.Execute(QStringLiteral("UPDATE GridState SET Num=(SELECT SUM(ClassNum) FROM GradeSet) WHERE id=6"));
+    tx.commit();
+}
+
 } // namespace twodept

@@ -192,9 +192,12 @@ void ExpectAnEditSavesTheClassOnShowOnly(DemoFrame& f, const QString& name)
 // to fill.
 struct ShownFrame {
     DemoFrame f;
-    explicit ShownFrame(bool customNames, bool blocked)
+    ShownFrame(bool large, bool customNames, bool blocked)
         : f([=](CDatabase& db) {
-              twodept::Double(db);
+              if (large)
+                  twodept::Make144(db);
+              else
+                  twodept::Double(db);
               if (customNames)
                   twodept::NameClasses(db);
               if (blocked)
@@ -242,70 +245,115 @@ struct ShownFrame {
     void chooseTab(int tab) { f.frame->LeftPane()->tabBar()->setCurrentIndex(tab); }
 };
 
+enum class Way { Complete, Stopped, StoppedThenDiscarded, Failed, FailedThenDiscarded, FrameworkOk, ClassTabAfterTeacher };
+
+struct Case {
+    const char* name;
+    Way way;
+    int stopAfter;   // classes done when "停止" is pressed
+    int grade;       // grade position of the class that ends on show
+    int treeClass;   // the class chosen in the tree before the framework dialog or the tabs
+};
+
+void Reach(ShownFrame& s, const Case& c)
+{
+    DemoFrame& f = s.f;
+    switch (c.way) {
+    case Way::Complete:
+    case Way::Stopped:
+    case Way::StoppedThenDiscarded:
+    case Way::Failed:
+    case Way::FailedThenDiscarded:
+        s.runSchool(c.stopAfter);
+        if (c.way == Way::StoppedThenDiscarded || c.way == Way::FailedThenDiscarded) {
+            ASSERT_TRUE(f.model().IsDirty());
+            f.command(CommandId::Discard);
+        }
+        break;
+    case Way::FrameworkOk:
+        s.chooseInTree(c.grade, c.treeClass);
+        s.okOnTheFrameworkDialog();
+        break;
+    case Way::ClassTabAfterTeacher:
+        s.chooseInTree(c.grade, c.treeClass);
+        ClassTree(f)->setCurrentItem(nullptr);
+        s.chooseTab(CPppView::TeacherTab);
+        ASSERT_EQ(f.model().GetViewMode(), ViewMode::Teacher);
+        s.chooseTab(CPppView::ClassTab);
+        break;
+    }
+    EXPECT_EQ(f.model().GradeIndex(), c.grade);
+    if (c.way == Way::Stopped || c.way == Way::Failed) {
+        EXPECT_TRUE(f.model().IsDirty()) << "the run's week of the class is on show, unsaved";
+    }
+}
+
 } // namespace
 
 TEST(ShownClass, EveryWayToAClassShowsAndSavesThatClass)
 {
-    enum class Way { Complete, Stopped, StoppedThenDiscarded, Failed, FailedThenDiscarded, FrameworkOk, ClassTabAfterTeacher };
-    struct Case {
-        const char* name;
-        Way way;
-        int stopAfter;   // classes done when "停止" is pressed
-        int grade;       // grade position of the class that ends on show
-    };
     const Case cases[] = {
-        {"complete", Way::Complete, 0, 5},
-        {"stopped in 初^二", Way::Stopped, 5, 1},
-        {"stopped in 初^三, discarded", Way::StoppedThenDiscarded, 9, 2},
-        {"stopped in 高^二, discarded", Way::StoppedThenDiscarded, 16, 4},
-        {"stopped in 高^三", Way::Stopped, 20, 5},
-        {"failed in 高^二.3", Way::Failed, 0, 4},
-        {"failed in 高^二.3, discarded", Way::FailedThenDiscarded, 0, 4},
-        {"framework OK with nothing changed", Way::FrameworkOk, 0, 5},
-        {"班 after 师 with no class chosen in the tree", Way::ClassTabAfterTeacher, 0, 4},
+        {"complete", Way::Complete, 0, 5, 0},
+        {"stopped in 初^二", Way::Stopped, 5, 1, 0},
+        {"stopped in 初^三, discarded", Way::StoppedThenDiscarded, 9, 2, 0},
+        {"stopped in 高^二, discarded", Way::StoppedThenDiscarded, 16, 4, 0},
+        {"stopped in 高^三", Way::Stopped, 20, 5, 0},
+        {"failed in 高^二.3", Way::Failed, 0, 4, 0},
+        {"failed in 高^二.3, discarded", Way::FailedThenDiscarded, 0, 4, 0},
+        {"framework OK with nothing changed", Way::FrameworkOk, 0, 5, 2},
+        {"班 after 师 with no class chosen in the tree", Way::ClassTabAfterTeacher, 0, 4, 1},
     };
     for (const bool customNames : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (customNames ? ", custom class names" : ""));
             const bool failed = c.way == Way::Failed || c.way == Way::FailedThenDiscarded;
-            ShownFrame s(customNames, failed);
+            ShownFrame s(false, customNames, failed);
             DemoFrame& f = s.f;
             ASSERT_EQ(f.model().State().totalClassCount, 22);
             ASSERT_EQ(f.model().State().departmentCount, 2);
-            switch (c.way) {
-            case Way::Complete:
-            case Way::Stopped:
-            case Way::StoppedThenDiscarded:
-            case Way::Failed:
-            case Way::FailedThenDiscarded:
-                s.runSchool(c.stopAfter);
-                if (c.way == Way::StoppedThenDiscarded || c.way == Way::FailedThenDiscarded) {
-                    ASSERT_TRUE(f.model().IsDirty());
-                    f.command(CommandId::Discard);
-                }
-                break;
-            case Way::FrameworkOk:
-                s.chooseInTree(5, 2);
-                s.okOnTheFrameworkDialog();
-                break;
-            case Way::ClassTabAfterTeacher:
-                s.chooseInTree(4, 1);
-                ClassTree(f)->setCurrentItem(nullptr);
-                s.chooseTab(CPppView::TeacherTab);
-                ASSERT_EQ(f.model().GetViewMode(), ViewMode::Teacher);
-                s.chooseTab(CPppView::ClassTab);
-                break;
-            }
-            EXPECT_EQ(f.model().GradeIndex(), c.grade);
-            if (c.way == Way::Stopped || c.way == Way::Failed) {
-                EXPECT_TRUE(f.model().IsDirty()) << "the run's week of the class is on show, unsaved";
-            }
+            Reach(s, c);
             const QString name = ExpectOneClassOnShow(f);
-            if (c.way == Way::Failed || c.way == Way::FailedThenDiscarded) {
+            if (failed) {
                 EXPECT_EQ(name, QStringLiteral("高^二.3"));
             }
             ExpectAnEditSavesTheClassOnShowOnly(f, name);
             ExpectOneClassOnShow(f);
         }
+    }
+}
+
+// The school of the reports: six grades of 24 classes in two departments.
+TEST(ShownClass, OnAHundredAndFortyFourClasses)
+{
+    const Case cases[] = {
+        {"complete", Way::Complete, 0, 5, 0},
+        {"stopped in 初^三, discarded", Way::StoppedThenDiscarded, 50, 2, 0},
+        {"stopped in 高^二", Way::Stopped, 100, 4, 0},
+        {"framework OK on 高^三.4", Way::FrameworkOk, 0, 5, 3},
+        {"班 after 师 on 高^二.7", Way::ClassTabAfterTeacher, 0, 4, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownFrame s(true, false, false);
+        DemoFrame& f = s.f;
+        ASSERT_EQ(f.model().State().totalClassCount, 144);
+        Reach(s, c);
+        const QString name = ExpectOneClassOnShow(f);
+        if (c.way == Way::Complete) {
+            EXPECT_EQ(name, QStringLiteral("高^三.24"));
+            // Every class was filled and saved.
+            int lessons = 0, planned = 0;
+            for (const TimetableRow& r : Rows(f))
+                for (int d = 0; d < Days; ++d)
+                    lessons += r.day[size_t(d)].isEmpty() ? 0 : 1;
+            for (const DbRow& g : f.app.Database().Query(QStringLiteral("SELECT GradeMember, ClassNum FROM GradeSet")))
+                for (const QString& part : SplitGradeAssignment(g.value(0).toString(), g.value(1).toInt(), MissingClassPart::Empty))
+                    for (const QString& item : PlanLines::SplitClassPart(part))
+                        planned += item.section(QLatin1Char('_'), 1).section(QLatin1Char('='), 0, 0).toInt();
+            EXPECT_GT(planned, 144 * 30);
+            EXPECT_EQ(lessons, planned);
+        }
+        ExpectAnEditSavesTheClassOnShowOnly(f, name);
+        ExpectOneClassOnShow(f);
     }
 }
