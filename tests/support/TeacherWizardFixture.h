@@ -17,7 +17,7 @@ struct FakeWizardHost : ITeacherWizardHost {
     QHash<QString, QString> grades;
 };
 
-struct TeacherRow {
+struct FixtureTeacher {
     QString name, weekPlan, disablePos, manager;
     bool together = false;
     QString email, phone, memo;
@@ -35,7 +35,7 @@ struct TeacherWizardFixture {
     }
     CDatabase& db() { return temp.db; }
 
-    void addTeacher(const TeacherRow& t)
+    void addTeacher(const FixtureTeacher& t)
     {
         db().Execute(QStringLiteral("INSERT INTO TeacherPlan (TeacherName, WeekPlan, DisablePos, Manager, WantTogether, Email, Phone, Memo) VALUES (?,?,?,?,?,?,?,?)"),
                      {t.name, t.weekPlan, t.disablePos, t.manager, t.together ? 1 : 0, t.email, t.phone, t.memo});
