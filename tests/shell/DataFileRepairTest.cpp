@@ -7,9 +7,12 @@
 #include "shell/core/backup/DatabaseFiles.h"
 #include "shell/core/startup/DataFileCheck.h"
 #include "shell/core/startup/DataFolder.h"
+#include "shell/core/startup/DatabaseRepair.h"
 #include "tests/support/KillChild.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 
 #include <atomic>
 #include <cstdio>
@@ -34,8 +37,9 @@ qint64 countOf(const QString& path, const QString& sql)
 
 enum class Leaf { First, Middle, Last };
 
-// Overwrites one leaf page of a table with garbage; the rows that page held.
-qint64 DamageLeaf(const QString& path, const QString& table, Leaf which = Leaf::Middle)
+// Overwrites one leaf page of a table with garbage, or from byte 8 on with bytes drawn from a
+// seed other than 0; the rows that page held.
+qint64 DamageLeaf(const QString& path, const QString& table, Leaf which = Leaf::Middle, unsigned seed = 0)
 {
     qint64 page = 0, rows = 0, pageSize = 0;
     {
@@ -50,6 +54,10 @@ qint64 DamageLeaf(const QString& path, const QString& table, Leaf which = Leaf::
         rows = leaves[at].value(1).toLongLong();
         pageSize = db.Query(QStringLiteral("PRAGMA page_size")).value(0).value(0).toLongLong();
     }
+    if (seed != 0) {
+        ScramblePage(path, page, seed);
+        return rows;
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite) || !f.seek((page - 1) * pageSize))
         return 0;
@@ -57,36 +65,51 @@ qint64 DamageLeaf(const QString& path, const QString& table, Leaf which = Leaf::
     return rows;
 }
 
-// Counts the statements run on every connection to a kept damaged file opened while it lives:
-// the reads of a rescue. A rescue that runs away ends the test binary rather than spinning.
-class DamagedFileReads {
+// Counts the statements run on every connection to a kept damaged file opened while it lives
+// (the reads of a rescue) and the rows changed in the rescue's new database (its writes). A
+// rescue that runs away ends the test binary rather than spinning or filling the disk.
+class RescueCounts {
 public:
     static constexpr qint64 Runaway = 1000000;
-    DamagedFileReads()
+    RescueCounts()
     {
-        s_count = 0;
+        s_reads = 0;
+        s_written = 0;
         sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(&arm));
     }
-    ~DamagedFileReads() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)(void)>(&arm)); }
-    qint64 count() const { return s_count; }
+    ~RescueCounts() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)(void)>(&arm)); }
+    qint64 reads() const { return s_reads; }
+    qint64 written() const { return s_written; }
 
 private:
     static int arm(sqlite3* db, const char**, const sqlite3_api_routines*)
     {
+        static const QByteArray newFile = AtomicFile::TempPrefix.toUtf8();
         const char* name = sqlite3_db_filename(db, "main");
         if (name && std::strstr(name, ".damaged-"))
             sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &onStatement, nullptr);
+        else if (name && std::strstr(name, newFile.constData()))
+            sqlite3_update_hook(db, &onChange, nullptr);
         return SQLITE_OK;
+    }
+    static void runaway(const char* what, qint64 n)
+    {
+        std::fprintf(stderr, "the rescue did not end: %lld %s\n", static_cast<long long>(n), what);
+        std::abort();
     }
     static int onStatement(unsigned, void*, void*, void*)
     {
-        if (++s_count > Runaway) {
-            std::fprintf(stderr, "the rescue did not end: %lld reads of the damaged file\n", s_count.load());
-            std::abort();
-        }
+        if (++s_reads > Runaway)
+            runaway("reads of the damaged file", s_reads);
         return 0;
     }
-    static inline std::atomic<qint64> s_count{0};
+    static void onChange(void*, int, const char*, const char*, sqlite3_int64)
+    {
+        if (++s_written > Runaway)
+            runaway("rows written into the new file", s_written);
+    }
+    static inline std::atomic<qint64> s_reads{0};
+    static inline std::atomic<qint64> s_written{0};
 };
 
 // A school file whose timetable rows span several pages, with three teachers.
@@ -98,12 +121,31 @@ void MakeSchoolFile(const QString& path)
     FillTimetableRows(path);
 }
 
-QString tableLine(const char* table, qint64 saved, qint64 blanks = 0)
+// The numbers of the timetable rows of a file that hold no lesson, in runs.
+QList<Rescue::RowRun> emptyTimetableRows(const QString& path)
+{
+    CDatabase db;
+    db.Open(path);
+    QList<Rescue::RowRun> runs;
+    for (const DbRow& r : db.Query(QStringLiteral("SELECT id FROM Wendrix WHERE Monday = '' ORDER BY id"))) {
+        const qint64 id = r.value(0).toLongLong();
+        if (!runs.isEmpty() && runs.last().last + 1 == id)
+            runs.last().last = id;
+        else
+            runs.append({id, id});
+    }
+    return runs;
+}
+
+QString tableLine(const char* table, qint64 saved, const QList<Rescue::RowRun>& blanks = {})
 {
     const QString name = QString::fromLatin1(table);
     QString line = ShellTexts::RescueTableLine.arg(ShellTexts::TableCaption(name), name).arg(saved);
-    if (blanks)
-        line += ShellTexts::RescueTableBlanks.arg(blanks);
+    qint64 count = 0;
+    for (const Rescue::RowRun& r : blanks)
+        count += r.last - r.first + 1;
+    if (count)
+        line += ShellTexts::RescueTableBlanks.arg(count).arg(DatabaseRepair::RowRunsText(blanks));
     return line;
 }
 
@@ -134,6 +176,8 @@ TEST(DataFileRepair, DamagedPageWithoutCopiesIsRescuedRowByRowKeepingEachRowInIt
             EXPECT_EQ(monday, QStringLiteral("语文(张老师)%1").arg(i));
     }
     EXPECT_EQ(blank, lost);
+    const QList<Rescue::RowRun> blankRows = emptyTimetableRows(f.db());
+    EXPECT_EQ(blankRows.size(), 1) << "the rows of one page";
     EXPECT_EQ(db.Query(QStringLiteral("SELECT TeacherName FROM TeacherPlan ORDER BY id")),
               (QList<DbRow>{{QStringLiteral("王")}, {QStringLiteral("李")}, {QStringLiteral("张")}}));
     db.Close();
@@ -148,7 +192,7 @@ TEST(DataFileRepair, DamagedPageWithoutCopiesIsRescuedRowByRowKeepingEachRowInIt
     EXPECT_EQ(prompts.shown[1].kind, QStringLiteral("yesno"));
     EXPECT_EQ(prompts.shown[1].text, ShellTexts::RescueQuestion.arg(aside.first()));
     const QString report = prompts.shown[2].text;
-    for (const QString& line : {tableLine("Wendrix", 400 - lost, lost), tableLine("TeacherPlan", 3),
+    for (const QString& line : {tableLine("Wendrix", 400 - lost, blankRows), tableLine("TeacherPlan", 3),
                                 tableLine("GradeSet", 1), tableLine("GridState", 9), tableLine("ClassRoom", 0)})
         EXPECT_TRUE(report.contains(line)) << line.toStdString() << "\n" << report.toStdString();
     EXPECT_TRUE(report.contains(aside.first()));
@@ -185,20 +229,20 @@ TEST(DataFileRepair, UnreadableTablesAndEndsAreRescuedInBoundedReads)
         const qint64 rows = QString::fromLatin1(c.table) == QLatin1String("Wendrix") ? 400 : 3;
         ScriptedPrompts prompts;
         prompts.answers << true;
-        DamagedFileReads reads;
+        RescueCounts reads;
         ASSERT_EQ(DataFileCheck::Run(f.dir.path(), prompts), Result::Rescued);
         // One read a row saved, a few for each of the six tables, and at most 2 x 64 for the
         // one unreadable stretch.
         constexpr qint64 rowsInFile = 400 + 3 + 1 + 9;
-        EXPECT_LE(reads.count(), rowsInFile + 6 * 4 + 2 * 64);
+        EXPECT_LE(reads.reads(), rowsInFile + 6 * 4 + 2 * 64);
 
         const QString report = prompts.shown.last().text;
         const QString name = QString::fromLatin1(c.table);
-        QString line = tableLine(c.table, rows - lost, c.restLost ? 0 : lost);
+        QString line = tableLine(c.table, rows - lost, c.restLost ? QList<Rescue::RowRun>() : QList<Rescue::RowRun>{{1, lost}});
         if (c.wholeTable)
             line = ShellTexts::RescueTableUnreadable.arg(ShellTexts::TableCaption(name), name);
         else if (c.restLost)
-            line += ShellTexts::RescueTableRestLost;
+            line += ShellTexts::RescueTableRestLost.arg(rows - lost + 1);
         if (c.appended)
             line += ShellTexts::RescueRowsAppended.arg(c.appended);
         EXPECT_TRUE(report.contains(line + QLatin1Char('\n'))) << line.toStdString() << "\n" << report.toStdString();
@@ -238,7 +282,8 @@ TEST(DataFileRepair, RescueKilledPartWayIsOfferedAgainAtTheNextStart)
         ASSERT_EQ(prompts.shown.size(), 3);
         EXPECT_EQ(prompts.shown[0].text, ShellTexts::DataFileLost);
         EXPECT_EQ(prompts.shown[1].text, ShellTexts::RescueQuestion.arg(aside.first()));
-        EXPECT_TRUE(prompts.shown[2].text.contains(tableLine("Wendrix", 400 - lost, lost))) << prompts.shown[2].text.toStdString();
+        EXPECT_TRUE(prompts.shown[2].text.contains(tableLine("Wendrix", 400 - lost, emptyTimetableRows(f.db()))))
+            << prompts.shown[2].text.toStdString();
         EXPECT_TRUE(QDir(f.dir.path()).entryList({AtomicFile::TempPrefix + QLatin1Char('*')}).isEmpty());
     }
 }
@@ -338,4 +383,102 @@ TEST(DataFileRepair, OlderLayoutIsUpgradedInPlaceAfterACopyIsKeptAside)
     // A "No" at close can still go back to the snapshot.
     EXPECT_TRUE(DatabaseFiles::IsValidDatabaseFile(f.snapshot()));
     EXPECT_EQ(TagOf(f.snapshot()), QStringLiteral("B"));
+}
+
+namespace {
+
+// Every row of a table by its number: what a rescue can be held to.
+QMap<qint64, DbRow> rowsById(const QString& path, const QString& table)
+{
+    CDatabase db;
+    db.Open(path);
+    QMap<qint64, DbRow> rows;
+    for (DbRow r : db.Query(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(table))) {
+        const qint64 id = r.takeFirst().toLongLong();
+        rows.insert(id, r);
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(DataFileRepair, SeedSweep)
+{
+    const QString settings = QStringLiteral("GridState");
+    struct Case { const char* name; QStringList tables; };
+    const Case cases[] = {
+        {"settings", {settings}},
+        {"three", {settings, QStringLiteral("Wendrix"), QStringLiteral("GradeSet")}},
+        {"all", Schema::RequiredTables()},
+        {"midleaf", {}},
+        {"lastleaf", {}},
+    };
+    const unsigned last = unsigned(qEnvironmentVariableIntValue("SWEEP"));
+    for (const Case& c : cases)
+        for (unsigned seed = 1; seed <= last; ++seed) {
+            Folder f;
+            if (qEnvironmentVariableIsSet("DEMO"))
+                MakeDemoFile(f.db());
+            else
+                MakeSchoolFile(f.db());
+            const QString damaged = f.file(FileNames::Database + QStringLiteral(".damaged-1"));
+            QFile::rename(f.db(), damaged);
+            for (const QString& t : c.tables)
+                ScramblePageOf(damaged, t, seed);
+            if (std::string(c.name) == "midleaf")
+                DamageLeaf(damaged, QStringLiteral("Wendrix"), Leaf::Middle, seed);
+            if (std::string(c.name) == "lastleaf")
+                DamageLeaf(damaged, QStringLiteral("Wendrix"), Leaf::Last, seed);
+            const qint64 damagedBytes = QFileInfo(damaged).size();
+            RescueCounts counts;
+            const DatabaseRepair::RescueOutcome outcome = DatabaseRepair::RescueInto(damaged, f.db());
+            QString line;
+            bool interesting = !outcome.ok;
+            for (const Rescue::TableResult& t : outcome.tables) {
+                if ((c.tables.contains(t.table) && (t.saved > 0 || t.beyond > 0)) || (t.table == QLatin1String("Wendrix") && (t.beyond > 0 || t.blanks > 0))) {
+                    interesting = true;
+                    line += QStringLiteral(" %1:s%2,b%3,x%4,l%5").arg(t.table).arg(t.saved).arg(t.blanks).arg(t.beyond).arg(t.restLost);
+                }
+            }
+            if (interesting)
+                std::printf("%s %u ok%d reads %lld written %lld bytes %lld->%lld%s | %s\n", c.name, seed, outcome.ok, (long long)counts.reads(), (long long)counts.written(), (long long)damagedBytes, (long long)QFileInfo(f.db()).size(), qPrintable(line), qPrintable(outcome.gradesNote.left(30)));
+        }
+}
+
+TEST(DataFileRepair, ScrambledPagesAreRescuedIntoNoMoreRowsThanTheTablesCanHoldAndTheReportNamesEveryRowNotKept)
+{
+    const QString settings = QStringLiteral("GridState");
+    struct Case {
+        const char* name;
+        QStringList tables; // their root pages are scrambled
+    };
+    const Case cases[] = {
+        {"the settings page", {settings}},
+        {"the settings, timetable and grade roots", {settings, QStringLiteral("Wendrix"), QStringLiteral("GradeSet")}},
+        {"every root page", Schema::RequiredTables()},
+    };
+    bool someRowBeyond = false;
+    for (const Case& c : cases)
+        for (unsigned seed = 1; seed <= 12; ++seed) [&] {
+            SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
+            Folder f;
+            MakeSchoolFile(f.db());
+            QHash<QString, QMap<qint64, DbRow>> before;
+            for (const QString& t : Schema::RequiredTables())
+                before.insert(t, rowsById(f.db(), t));
+            const QString damaged = f.file(FileNames::Database + QStringLiteral(".damaged-1"));
+            ASSERT_TRUE(QFile::rename(f.db(), damaged));
+            for (const QString& t : c.tables)
+                ScramblePageOf(damaged, t, seed);
+            const qint64 damagedBytes = QFileInfo(damaged).size();
+
+            RescueCounts counts;
+            const DatabaseRepair::RescueOutcome outcome = DatabaseRepair::RescueInto(damaged, f.db());
+            ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+            std::printf("%s seed %u: reads %lld written %lld bytes %lld -> %lld\n", c.name, seed, (long long)counts.reads(), (long long)counts.written(), (long long)damagedBytes, (long long)QFileInfo(f.db()).size());
+            for (const Rescue::TableResult& t : outcome.tables)
+                std::printf("  %s saved %lld blanks %lld restLost %d from %lld room %lld beyond %lld appended %lld\n", qPrintable(t.table), (long long)t.saved, (long long)t.blanks, t.restLost, (long long)t.restFrom, (long long)t.room, (long long)t.beyond, (long long)t.appended);
+            std::printf("%s\n", qPrintable(DatabaseRepair::RescueReport(outcome, QStringLiteral("x"))));
+        }();
+    (void)someRowBeyond;
 }

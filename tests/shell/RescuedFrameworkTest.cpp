@@ -1,5 +1,4 @@
 #include "tests/support/ShellFixtures.h"
-#include "tests/support/TempDatabase.h"
 
 #include "platform/core/Prompts.h"
 #include "school/store/StoredTimetable.h"
@@ -13,14 +12,6 @@
 namespace {
 
 using Folder = DataFolderFixture;
-
-void MakeDemoFile(const QString& path)
-{
-    CDatabase db;
-    db.Create(path);
-    Schema::Create(db);
-    ASSERT_TRUE(LoadDemoSchool(db));
-}
 
 // Every class saved through the store, as the view saves one: its week as loaded, into its rows.
 void SaveEveryClass(CDatabase& db)
@@ -68,7 +59,7 @@ TEST(RescuedFramework, NumbersOutOfRangeTakeThePeriodsTheRowsShowAndEveryClassSa
     for (const Case& c : cases) [&] {
         SCOPED_TRACE(c.name);
         Folder f;
-        MakeDemoFile(f.db());
+        ASSERT_TRUE(MakeDemoFile(f.db()));
         const QList<TimetableRow> before = [&] {
             CDatabase db;
             db.Open(f.db());

@@ -6,6 +6,7 @@
 #include "school/store/FileNames.h"
 #include "school/store/Schema.h"
 #include "school/store/SettingsRows.h"
+#include "tests/support/TempDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <random>
 #include <vector>
 
 // A program folder of its own for one test.
@@ -48,6 +50,17 @@ inline void MakeTaggedDatabase(const QString& path, const QString& tag)
     SettingsStore::SaveFrameworkNumbers(db, numbers);
     SettingsStore::WriteText(db, 9, tag);
     db.Close();
+}
+
+// A file holding the demonstration school: 11 classes of 4 + 3 periods, their 77 timetable rows,
+// each class named in the memo of its first row. False when the school's script cannot be read.
+inline bool MakeDemoFile(const QString& path)
+{
+    QFile::remove(path);
+    CDatabase db;
+    db.Create(path);
+    Schema::Create(db);
+    return LoadDemoSchool(db);
 }
 
 // The tag of a database file; "<none>" when it does not open as one.
@@ -110,6 +123,37 @@ inline void DamagePageOf(const QString& path, const QString& table)
     QFile f(path);
     if (f.open(QIODevice::ReadWrite) && f.seek((root - 1) * pageSize))
         f.write(QByteArray(int(pageSize), '\x5a'));
+}
+
+// Overwrites a page from byte 8 on with bytes drawn from seed: a leaf keeps its header, so its
+// cells read as rows of any number and content.
+inline void ScramblePage(const QString& path, qint64 page, unsigned seed)
+{
+    qint64 pageSize = 0;
+    {
+        CDatabase db;
+        db.Open(path);
+        pageSize = db.Query(QStringLiteral("PRAGMA page_size")).value(0).value(0).toLongLong();
+    }
+    std::mt19937 random(seed);
+    QByteArray bytes(int(pageSize) - 8, Qt::Uninitialized);
+    for (char& b : bytes)
+        b = char(random() & 0xff);
+    QFile f(path);
+    if (f.open(QIODevice::ReadWrite) && f.seek((page - 1) * pageSize + 8))
+        f.write(bytes);
+}
+
+// The same done to the root page of a table.
+inline void ScramblePageOf(const QString& path, const QString& table, unsigned seed)
+{
+    qint64 root = 0;
+    {
+        CDatabase db;
+        db.Open(path);
+        root = db.Query(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {table}).value(0).value(0).toLongLong();
+    }
+    ScramblePage(path, root, seed);
 }
 
 inline const std::vector<DatabaseDamage>& DatabaseDamages()
