@@ -2,8 +2,10 @@
 
 #include "platform/core/Database.h"
 #include "school/store/Schema.h"
+#include "school/store/Week.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -52,9 +54,11 @@ void addRun(QList<RowRun>& runs, qint64 first, qint64 last)
 // damaged page costs the rows on it and no more.
 class RowReader {
 public:
+    // room: the highest number a row can have; jumpRoom: the highest that a row read under a
+    // higher number than the one asked for can have.
     RowReader(CDatabase& db, const QString& table, const QStringList& present, const QList<DbRow>& targetColumns,
-              qint64 room)
-        : m_db(db), m_room(room)
+              qint64 room, qint64 jumpRoom)
+        : m_db(db), m_room(room), m_jumpRoom(std::min(room, jumpRoom))
     {
         QStringList select{QStringLiteral("rowid")};
         for (const DbRow& c : targetColumns) {
@@ -67,10 +71,11 @@ public:
         }
         m_sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid >= ? ORDER BY rowid LIMIT 1")
                     .arg(select.join(QStringLiteral(", ")), quoted(table));
+        m_exactSql = QStringLiteral("SELECT rowid FROM %1 WHERE rowid = ?").arg(quoted(table));
     }
 
-    // The first row at or after from; an empty row at the end; nothing when it cannot be read, or
-    // when its number lies above the table's room (the row is then noted as damage).
+    // The first row at or after from; an empty row at the end; nothing when it cannot be read or
+    // its number is one the table cannot have there (the row is then noted as damage).
     std::optional<DbRow> First(qint64 from)
     {
         try {
@@ -80,10 +85,11 @@ public:
             const qint64 id = rows.first().value(0).toLongLong();
             // A damaged page can hand back a row before from: taken as unreadable, so that every
             // row read moves the walk on.
-            if (id > m_room)
-                m_beyond.insert(id);
-            else if (id >= from)
-                return rows.first();
+            if (id >= from) {
+                if (id == from ? id <= m_room : continues(id))
+                    return rows.first();
+                m_misnumbered.insert(id);
+            }
         } catch (const DbError&) {
         }
         --m_failuresLeft;
@@ -127,7 +133,7 @@ public:
                 const qint64 id = rows.value(0).value(0).toLongLong();
                 if (rows.isEmpty() || id < from)
                     return;
-                m_beyond.insert(id);
+                m_misnumbered.insert(id);
                 if (id == std::numeric_limits<qint64>::max())
                     return;
                 from = id + 1;
@@ -137,17 +143,32 @@ public:
         }
     }
 
-    qint64 RowsBeyond() const { return m_beyond.size(); }
+    qint64 Misnumbered() const { return m_misnumbered.size(); }
 
 private:
+    // A row read under a higher number than the one asked for: the rows between were not there.
+    // A damaged page hands back such rows from its garbage, which a seek of that very number,
+    // led by the sound pages to where the number belongs, does not find again.
+    bool continues(qint64 id)
+    {
+        if (id > m_jumpRoom)
+            return false;
+        try {
+            return !m_db.Query(m_exactSql, {id}).isEmpty();
+        } catch (const DbError&) {
+            return false;
+        }
+    }
+
     CDatabase& m_db;
     const qint64 m_room;
-    QString m_sql;
+    const qint64 m_jumpRoom;
+    QString m_sql, m_exactSql;
     int m_failuresLeft = FailedReadsPerTable;
-    QSet<qint64> m_beyond; // one a failed read at most
+    QSet<qint64> m_misnumbered; // one a failed read at most
 };
 
-TableResult copyTable(CDatabase& damaged, CDatabase& target, const QString& table, qint64 fileBytes)
+TableResult copyTable(CDatabase& damaged, CDatabase& target, const QString& table, qint64 fileBytes, qint64 jumpRoom)
 {
     TableResult result;
     result.table = table;
@@ -175,7 +196,7 @@ TableResult copyTable(CDatabase& damaged, CDatabase& target, const QString& tabl
         result.restLost = true;
         return result;
     }
-    RowReader reader(damaged, table, present, columns, result.room);
+    RowReader reader(damaged, table, present, columns, result.room, jumpRoom);
     const bool slotted = rowsAreSlots(table);
     qint64 from = 1, lastSaved = 0;
     bool skipped = false;
@@ -204,9 +225,14 @@ TableResult copyTable(CDatabase& damaged, CDatabase& target, const QString& tabl
             break;
         }
         const qint64 id = row->value(0).toLongLong();
-        if (skipped && slotted && id > lastSaved + 1) {
-            // Rows are numbered in order as the program writes them, so the numbers between the
-            // last saved row and this one were the unreadable rows; none lies above the room.
+        // Elsewhere a gap in the numbers can be rows deleted; one that an unreadable stretch left
+        // is named by its place in the new table.
+        if (!slotted && skipped)
+            result.lostBefore.append(result.saved + 1);
+        if (slotted && id > lastSaved + 1) {
+            // The program numbers these rows in order without gaps, so the numbers between the
+            // last saved row and this one were rows that could not be read; none lies above the
+            // room.
             for (qint64 lost = lastSaved + 1; lost < id; ++lost, ++result.blanks)
                 target.Execute(insertBlank, {lost});
             addRun(result.blankRuns, lastSaved + 1, id - 1);
@@ -217,7 +243,7 @@ TableResult copyTable(CDatabase& damaged, CDatabase& target, const QString& tabl
         skipped = false;
         from = id + 1;
     }
-    result.beyond = reader.RowsBeyond();
+    result.misnumbered = reader.Misnumbered();
     if (result.restLost)
         result.restFrom = slotted ? lastSaved + 1 : result.saved + 1;
     return result;
@@ -249,6 +275,21 @@ void makeUpSettingsRows(CDatabase& target, TableResult& result)
     result.blankRuns = merged;
 }
 
+// The most timetable rows that the rescued grades' classes can have, with a rebuilt table's spare
+// row; none when the grade table was not read whole or names no class.
+std::optional<qint64> rowsOfClasses(CDatabase& target, const TableResult& grades)
+{
+    if (grades.saved == 0 || grades.blanks > 0 || grades.restLost || grades.misnumbered > 0)
+        return std::nullopt;
+    const qint64 classes = target.Query(QStringLiteral(
+        "SELECT coalesce(sum(ClassNum), 0) FROM GradeSet WHERE GradeName <> '' AND ClassNum > 0")).value(0).value(0).toLongLong();
+    const qint64 bad = target.Query(QStringLiteral(
+        "SELECT count(*) FROM GradeSet WHERE typeof(ClassNum) <> 'integer' OR ClassNum > 32767")).value(0).value(0).toLongLong();
+    if (bad > 0 || classes <= 0)
+        return std::nullopt;
+    return classes * Week::MaxPeriods + 1;
+}
+
 } // namespace
 
 bool HasReadableTables(CDatabase& damaged)
@@ -265,15 +306,25 @@ bool HasReadableTables(CDatabase& damaged)
 QList<TableResult> CopyReadableRows(CDatabase& damaged, CDatabase& target)
 {
     const qint64 fileBytes = QFileInfo(damaged.path()).size();
-    QList<TableResult> results;
+    constexpr qint64 anyRoom = std::numeric_limits<qint64>::max();
+    QHash<QString, TableResult> results;
     DbTransaction tx(target);
+    // The grades first: their classes bound where the timetable rows can lie.
+    const QString grades = QStringLiteral("GradeSet"), timetable = QStringLiteral("Wendrix");
+    results.insert(grades, copyTable(damaged, target, grades, fileBytes, anyRoom));
     for (const QString& t : Schema::RequiredTables()) {
-        results.append(copyTable(damaged, target, t, fileBytes));
+        if (t == grades)
+            continue;
+        const qint64 jumpRoom = t == timetable ? rowsOfClasses(target, results[grades]).value_or(anyRoom) : anyRoom;
+        results.insert(t, copyTable(damaged, target, t, fileBytes, jumpRoom));
         if (t == QLatin1String("GridState"))
-            makeUpSettingsRows(target, results.last());
+            makeUpSettingsRows(target, results[t]);
     }
     tx.commit();
-    return results;
+    QList<TableResult> ordered;
+    for (const QString& t : Schema::RequiredTables())
+        ordered.append(results.value(t));
+    return ordered;
 }
 
 } // namespace Rescue

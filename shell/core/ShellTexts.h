@@ -42,10 +42,10 @@ inline const QString RescueTableBlanks = QStringLiteral("，另有 %1 行（%2�
 inline const QString RescueRowRun = QStringLiteral("第 %1 行");
 inline const QString RescueRowSpan = QStringLiteral("第 %1～%2 行");
 inline const QString RescueRowRunsMore = QStringLiteral("等");
+inline const QString RescueRowsLostBefore = QStringLiteral("，第 %1 行之前有行无法读出，没有保留");
 inline const QString RescueTableUnreadable = QStringLiteral("%1（%2）：无法读出，0 行");
 inline const QString RescueTableRestLost = QStringLiteral("，从第 %1 行起无法读出");
-inline const QString RescueRowsBeyond = QStringLiteral(
-    "，另有 %1 行读出的行号超出本表最多能有的 %2 行，按损坏的数据处理，没有保留");
+inline const QString RescueRowsMisnumbered = QStringLiteral("，另有 %1 行读出的行号与本表的行不相接，按损坏的数据处理，没有保留");
 inline const QString RescueRowsAppended = QStringLiteral("，各班缺少的 %1 行课表已补为空行");
 inline const QString FrameworkFromRows = QStringLiteral("每天的节数（%1 节）是按课表记录推算的，课表记录保持原样。");
 inline const QString RescueRowsNotKept = QStringLiteral(

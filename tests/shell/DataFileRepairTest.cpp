@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMap>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -387,7 +388,7 @@ TEST(DataFileRepair, OlderLayoutIsUpgradedInPlaceAfterACopyIsKeptAside)
 
 namespace {
 
-// Every row of a table by its number: what a rescue can be held to.
+// Every row of a table by its number.
 QMap<qint64, DbRow> rowsById(const QString& path, const QString& table)
 {
     CDatabase db;
@@ -402,83 +403,93 @@ QMap<qint64, DbRow> rowsById(const QString& path, const QString& table)
 
 } // namespace
 
-TEST(DataFileRepair, SeedSweep)
-{
-    const QString settings = QStringLiteral("GridState");
-    struct Case { const char* name; QStringList tables; };
-    const Case cases[] = {
-        {"settings", {settings}},
-        {"three", {settings, QStringLiteral("Wendrix"), QStringLiteral("GradeSet")}},
-        {"all", Schema::RequiredTables()},
-        {"midleaf", {}},
-        {"lastleaf", {}},
-    };
-    const unsigned last = unsigned(qEnvironmentVariableIntValue("SWEEP"));
-    for (const Case& c : cases)
-        for (unsigned seed = 1; seed <= last; ++seed) {
-            Folder f;
-            if (qEnvironmentVariableIsSet("DEMO"))
-                MakeDemoFile(f.db());
-            else
-                MakeSchoolFile(f.db());
-            const QString damaged = f.file(FileNames::Database + QStringLiteral(".damaged-1"));
-            QFile::rename(f.db(), damaged);
-            for (const QString& t : c.tables)
-                ScramblePageOf(damaged, t, seed);
-            if (std::string(c.name) == "midleaf")
-                DamageLeaf(damaged, QStringLiteral("Wendrix"), Leaf::Middle, seed);
-            if (std::string(c.name) == "lastleaf")
-                DamageLeaf(damaged, QStringLiteral("Wendrix"), Leaf::Last, seed);
-            const qint64 damagedBytes = QFileInfo(damaged).size();
-            RescueCounts counts;
-            const DatabaseRepair::RescueOutcome outcome = DatabaseRepair::RescueInto(damaged, f.db());
-            QString line;
-            bool interesting = !outcome.ok;
-            for (const Rescue::TableResult& t : outcome.tables) {
-                if ((c.tables.contains(t.table) && (t.saved > 0 || t.beyond > 0)) || (t.table == QLatin1String("Wendrix") && (t.beyond > 0 || t.blanks > 0))) {
-                    interesting = true;
-                    line += QStringLiteral(" %1:s%2,b%3,x%4,l%5").arg(t.table).arg(t.saved).arg(t.blanks).arg(t.beyond).arg(t.restLost);
-                }
-            }
-            if (interesting)
-                std::printf("%s %u ok%d reads %lld written %lld bytes %lld->%lld%s | %s\n", c.name, seed, outcome.ok, (long long)counts.reads(), (long long)counts.written(), (long long)damagedBytes, (long long)QFileInfo(f.db()).size(), qPrintable(line), qPrintable(outcome.gradesNote.left(30)));
-        }
-}
-
 TEST(DataFileRepair, ScrambledPagesAreRescuedIntoNoMoreRowsThanTheTablesCanHoldAndTheReportNamesEveryRowNotKept)
 {
-    const QString settings = QStringLiteral("GridState");
+    const QStringList settings{QStringLiteral("GridState")};
+    const QStringList threeRoots{QStringLiteral("GridState"), QStringLiteral("Wendrix"), QStringLiteral("GradeSet")};
+    const auto roots = [](const QStringList& tables) {
+        return [tables](const QString& path, unsigned seed) {
+            for (const QString& t : tables)
+                ScramblePageOf(path, t, seed);
+        };
+    };
+    const auto leaf = [](Leaf which) {
+        return [which](const QString& path, unsigned seed) { DamageLeaf(path, QStringLiteral("Wendrix"), which, seed); };
+    };
     struct Case {
         const char* name;
-        QStringList tables; // their root pages are scrambled
+        std::function<void(const QString&, unsigned)> damage;
+        std::vector<unsigned> seeds;
     };
+    // Some of the seeds make a page read as rows under numbers its table cannot have (the settings
+    // page's 24 and 278, the last timetable leaf's 118), which an unbounded rescue turned into as
+    // many empty rows.
     const Case cases[] = {
-        {"the settings page", {settings}},
-        {"the settings, timetable and grade roots", {settings, QStringLiteral("Wendrix"), QStringLiteral("GradeSet")}},
-        {"every root page", Schema::RequiredTables()},
+        {"the settings page", roots(settings), {1, 24, 278, 301}},
+        {"the settings, timetable and grade roots", roots(threeRoots), {1, 101, 446, 1221}},
+        {"every root page", roots(Schema::RequiredTables()), {1, 118, 209, 449, 763, 1221, 1313}},
+        {"the middle timetable leaf", leaf(Leaf::Middle), {1, 49, 305}},
+        {"the last timetable leaf", leaf(Leaf::Last), {118, 737}},
     };
-    bool someRowBeyond = false;
+    qint64 misnumbered = 0;
     for (const Case& c : cases)
-        for (unsigned seed = 1; seed <= 12; ++seed) [&] {
+        for (const unsigned seed : c.seeds) [&] {
             SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
             Folder f;
-            MakeSchoolFile(f.db());
+            ASSERT_TRUE(MakeDemoFile(f.db()));
             QHash<QString, QMap<qint64, DbRow>> before;
-            for (const QString& t : Schema::RequiredTables())
+            qint64 rowsInFile = 0;
+            for (const QString& t : Schema::RequiredTables()) {
                 before.insert(t, rowsById(f.db(), t));
+                rowsInFile += before[t].size();
+            }
             const QString damaged = f.file(FileNames::Database + QStringLiteral(".damaged-1"));
             ASSERT_TRUE(QFile::rename(f.db(), damaged));
-            for (const QString& t : c.tables)
-                ScramblePageOf(damaged, t, seed);
+            c.damage(damaged, seed);
             const qint64 damagedBytes = QFileInfo(damaged).size();
 
             RescueCounts counts;
             const DatabaseRepair::RescueOutcome outcome = DatabaseRepair::RescueInto(damaged, f.db());
             ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
-            std::printf("%s seed %u: reads %lld written %lld bytes %lld -> %lld\n", c.name, seed, (long long)counts.reads(), (long long)counts.written(), (long long)damagedBytes, (long long)QFileInfo(f.db()).size());
-            for (const Rescue::TableResult& t : outcome.tables)
-                std::printf("  %s saved %lld blanks %lld restLost %d from %lld room %lld beyond %lld appended %lld\n", qPrintable(t.table), (long long)t.saved, (long long)t.blanks, t.restLost, (long long)t.restFrom, (long long)t.room, (long long)t.beyond, (long long)t.appended);
-            std::printf("%s\n", qPrintable(DatabaseRepair::RescueReport(outcome, QStringLiteral("x"))));
+            // One read a row saved, a few for each table, two for a row read under a higher
+            // number, at most 2 x 64 for an unreadable stretch.
+            EXPECT_LE(counts.reads(), 2 * rowsInFile + 6 * (4 + 2 * 64));
+            // Written are the rows kept and the empty ones that stand for the rows lost among
+            // them: no more than the file held.
+            EXPECT_LE(QFileInfo(f.db()).size(), damagedBytes);
+
+            const QString report = DatabaseRepair::RescueReport(outcome, QStringLiteral("x"));
+            for (const Rescue::TableResult& t : outcome.tables) {
+                SCOPED_TRACE(t.table.toStdString());
+                const QMap<qint64, DbRow> after = rowsById(f.db(), t.table);
+                EXPECT_EQ(after.size(), t.saved + t.blanks + t.appended);
+                if (!after.isEmpty()) {
+                    EXPECT_LE(after.lastKey(), t.room);
+                }
+                // A row of the school's that the new file lacks is one the report names. In a
+                // table of slots every row keeps its number: rows from the first lost on, or a
+                // table built anew; the empty rows in their slots are named as such. Elsewhere
+                // the places before which rows were lost, or from which on.
+                const bool rebuilt = (t.table == QLatin1String("Wendrix") && outcome.frameworkNote.contains(ShellTexts::RescueRowsNotKept))
+                    || (t.table == QLatin1String("GradeSet") && !outcome.gradesNote.isEmpty());
+                const bool slotted = t.table == QLatin1String("Wendrix") || t.table == QLatin1String("GradeSet")
+                    || t.table == QLatin1String("GridState");
+                for (auto row = before[t.table].cbegin(); slotted && row != before[t.table].cend(); ++row) {
+                    const qint64 id = row.key();
+                    if (!after.contains(id)) {
+                        EXPECT_TRUE((t.restLost && id >= t.restFrom) || rebuilt)
+                            << "row " << id << " lost without a word\n" << report.toStdString();
+                    }
+                }
+                if (!slotted && after.size() < before[t.table].size()) {
+                    EXPECT_TRUE(t.restLost || !t.lostBefore.isEmpty()) << report.toStdString();
+                }
+                if (t.misnumbered > 0) {
+                    EXPECT_TRUE(report.contains(ShellTexts::RescueRowsMisnumbered.arg(t.misnumbered))) << report.toStdString();
+                }
+                misnumbered += t.misnumbered;
+            }
+            EXPECT_EQ(rowsById(f.db(), QStringLiteral("GridState")).keys(), (QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
         }();
-    (void)someRowBeyond;
+    EXPECT_GT(misnumbered, 0) << "no seed read a row under a number its table cannot have";
 }

@@ -112,16 +112,17 @@ RescueOutcome RescueInto(const QString& damagedPath, const QString& target)
     return outcome;
 }
 
+// A damaged file can leave many stretches: the first few name where to look.
+constexpr qsizetype MaxRunsNamed = 8;
+
 QString RowRunsText(const QList<Rescue::RowRun>& runs)
 {
-    // A damaged file can leave many stretches: the first few name where to look.
-    constexpr qsizetype shown = 8;
     QStringList parts;
-    for (qsizetype i = 0; i < runs.size() && i < shown; ++i)
+    for (qsizetype i = 0; i < runs.size() && i < MaxRunsNamed; ++i)
         parts << (runs[i].first == runs[i].last ? ShellTexts::RescueRowRun.arg(runs[i].first)
                                                 : ShellTexts::RescueRowSpan.arg(runs[i].first).arg(runs[i].last));
     QString text = parts.join(QStringLiteral("、"));
-    if (runs.size() > shown)
+    if (runs.size() > MaxRunsNamed)
         text += ShellTexts::RescueRowRunsMore;
     return text;
 }
@@ -135,10 +136,17 @@ QString RescueReport(const RescueOutcome& outcome, const QString& damagedName)
                                                   : ShellTexts::RescueTableLine.arg(caption, t.table).arg(t.saved);
         if (t.blanks > 0)
             line += ShellTexts::RescueTableBlanks.arg(t.blanks).arg(RowRunsText(t.blankRuns));
+        if (!t.lostBefore.isEmpty()) {
+            QStringList places;
+            for (qsizetype i = 0; i < t.lostBefore.size() && i < MaxRunsNamed; ++i)
+                places << QString::number(t.lostBefore[i]);
+            line += ShellTexts::RescueRowsLostBefore.arg(places.join(QStringLiteral("、"))
+                                                        + (t.lostBefore.size() > MaxRunsNamed ? ShellTexts::RescueRowRunsMore : QString()));
+        }
         if (t.restLost && t.saved > 0)
             line += ShellTexts::RescueTableRestLost.arg(t.restFrom);
-        if (t.beyond > 0)
-            line += ShellTexts::RescueRowsBeyond.arg(t.beyond).arg(t.room);
+        if (t.misnumbered > 0)
+            line += ShellTexts::RescueRowsMisnumbered.arg(t.misnumbered);
         if (t.appended > 0)
             line += ShellTexts::RescueRowsAppended.arg(t.appended);
         lines << line;

@@ -51,7 +51,7 @@ QString Apply(CDatabase& db, const Rescue::TableResult& grades)
             items << ShellTexts::GradeRebuiltItem.arg(g.key).arg(g.classes);
         }
         notes << ShellTexts::GradesRebuilt.arg(items.join(QStringLiteral("、")));
-    } else if (!namesClass && (!rows.isEmpty() || grades.restLost || grades.blanks > 0 || grades.beyond > 0)) {
+    } else if (!namesClass && (!rows.isEmpty() || grades.restLost || grades.blanks > 0 || grades.misnumbered > 0)) {
         // A school without grades has no timetable rows either: here the grades were lost.
         notes << ShellTexts::GradesLost;
     }
