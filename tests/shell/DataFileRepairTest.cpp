@@ -3,6 +3,8 @@
 
 #include "platform/core/Prompts.h"
 #include "school/store/FileNames.h"
+#include "school/store/TimetableRows.h"
+#include "setup/core/framework/FrameworkRows.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/DatabaseFiles.h"
 #include "shell/core/startup/DataFileCheck.h"
@@ -492,4 +494,23 @@ TEST(DataFileRepair, ScrambledPagesAreRescuedIntoNoMoreRowsThanTheTablesCanHoldA
             EXPECT_EQ(rowsById(f.db(), QStringLiteral("GridState")).keys(), (QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
         }();
     EXPECT_GT(misnumbered, 0) << "no seed read a row under a number its table cannot have";
+}
+
+TEST(DataFileRepair, ARowNumberedFarBeyondTheRestAfterADamagedLastPageIsLeftOutAndTheRowLostIsNamed)
+{
+    Folder f;
+    ASSERT_TRUE(MakeDemoFile(f.db()));
+    // Row 77 alone on the last page, which seed 118 makes read as a row numbered far beyond it.
+    ASSERT_EQ(DamageLeaf(f.db(), QStringLiteral("Wendrix"), Leaf::Last, 118), 1);
+    ScriptedPrompts prompts;
+    prompts.answers << true;
+    ASSERT_EQ(DataFileCheck::Run(f.dir.path(), prompts), Result::Rescued);
+    const QString line = tableLine("Wendrix", 76) + ShellTexts::RescueTableRestLost.arg(77)
+        + ShellTexts::RescueRowsMisnumbered.arg(1) + ShellTexts::RescueRowsAppended.arg(1) + QLatin1Char('\n');
+    EXPECT_TRUE(prompts.shown.last().text.contains(line)) << prompts.shown.last().text.toStdString();
+    CDatabase db;
+    db.Open(f.db());
+    const QList<TimetableRow> rows = TimetableRows::ReadAll(db);
+    EXPECT_EQ(rows.size(), 77);
+    EXPECT_EQ(TimetableRows::FirstMisfitClass(rows, 7, FrameworkRows::StoredClassNames(db)), 0);
 }
