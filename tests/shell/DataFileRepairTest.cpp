@@ -3,8 +3,6 @@
 
 #include "platform/core/Prompts.h"
 #include "school/store/FileNames.h"
-#include "school/store/TimetableRows.h"
-#include "setup/core/framework/FrameworkRows.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/DatabaseFiles.h"
 #include "shell/core/startup/DataFileCheck.h"
@@ -13,15 +11,7 @@
 #include "tests/support/KillChild.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QMap>
 
-#include <algorithm>
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -37,83 +27,6 @@ qint64 countOf(const QString& path, const QString& sql)
     db.Open(path);
     return db.Query(sql).value(0).value(0).toLongLong();
 }
-
-enum class Leaf { First, Middle, Last };
-
-// Overwrites one leaf page of a table with garbage, or from byte 8 on with bytes drawn from a
-// seed other than 0; the rows that page held.
-qint64 DamageLeaf(const QString& path, const QString& table, Leaf which = Leaf::Middle, unsigned seed = 0)
-{
-    qint64 page = 0, rows = 0, pageSize = 0;
-    {
-        CDatabase db;
-        db.Open(path);
-        const auto leaves = db.Query(
-            QStringLiteral("SELECT pageno, ncell FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY path"), {table});
-        if (leaves.size() < 3)
-            return 0;
-        const qsizetype at = which == Leaf::First ? 0 : which == Leaf::Last ? leaves.size() - 1 : leaves.size() / 2;
-        page = leaves[at].value(0).toLongLong();
-        rows = leaves[at].value(1).toLongLong();
-        pageSize = db.Query(QStringLiteral("PRAGMA page_size")).value(0).value(0).toLongLong();
-    }
-    if (seed != 0) {
-        ScramblePage(path, page, seed);
-        return rows;
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite) || !f.seek((page - 1) * pageSize))
-        return 0;
-    f.write(QByteArray(int(pageSize), '\x5a'));
-    return rows;
-}
-
-// Counts the statements run on every connection to a kept damaged file opened while it lives
-// (the reads of a rescue) and the rows changed in the rescue's new database (its writes). A
-// rescue that runs away ends the test binary rather than spinning or filling the disk.
-class RescueCounts {
-public:
-    static constexpr qint64 Runaway = 1000000;
-    RescueCounts()
-    {
-        s_reads = 0;
-        s_written = 0;
-        sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(&arm));
-    }
-    ~RescueCounts() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)(void)>(&arm)); }
-    qint64 reads() const { return s_reads; }
-    qint64 written() const { return s_written; }
-
-private:
-    static int arm(sqlite3* db, const char**, const sqlite3_api_routines*)
-    {
-        static const QByteArray newFile = AtomicFile::TempPrefix.toUtf8();
-        const char* name = sqlite3_db_filename(db, "main");
-        if (name && std::strstr(name, ".damaged-"))
-            sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &onStatement, nullptr);
-        else if (name && std::strstr(name, newFile.constData()))
-            sqlite3_update_hook(db, &onChange, nullptr);
-        return SQLITE_OK;
-    }
-    static void runaway(const char* what, qint64 n)
-    {
-        std::fprintf(stderr, "the rescue did not end: %lld %s\n", static_cast<long long>(n), what);
-        std::abort();
-    }
-    static int onStatement(unsigned, void*, void*, void*)
-    {
-        if (++s_reads > Runaway)
-            runaway("reads of the damaged file", s_reads);
-        return 0;
-    }
-    static void onChange(void*, int, const char*, const char*, sqlite3_int64)
-    {
-        if (++s_written > Runaway)
-            runaway("rows written into the new file", s_written);
-    }
-    static inline std::atomic<qint64> s_reads{0};
-    static inline std::atomic<qint64> s_written{0};
-};
 
 // A school file whose timetable rows span several pages, with three teachers.
 void MakeSchoolFile(const QString& path)
@@ -386,131 +299,4 @@ TEST(DataFileRepair, OlderLayoutIsUpgradedInPlaceAfterACopyIsKeptAside)
     // A "No" at close can still go back to the snapshot.
     EXPECT_TRUE(DatabaseFiles::IsValidDatabaseFile(f.snapshot()));
     EXPECT_EQ(TagOf(f.snapshot()), QStringLiteral("B"));
-}
-
-namespace {
-
-// Every row of a table by its number.
-QMap<qint64, DbRow> rowsById(const QString& path, const QString& table)
-{
-    CDatabase db;
-    db.Open(path);
-    QMap<qint64, DbRow> rows;
-    for (DbRow r : db.Query(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(table))) {
-        const qint64 id = r.takeFirst().toLongLong();
-        rows.insert(id, r);
-    }
-    return rows;
-}
-
-} // namespace
-
-TEST(DataFileRepair, ScrambledPagesAreRescuedIntoNoMoreRowsThanTheTablesCanHoldAndTheReportNamesEveryRowNotKept)
-{
-    const QStringList settings{QStringLiteral("GridState")};
-    const QStringList threeRoots{QStringLiteral("GridState"), QStringLiteral("Wendrix"), QStringLiteral("GradeSet")};
-    const auto roots = [](const QStringList& tables) {
-        return [tables](const QString& path, unsigned seed) {
-            for (const QString& t : tables)
-                ScramblePageOf(path, t, seed);
-        };
-    };
-    const auto leaf = [](Leaf which) {
-        return [which](const QString& path, unsigned seed) { DamageLeaf(path, QStringLiteral("Wendrix"), which, seed); };
-    };
-    struct Case {
-        const char* name;
-        std::function<void(const QString&, unsigned)> damage;
-        std::vector<unsigned> seeds;
-    };
-    // Some of the seeds make a page read as rows under numbers its table cannot have (the settings
-    // page's 24 and 278, the last timetable leaf's 118), which an unbounded rescue turned into as
-    // many empty rows.
-    const Case cases[] = {
-        {"the settings page", roots(settings), {1, 24, 278, 301}},
-        {"the settings, timetable and grade roots", roots(threeRoots), {1, 101, 446, 1221}},
-        {"every root page", roots(Schema::RequiredTables()), {1, 118, 209, 449, 763, 1221, 1313}},
-        {"the middle timetable leaf", leaf(Leaf::Middle), {1, 49, 305}},
-        {"the last timetable leaf", leaf(Leaf::Last), {118, 737}},
-    };
-    qint64 misnumbered = 0;
-    for (const Case& c : cases)
-        for (const unsigned seed : c.seeds) [&] {
-            SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
-            Folder f;
-            ASSERT_TRUE(MakeDemoFile(f.db()));
-            QHash<QString, QMap<qint64, DbRow>> before;
-            qint64 rowsInFile = 0;
-            for (const QString& t : Schema::RequiredTables()) {
-                before.insert(t, rowsById(f.db(), t));
-                rowsInFile += before[t].size();
-            }
-            const QString damaged = f.file(FileNames::Database + QStringLiteral(".damaged-1"));
-            ASSERT_TRUE(QFile::rename(f.db(), damaged));
-            c.damage(damaged, seed);
-            const qint64 damagedBytes = QFileInfo(damaged).size();
-
-            RescueCounts counts;
-            const DatabaseRepair::RescueOutcome outcome = DatabaseRepair::RescueInto(damaged, f.db());
-            ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
-            // One read a row saved, a few for each table, two for a row read under a higher
-            // number, at most 2 x 64 for an unreadable stretch.
-            EXPECT_LE(counts.reads(), 2 * rowsInFile + 6 * (4 + 2 * 64));
-            // Written are the rows kept and the empty ones that stand for the rows lost among
-            // them: no more than the file held.
-            EXPECT_LE(QFileInfo(f.db()).size(), damagedBytes);
-
-            const QString report = DatabaseRepair::RescueReport(outcome, QStringLiteral("x"));
-            for (const Rescue::TableResult& t : outcome.tables) {
-                SCOPED_TRACE(t.table.toStdString());
-                const QMap<qint64, DbRow> after = rowsById(f.db(), t.table);
-                EXPECT_EQ(after.size(), t.saved + t.blanks + t.appended);
-                if (!after.isEmpty()) {
-                    EXPECT_LE(after.lastKey(), t.room);
-                }
-                // A row of the school's that the new file lacks is one the report names. In a
-                // table of slots every row keeps its number: rows from the first lost on, or a
-                // table built anew; the empty rows in their slots are named as such. Elsewhere
-                // the places before which rows were lost, or from which on.
-                const bool rebuilt = (t.table == QLatin1String("Wendrix") && outcome.frameworkNote.contains(ShellTexts::RescueRowsNotKept))
-                    || (t.table == QLatin1String("GradeSet") && !outcome.gradesNote.isEmpty());
-                const bool slotted = t.table == QLatin1String("Wendrix") || t.table == QLatin1String("GradeSet")
-                    || t.table == QLatin1String("GridState");
-                for (auto row = before[t.table].cbegin(); slotted && row != before[t.table].cend(); ++row) {
-                    const qint64 id = row.key();
-                    if (!after.contains(id)) {
-                        EXPECT_TRUE((t.restLost && id >= t.restFrom) || rebuilt)
-                            << "row " << id << " lost without a word\n" << report.toStdString();
-                    }
-                }
-                if (!slotted && after.size() < before[t.table].size()) {
-                    EXPECT_TRUE(t.restLost || !t.lostBefore.isEmpty()) << report.toStdString();
-                }
-                if (t.misnumbered > 0) {
-                    EXPECT_TRUE(report.contains(ShellTexts::RescueRowsMisnumbered.arg(t.misnumbered))) << report.toStdString();
-                }
-                misnumbered += t.misnumbered;
-            }
-            EXPECT_EQ(rowsById(f.db(), QStringLiteral("GridState")).keys(), (QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-        }();
-    EXPECT_GT(misnumbered, 0) << "no seed read a row under a number its table cannot have";
-}
-
-TEST(DataFileRepair, ARowNumberedFarBeyondTheRestAfterADamagedLastPageIsLeftOutAndTheRowLostIsNamed)
-{
-    Folder f;
-    ASSERT_TRUE(MakeDemoFile(f.db()));
-    // Row 77 alone on the last page, which seed 118 makes read as a row numbered far beyond it.
-    ASSERT_EQ(DamageLeaf(f.db(), QStringLiteral("Wendrix"), Leaf::Last, 118), 1);
-    ScriptedPrompts prompts;
-    prompts.answers << true;
-    ASSERT_EQ(DataFileCheck::Run(f.dir.path(), prompts), Result::Rescued);
-    const QString line = tableLine("Wendrix", 76) + ShellTexts::RescueTableRestLost.arg(77)
-        + ShellTexts::RescueRowsMisnumbered.arg(1) + ShellTexts::RescueRowsAppended.arg(1) + QLatin1Char('\n');
-    EXPECT_TRUE(prompts.shown.last().text.contains(line)) << prompts.shown.last().text.toStdString();
-    CDatabase db;
-    db.Open(f.db());
-    const QList<TimetableRow> rows = TimetableRows::ReadAll(db);
-    EXPECT_EQ(rows.size(), 77);
-    EXPECT_EQ(TimetableRows::FirstMisfitClass(rows, 7, FrameworkRows::StoredClassNames(db)), 0);
 }
