@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace RowUpkeep {
 
 QString ClearedField(const QString& text, ClearContent c, int day, int weekendMode)
@@ -158,6 +160,34 @@ int PeriodsShownByRows(const QList<TimetableRow>& rows, const QStringList& class
             return int(p);
     }
     return 0;
+}
+
+QList<NamedGrade> GradesNamedByRows(const QList<TimetableRow>& rows, int maxClasses)
+{
+    QList<NamedGrade> grades;
+    QHash<QString, qsizetype> index;
+    for (const TimetableRow& row : rows) {
+        const qsizetype dot = row.memo.lastIndexOf(QLatin1Char('.'));
+        if (dot <= 0)
+            continue;
+        const QString key = row.memo.left(dot);
+        const QString digits = row.memo.mid(dot + 1);
+        // The ordinal as PlainClassNames writes it: digits without a leading zero.
+        const bool plain = !digits.isEmpty() && digits.size() <= 9 && digits.front() != QLatin1Char('0')
+            && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+        const int n = plain ? digits.toInt() : 0;
+        // "-1" ends a list of grade keys and names no grade.
+        if (n < 1 || n > maxClasses || key == QLatin1String("-1"))
+            continue;
+        const auto found = index.constFind(key);
+        if (found == index.constEnd()) {
+            index.insert(key, grades.size());
+            grades.append({key, n});
+        } else {
+            grades[*found].classes = qMax(grades[*found].classes, n);
+        }
+    }
+    return grades;
 }
 
 } // namespace RowUpkeep

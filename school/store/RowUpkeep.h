@@ -41,6 +41,16 @@ RelayoutPlan PlanRelayout(const QList<TimetableRow>& oldRows, const QStringList&
 // (a rebuilt table's spare row allowed). 0 when the rows show neither.
 int PeriodsShownByRows(const QList<TimetableRow>& rows, const QStringList& classNames);
 
+// The grades that the rows name, in the order of the rows: every memo that is a plain class name
+// "key.n" (n from 1 to maxClasses) gives its grade at least n classes. A class whose first row
+// was lost still counts when a later class of its grade is named.
+struct NamedGrade {
+    QString key;
+    int classes = 0;
+    bool operator==(const NamedGrade&) const = default;
+};
+QList<NamedGrade> GradesNamedByRows(const QList<TimetableRow>& rows, int maxClasses);
+
 } // namespace RowUpkeep
 
 namespace TimetableRows {

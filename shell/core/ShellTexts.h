@@ -38,13 +38,28 @@ inline const QString RescueQuestion = QStringLiteral(
 inline const QString RescueDone = QStringLiteral(
     "已从损坏的数据文件中抢救出以下数据，存入新的数据文件：\n%1\n损坏的文件保留为 %2，请核对课表数据。");
 inline const QString RescueTableLine = QStringLiteral("%1（%2）：%3 行");
-inline const QString RescueTableBlanks = QStringLiteral("，另有 %1 行无法读出，已补为空行");
+inline const QString RescueTableBlanks = QStringLiteral("，另有 %1 行（%2）无法读出，已补为空行");
+inline const QString RescueRowRun = QStringLiteral("第 %1 行");
+inline const QString RescueRowSpan = QStringLiteral("第 %1～%2 行");
+inline const QString RescueRowRunsMore = QStringLiteral("等");
+inline const QString RescueRowsLostBefore = QStringLiteral("，第 %1 行之前有行无法读出，没有保留");
 inline const QString RescueTableUnreadable = QStringLiteral("%1（%2）：无法读出，0 行");
-inline const QString RescueTableRestLost = QStringLiteral("，其后的行无法读出");
+inline const QString RescueTableRestLost = QStringLiteral("，从第 %1 行起无法读出");
+inline const QString RescueRowsMisnumbered = QStringLiteral("，另有 %1 行读出的行号与本表的行不相接，按损坏的数据处理，没有保留");
 inline const QString RescueRowsAppended = QStringLiteral("，各班缺少的 %1 行课表已补为空行");
 inline const QString FrameworkFromRows = QStringLiteral("每天的节数（%1 节）是按课表记录推算的，课表记录保持原样。");
 inline const QString RescueRowsNotKept = QStringLiteral(
     "课表记录看不出每天有几节课，没有保留：课表已按上述节次重建为空白，原来的课表记录仍在损坏的文件中。");
+inline const QString GradesRebuilt = QStringLiteral(
+    "年级表中没有可用的年级，已按课表记录中各班的名称重建年级：%1。"
+    "各年级的科目和任课安排请在“课表 框架”和“教师 分配”中核对。");
+inline const QString GradeRebuiltItem = QStringLiteral("%1（%2 个班）");
+inline const QString GradesLost = QStringLiteral(
+    "年级表中没有可用的年级，课表记录中也没有班级名称可以据以重建：年级和班级已丢失，"
+    "请在“课表 框架”中重新设置年级和班级。");
+inline const QString GradeCountsMended = QStringLiteral(
+    "以下年级的班级数无法使用，已改为课表记录中的班级数（课表记录中没有的改为 0）：%1，请在“课表 框架”中核对。");
+inline const QString GradeCountItem = QStringLiteral("%1 由 %2 改为 %3");
 inline const QString RescueFailed = QStringLiteral("未能从损坏的数据文件中抢救出数据（%1），数据文件没有改变。");
 inline const QString FrameworkReset = QStringLiteral(
     "课表框架的节次数无法使用（上午 %1、下午 %2、晚上 %3、周末方式 %4），"

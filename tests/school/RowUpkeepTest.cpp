@@ -214,3 +214,28 @@ TEST(RowUpkeep, PeriodsAreTheOnesTheNamesOrTheRowCountShow)
         EXPECT_EQ(RowUpkeep::PeriodsShownByRows(c.rows, names), c.periods) << c.name;
     EXPECT_EQ(RowUpkeep::PeriodsShownByRows(rows(8, {{0, "a.1"}}), {QStringLiteral("a.1")}), 8);
 }
+
+TEST(RowUpkeep, GradesAreTheOnesThePlainClassNamesOfTheRowsShow)
+{
+    const auto memos = [](const QStringList& names) {
+        QList<TimetableRow> r;
+        for (const QString& n : names)
+            r.append(TimetableRow{{}, n});
+        return r;
+    };
+    using G = RowUpkeep::NamedGrade;
+    struct Case {
+        const char* name;
+        QStringList memos;
+        QList<G> grades;
+    };
+    const Case cases[] = {
+        {"every class named", {"初^一.1", "", "初^一.2", "", "初^二.1", ""}, {{"初^一", 2}, {"初^二", 1}}},
+        {"a first row lost", {"初^一.1", "", "", "", "初^一.3", ""}, {{"初^一", 3}}},
+        {"keys with dots and digits", {"a.b.2", "7.1"}, {{"a.b", 2}, {"7", 1}}},
+        {"no plain names", {"xxxx", "初^一.", ".3", "初^一.0", "初^一.01", "初^一.+1", "初^一.100", "-1.1", "初^一.1 "}, {}},
+        {"the limit", {"初^一.99"}, {{"初^一", 99}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RowUpkeep::GradesNamedByRows(memos(c.memos), 99), c.grades) << c.name;
+}

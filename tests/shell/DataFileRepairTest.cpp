@@ -7,15 +7,11 @@
 #include "shell/core/backup/DatabaseFiles.h"
 #include "shell/core/startup/DataFileCheck.h"
 #include "shell/core/startup/DataFolder.h"
+#include "shell/core/startup/DatabaseRepair.h"
 #include "tests/support/KillChild.h"
 
 #include <QDir>
 
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -32,63 +28,6 @@ qint64 countOf(const QString& path, const QString& sql)
     return db.Query(sql).value(0).value(0).toLongLong();
 }
 
-enum class Leaf { First, Middle, Last };
-
-// Overwrites one leaf page of a table with garbage; the rows that page held.
-qint64 DamageLeaf(const QString& path, const QString& table, Leaf which = Leaf::Middle)
-{
-    qint64 page = 0, rows = 0, pageSize = 0;
-    {
-        CDatabase db;
-        db.Open(path);
-        const auto leaves = db.Query(
-            QStringLiteral("SELECT pageno, ncell FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY path"), {table});
-        if (leaves.size() < 3)
-            return 0;
-        const qsizetype at = which == Leaf::First ? 0 : which == Leaf::Last ? leaves.size() - 1 : leaves.size() / 2;
-        page = leaves[at].value(0).toLongLong();
-        rows = leaves[at].value(1).toLongLong();
-        pageSize = db.Query(QStringLiteral("PRAGMA page_size")).value(0).value(0).toLongLong();
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite) || !f.seek((page - 1) * pageSize))
-        return 0;
-    f.write(QByteArray(int(pageSize), '\x5a'));
-    return rows;
-}
-
-// Counts the statements run on every connection to a kept damaged file opened while it lives:
-// the reads of a rescue. A rescue that runs away ends the test binary rather than spinning.
-class DamagedFileReads {
-public:
-    static constexpr qint64 Runaway = 1000000;
-    DamagedFileReads()
-    {
-        s_count = 0;
-        sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(&arm));
-    }
-    ~DamagedFileReads() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)(void)>(&arm)); }
-    qint64 count() const { return s_count; }
-
-private:
-    static int arm(sqlite3* db, const char**, const sqlite3_api_routines*)
-    {
-        const char* name = sqlite3_db_filename(db, "main");
-        if (name && std::strstr(name, ".damaged-"))
-            sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &onStatement, nullptr);
-        return SQLITE_OK;
-    }
-    static int onStatement(unsigned, void*, void*, void*)
-    {
-        if (++s_count > Runaway) {
-            std::fprintf(stderr, "the rescue did not end: %lld reads of the damaged file\n", s_count.load());
-            std::abort();
-        }
-        return 0;
-    }
-    static inline std::atomic<qint64> s_count{0};
-};
-
 // A school file whose timetable rows span several pages, with three teachers.
 void MakeSchoolFile(const QString& path)
 {
@@ -98,12 +37,31 @@ void MakeSchoolFile(const QString& path)
     FillTimetableRows(path);
 }
 
-QString tableLine(const char* table, qint64 saved, qint64 blanks = 0)
+// The numbers of the timetable rows of a file that hold no lesson, in runs.
+QList<Rescue::RowRun> emptyTimetableRows(const QString& path)
+{
+    CDatabase db;
+    db.Open(path);
+    QList<Rescue::RowRun> runs;
+    for (const DbRow& r : db.Query(QStringLiteral("SELECT id FROM Wendrix WHERE Monday = '' ORDER BY id"))) {
+        const qint64 id = r.value(0).toLongLong();
+        if (!runs.isEmpty() && runs.last().last + 1 == id)
+            runs.last().last = id;
+        else
+            runs.append({id, id});
+    }
+    return runs;
+}
+
+QString tableLine(const char* table, qint64 saved, const QList<Rescue::RowRun>& blanks = {})
 {
     const QString name = QString::fromLatin1(table);
     QString line = ShellTexts::RescueTableLine.arg(ShellTexts::TableCaption(name), name).arg(saved);
-    if (blanks)
-        line += ShellTexts::RescueTableBlanks.arg(blanks);
+    qint64 count = 0;
+    for (const Rescue::RowRun& r : blanks)
+        count += r.last - r.first + 1;
+    if (count)
+        line += ShellTexts::RescueTableBlanks.arg(count).arg(DatabaseRepair::RowRunsText(blanks));
     return line;
 }
 
@@ -134,6 +92,8 @@ TEST(DataFileRepair, DamagedPageWithoutCopiesIsRescuedRowByRowKeepingEachRowInIt
             EXPECT_EQ(monday, QStringLiteral("语文(张老师)%1").arg(i));
     }
     EXPECT_EQ(blank, lost);
+    const QList<Rescue::RowRun> blankRows = emptyTimetableRows(f.db());
+    EXPECT_EQ(blankRows.size(), 1) << "the rows of one page";
     EXPECT_EQ(db.Query(QStringLiteral("SELECT TeacherName FROM TeacherPlan ORDER BY id")),
               (QList<DbRow>{{QStringLiteral("王")}, {QStringLiteral("李")}, {QStringLiteral("张")}}));
     db.Close();
@@ -148,7 +108,7 @@ TEST(DataFileRepair, DamagedPageWithoutCopiesIsRescuedRowByRowKeepingEachRowInIt
     EXPECT_EQ(prompts.shown[1].kind, QStringLiteral("yesno"));
     EXPECT_EQ(prompts.shown[1].text, ShellTexts::RescueQuestion.arg(aside.first()));
     const QString report = prompts.shown[2].text;
-    for (const QString& line : {tableLine("Wendrix", 400 - lost, lost), tableLine("TeacherPlan", 3),
+    for (const QString& line : {tableLine("Wendrix", 400 - lost, blankRows), tableLine("TeacherPlan", 3),
                                 tableLine("GradeSet", 1), tableLine("GridState", 9), tableLine("ClassRoom", 0)})
         EXPECT_TRUE(report.contains(line)) << line.toStdString() << "\n" << report.toStdString();
     EXPECT_TRUE(report.contains(aside.first()));
@@ -185,20 +145,20 @@ TEST(DataFileRepair, UnreadableTablesAndEndsAreRescuedInBoundedReads)
         const qint64 rows = QString::fromLatin1(c.table) == QLatin1String("Wendrix") ? 400 : 3;
         ScriptedPrompts prompts;
         prompts.answers << true;
-        DamagedFileReads reads;
+        RescueCounts reads;
         ASSERT_EQ(DataFileCheck::Run(f.dir.path(), prompts), Result::Rescued);
         // One read a row saved, a few for each of the six tables, and at most 2 x 64 for the
         // one unreadable stretch.
         constexpr qint64 rowsInFile = 400 + 3 + 1 + 9;
-        EXPECT_LE(reads.count(), rowsInFile + 6 * 4 + 2 * 64);
+        EXPECT_LE(reads.reads(), rowsInFile + 6 * 4 + 2 * 64);
 
         const QString report = prompts.shown.last().text;
         const QString name = QString::fromLatin1(c.table);
-        QString line = tableLine(c.table, rows - lost, c.restLost ? 0 : lost);
+        QString line = tableLine(c.table, rows - lost, c.restLost ? QList<Rescue::RowRun>() : QList<Rescue::RowRun>{{1, lost}});
         if (c.wholeTable)
             line = ShellTexts::RescueTableUnreadable.arg(ShellTexts::TableCaption(name), name);
         else if (c.restLost)
-            line += ShellTexts::RescueTableRestLost;
+            line += ShellTexts::RescueTableRestLost.arg(rows - lost + 1);
         if (c.appended)
             line += ShellTexts::RescueRowsAppended.arg(c.appended);
         EXPECT_TRUE(report.contains(line + QLatin1Char('\n'))) << line.toStdString() << "\n" << report.toStdString();
@@ -238,7 +198,8 @@ TEST(DataFileRepair, RescueKilledPartWayIsOfferedAgainAtTheNextStart)
         ASSERT_EQ(prompts.shown.size(), 3);
         EXPECT_EQ(prompts.shown[0].text, ShellTexts::DataFileLost);
         EXPECT_EQ(prompts.shown[1].text, ShellTexts::RescueQuestion.arg(aside.first()));
-        EXPECT_TRUE(prompts.shown[2].text.contains(tableLine("Wendrix", 400 - lost, lost))) << prompts.shown[2].text.toStdString();
+        EXPECT_TRUE(prompts.shown[2].text.contains(tableLine("Wendrix", 400 - lost, emptyTimetableRows(f.db()))))
+            << prompts.shown[2].text.toStdString();
         EXPECT_TRUE(QDir(f.dir.path()).entryList({AtomicFile::TempPrefix + QLatin1Char('*')}).isEmpty());
     }
 }

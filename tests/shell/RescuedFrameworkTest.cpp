@@ -1,5 +1,4 @@
 #include "tests/support/ShellFixtures.h"
-#include "tests/support/TempDatabase.h"
 
 #include "platform/core/Prompts.h"
 #include "school/store/StoredTimetable.h"
@@ -8,19 +7,13 @@
 #include "shell/core/ShellTexts.h"
 #include "shell/core/startup/DataFileCheck.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using Folder = DataFolderFixture;
-
-void MakeDemoFile(const QString& path)
-{
-    CDatabase db;
-    db.Create(path);
-    Schema::Create(db);
-    ASSERT_TRUE(LoadDemoSchool(db));
-}
 
 // Every class saved through the store, as the view saves one: its week as loaded, into its rows.
 void SaveEveryClass(CDatabase& db)
@@ -38,7 +31,7 @@ void SaveEveryClass(CDatabase& db)
 
 } // namespace
 
-TEST(RescuedFramework, NumbersOutOfRangeTakeThePeriodsTheRowsShowAndEveryClassSaves)
+TEST(RescuedFramework, NumbersOutOfRangeOrLostTakeThePeriodsTheRowsShowAndEveryClassSaves)
 {
     struct Case {
         const char* name;
@@ -55,6 +48,9 @@ TEST(RescuedFramework, NumbersOutOfRangeTakeThePeriodsTheRowsShowAndEveryClassSa
                            "UPDATE GridState SET Num = 5 WHERE id = 3", 4, 3, 0, true},
         {"no settings rows", "DELETE FROM GridState", 4, 3, 0, true},
         {"no settings table", "DROP TABLE GridState", 4, 3, 0, true},
+        // The rows made up for the lost ones hold 0: no afternoon of the school's.
+        {"only the first settings row", "DELETE FROM GridState WHERE id > 1", 4, 3, 0, true},
+        {"the first two settings rows", "DELETE FROM GridState WHERE id > 2", 4, 3, 0, true},
         {"text afternoon", "UPDATE GridState SET Num = 'abc' WHERE id = 2", 4, 3, 0, true},
         {"morning 99", "UPDATE GridState SET Num = 99 WHERE id = 1", 4, 3, 0, true},
         {"morning 65540", "UPDATE GridState SET Num = 65540 WHERE id = 1", 4, 3, 0, true},
@@ -68,7 +64,7 @@ TEST(RescuedFramework, NumbersOutOfRangeTakeThePeriodsTheRowsShowAndEveryClassSa
     for (const Case& c : cases) [&] {
         SCOPED_TRACE(c.name);
         Folder f;
-        MakeDemoFile(f.db());
+        ASSERT_TRUE(MakeDemoFile(f.db()));
         const QList<TimetableRow> before = [&] {
             CDatabase db;
             db.Open(f.db());
@@ -93,4 +89,67 @@ TEST(RescuedFramework, NumbersOutOfRangeTakeThePeriodsTheRowsShowAndEveryClassSa
         EXPECT_EQ(report.contains(ShellTexts::RescueRowsNotKept), !c.rowsKept) << report.toStdString();
         SaveEveryClass(db);
     }();
+}
+
+TEST(RescuedFramework, LostGradesAreBuiltBackFromTheClassNamesOfTheRowsAndEveryClassSaves)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> damage;
+        QString note; // in the report
+    };
+    const QString rebuilt = ShellTexts::GradesRebuilt.arg(QStringList{ShellTexts::GradeRebuiltItem.arg(QStringLiteral("初^一")).arg(4),
+                                                                      ShellTexts::GradeRebuiltItem.arg(QStringLiteral("初^二")).arg(4),
+                                                                      ShellTexts::GradeRebuiltItem.arg(QStringLiteral("初^三")).arg(3)}
+                                                              .join(QStringLiteral("、")));
+    const Case cases[] = {
+        {"no grade table", [](const QString& p) { ExecOnFile(p, QStringLiteral("DROP TABLE GradeSet")); }, rebuilt},
+        {"the grade table's page unreadable", [](const QString& p) { DamagePageOf(p, QStringLiteral("GradeSet")); }, rebuilt},
+        {"a first class row lost with its grade table",
+         [](const QString& p) {
+             ExecOnFile(p, QStringLiteral("DROP TABLE GradeSet; UPDATE Wendrix SET Memo = '' WHERE Memo = '初^二.1'"));
+         },
+         rebuilt},
+        {"a class count beyond 99",
+         [](const QString& p) {
+             ExecOnFile(p, QStringLiteral("UPDATE GradeSet SET ClassNum = 30000 WHERE GradeName = '初^二'; DROP TABLE ClassRoom"));
+         },
+         ShellTexts::GradeCountsMended.arg(ShellTexts::GradeCountItem.arg(QStringLiteral("初^二"), QStringLiteral("30000")).arg(4))},
+    };
+    for (const Case& c : cases) [&] {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        ASSERT_TRUE(MakeDemoFile(f.db()));
+        const QStringList names = [&] {
+            CDatabase db;
+            db.Open(f.db());
+            return FrameworkRows::StoredClassNames(db);
+        }();
+        ASSERT_EQ(names.size(), 11);
+        c.damage(f.db());
+        ScriptedPrompts prompts;
+        prompts.answers << true;
+        ASSERT_EQ(DataFileCheck::Run(f.dir.path(), prompts), DataFileCheck::Result::Rescued);
+        EXPECT_TRUE(prompts.shown.last().text.contains(c.note)) << prompts.shown.last().text.toStdString();
+        CDatabase db;
+        db.Open(f.db());
+        EXPECT_EQ(FrameworkRows::StoredClassNames(db), names);
+        SaveEveryClass(db);
+    }();
+}
+
+TEST(RescuedFramework, GradesThatTheRowsDoNotNameEitherAreReportedLost)
+{
+    Folder f;
+    ASSERT_TRUE(MakeDemoFile(f.db()));
+    ExecOnFile(f.db(), QStringLiteral("DROP TABLE GradeSet; UPDATE Wendrix SET Memo = ''"));
+    ScriptedPrompts prompts;
+    prompts.answers << true;
+    ASSERT_EQ(DataFileCheck::Run(f.dir.path(), prompts), DataFileCheck::Result::Rescued);
+    EXPECT_TRUE(prompts.shown.last().text.contains(ShellTexts::GradesLost)) << prompts.shown.last().text.toStdString();
+    CDatabase db;
+    db.Open(f.db());
+    EXPECT_TRUE(FrameworkRows::StoredClassNames(db).isEmpty());
+    // The lessons stay in the rows for the grades set up again.
+    EXPECT_EQ(TimetableRows::Count(db), 77);
 }

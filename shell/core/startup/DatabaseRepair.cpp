@@ -9,6 +9,7 @@
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/DatabaseFiles.h"
 #include "shell/core/startup/RescuedFramework.h"
+#include "shell/core/startup/RescuedGrades.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +84,15 @@ RescueOutcome RescueInto(const QString& damagedPath, const QString& target)
         rescued.Create(temp);
         Schema::Create(rescued);
         outcome.tables = Rescue::CopyReadableRows(damaged, rescued);
-        const RescuedFramework::Mend mend = RescuedFramework::Apply(rescued);
+        std::array<bool, 4> madeUp{};
+        for (const Rescue::TableResult& t : outcome.tables) {
+            if (t.table == QLatin1String("GradeSet"))
+                outcome.gradesNote = RescuedGrades::Apply(rescued, t);
+            if (t.table == QLatin1String("GridState"))
+                for (size_t i = 0; i < madeUp.size(); ++i)
+                    madeUp[i] = t.IsBlank(qint64(i) + 1);
+        }
+        const RescuedFramework::Mend mend = RescuedFramework::Apply(rescued, madeUp);
         outcome.frameworkNote = mend.note;
         for (Rescue::TableResult& t : outcome.tables)
             if (t.table == QLatin1String("Wendrix"))
@@ -103,6 +112,21 @@ RescueOutcome RescueInto(const QString& damagedPath, const QString& target)
     return outcome;
 }
 
+// A damaged file can leave many stretches: the first few name where to look.
+constexpr qsizetype MaxRunsNamed = 8;
+
+QString RowRunsText(const QList<Rescue::RowRun>& runs)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < runs.size() && i < MaxRunsNamed; ++i)
+        parts << (runs[i].first == runs[i].last ? ShellTexts::RescueRowRun.arg(runs[i].first)
+                                                : ShellTexts::RescueRowSpan.arg(runs[i].first).arg(runs[i].last));
+    QString text = parts.join(QStringLiteral("、"));
+    if (runs.size() > MaxRunsNamed)
+        text += ShellTexts::RescueRowRunsMore;
+    return text;
+}
+
 QString RescueReport(const RescueOutcome& outcome, const QString& damagedName)
 {
     QStringList lines;
@@ -111,16 +135,26 @@ QString RescueReport(const RescueOutcome& outcome, const QString& damagedName)
         QString line = t.saved == 0 && t.restLost ? ShellTexts::RescueTableUnreadable.arg(caption, t.table)
                                                   : ShellTexts::RescueTableLine.arg(caption, t.table).arg(t.saved);
         if (t.blanks > 0)
-            line += ShellTexts::RescueTableBlanks.arg(t.blanks);
+            line += ShellTexts::RescueTableBlanks.arg(t.blanks).arg(RowRunsText(t.blankRuns));
+        if (!t.lostBefore.isEmpty()) {
+            QStringList places;
+            for (qsizetype i = 0; i < t.lostBefore.size() && i < MaxRunsNamed; ++i)
+                places << QString::number(t.lostBefore[i]);
+            line += ShellTexts::RescueRowsLostBefore.arg(places.join(QStringLiteral("、"))
+                                                        + (t.lostBefore.size() > MaxRunsNamed ? ShellTexts::RescueRowRunsMore : QString()));
+        }
         if (t.restLost && t.saved > 0)
-            line += ShellTexts::RescueTableRestLost;
+            line += ShellTexts::RescueTableRestLost.arg(t.restFrom);
+        if (t.misnumbered > 0)
+            line += ShellTexts::RescueRowsMisnumbered.arg(t.misnumbered);
         if (t.appended > 0)
             line += ShellTexts::RescueRowsAppended.arg(t.appended);
         lines << line;
     }
     QString text = ShellTexts::RescueDone.arg(lines.join(QLatin1Char('\n')), damagedName);
-    if (!outcome.frameworkNote.isEmpty())
-        text += QLatin1Char('\n') + outcome.frameworkNote;
+    for (const QString& note : {outcome.gradesNote, outcome.frameworkNote})
+        if (!note.isEmpty())
+            text += QLatin1Char('\n') + note;
     return text;
 }
 

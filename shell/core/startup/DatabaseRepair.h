@@ -26,14 +26,17 @@ bool CanRescue(const QString& damagedPath);
 struct RescueOutcome {
     bool ok = false;
     QList<Rescue::TableResult> tables;
+    QString gradesNote;    // from RescuedGrades::Apply
     QString frameworkNote; // from RescuedFramework::Apply
     QString error;
 };
-// Builds a new database from the readable rows of damagedPath, with framework numbers that fit
-// its rows (RescuedFramework), and puts it in place of target only when it passes the file
+// Builds a new database from the readable rows of damagedPath, with grades (RescuedGrades) and
+// framework numbers (RescuedFramework) that fit its rows, and puts it in place of target only when it passes the file
 // checks; target is not touched otherwise.
 RescueOutcome RescueInto(const QString& damagedPath, const QString& target);
-// The user's report of a rescue, naming the rows saved of each table.
+// Rows as the report names them ("第 3～5 行、第 9 行"), the first few runs of them.
+QString RowRunsText(const QList<Rescue::RowRun>& runs);
+// The user's report of a rescue: the rows saved of each table, and every row it could not keep.
 QString RescueReport(const RescueOutcome& outcome, const QString& damagedName);
 
 } // namespace DatabaseRepair

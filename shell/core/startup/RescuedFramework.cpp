@@ -57,14 +57,16 @@ bool holdsLessons(const QList<TimetableRow>& rows)
 
 } // namespace
 
-Mend Apply(CDatabase& db)
+Mend Apply(CDatabase& db, const std::array<bool, 4>& madeUp)
 {
     // The numbers as stored, not as the 16-bit record set reads them: 65540 is no 4.
     const QList<DbRow> stored = db.Query(QStringLiteral("SELECT Num FROM GridState ORDER BY id LIMIT 4"));
     std::array<std::optional<int>, 4> usable;
     QStringList shown;
     for (int i = 0; i < 4; ++i) {
-        const QVariant v = stored.value(i).value(0);
+        // A made-up row's 0 is no number of the school's: like one out of range, it gives way to
+        // what the rows show.
+        const QVariant v = madeUp[size_t(i)] ? QVariant() : stored.value(i).value(0);
         if (v.typeId() == QMetaType::LongLong && v.toLongLong() >= 0 && v.toLongLong() <= Limits[i])
             usable[i] = v.toInt();
         shown << (v.isNull() ? QStringLiteral("无") : v.toString());

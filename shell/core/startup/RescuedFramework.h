@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 class CDatabase;
 
 // The framework numbers and the timetable rows of a rescued database, made to fit each other.
@@ -16,7 +18,8 @@ struct Mend {
 // show (RowUpkeep::PeriodsShownByRows), the usable stored numbers kept where they add up to it,
 // and the rows stay as they are. When the rows show nothing, the numbers take a new layout's
 // starting values and the rows are rebuilt blank for them. A table shorter than the classes
-// need gets empty rows at its end. Throws DbError.
-Mend Apply(CDatabase& db);
+// need gets empty rows at its end. madeUp marks the settings rows 1 to 4 that the rescue could
+// not read and made up: their numbers are not kept. Throws DbError.
+Mend Apply(CDatabase& db, const std::array<bool, 4>& madeUp = {});
 
 } // namespace RescuedFramework
