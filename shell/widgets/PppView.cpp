@@ -272,8 +272,12 @@ void CPppView::showClassSelection()
 {
     if (!m_view)
         return;
-    if (m_view->GetViewMode() != ViewMode::Class)
+    if (m_view->GetViewMode() != ViewMode::Class) {
         m_view->SetViewMode(ViewMode::Class);
+        // A save of the other view's week that failed keeps that week: nothing more is asked.
+        if (m_view->GetViewMode() != ViewMode::Class)
+            return;
+    }
     QTreeWidgetItem* item = m_trees[ClassTab]->currentItem();
     if (!item)
         return;

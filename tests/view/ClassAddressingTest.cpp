@@ -50,8 +50,8 @@ TEST(ClassAddressing, TheOffsetIsThatOfTheClassOnShow)
     Writable(m).recordOffset = 35;              // 初^二.2
     EXPECT_EQ(m.GetClassRecordOffset(), 35);
     EXPECT_EQ(m.GradeIndex(), 1);
-    Writable(m).viewMode = ViewMode::Room;      // outside the class view: the grade's first class
-    EXPECT_EQ(m.GetClassRecordOffset(), 30);
+    Writable(m).viewMode = ViewMode::Room;      // the same class in every view
+    EXPECT_EQ(m.GetClassRecordOffset(), 35);
     Writable(m).recordOffset = 75;              // beyond the last class
     EXPECT_EQ(m.GetClassRecordOffset(), -1);
     EXPECT_EQ(m.GradeIndex(), 0);

@@ -249,6 +249,25 @@ TEST(Saving, AWeekUnderAnotherClassesNameIsNotWritten)
     }
 }
 
+// A school without classes (its grades lost) has no rows to save into, and says so plainly.
+TEST(Saving, WithoutClassesASaveSaysThatThereIsNoClass)
+{
+    ModelFixture f;
+    f.setPeriods(4, 3, 0);
+    f.addBlankRows(7);
+    f.model.LoadFramework();
+    ASSERT_EQ(f.model.State().totalClassCount, 0);
+    for (const ScopeLevel scope : {ScopeLevel::Class, ScopeLevel::Grade}) {
+        Writable(f.model).scopeLevel = scope;
+        WritableCell(f.model, 1, 1) = QStringLiteral("语文_张三");
+        f.model.SetDirty(DirtyState::CellEdited);
+        f.prompts.shown.clear();
+        EXPECT_FALSE(f.model.SaveOrDiscardChanges(true));
+        ASSERT_EQ(f.prompts.shown.size(), 1);
+        EXPECT_EQ(f.prompts.shown[0].text, ViewTexts::SaveFailed + ViewTexts::NoClassToSave);
+    }
+}
+
 TEST(Saving, AskSaveChangesAndDiscard)
 {
     SaveFixture f;

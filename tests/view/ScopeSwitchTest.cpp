@@ -68,6 +68,23 @@ TEST(ScopeSwitch, TreeSelectsTheSchoolAndAGrade)
     EXPECT_EQ(m.State().recordOffset, 55);
 }
 
+// A class whose rows the table lacks does not come; the class still on show is loaded again for
+// class scope, so that no school-scope week stays under its name for a save to write.
+TEST(ScopeSwitch, AClassThatCannotBeLoadedLeavesTheClassOnShowLoadedForItsScope)
+{
+    SchoolA f;
+    CCourseModel& m = f.model;
+    f.db().Execute(QStringLiteral("DELETE FROM Wendrix WHERE id > 60"));
+    m.SelectClassFromTree(QStringLiteral("全校班级"), -1);
+    ASSERT_EQ(m.Cell(1, 3), QString());           // the school's week keeps only unified cells
+    m.SelectClassFromTree(QStringLiteral("高^一"), 2);
+    EXPECT_EQ(m.GetScopeLevel(), ScopeLevel::Class);
+    EXPECT_EQ(m.State().recordOffset, 0);
+    EXPECT_EQ(m.ChoosersClassPlainName(), QStringLiteral("初^一.1"));
+    EXPECT_EQ(m.Cell(1, 3), QStringLiteral("语文_王五"));
+    EXPECT_EQ(f.prompts.shown.last().text, ViewTexts::RowsMissing);
+}
+
 TEST(ScopeSwitch, GradeWithoutDepartmentSelectsTheDashEntry)
 {
     ModelFixture f;

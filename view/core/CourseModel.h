@@ -244,8 +244,7 @@ public:
     int ClassCountOf(int grade) const { return classCounts.value(grade + 1); }
 
     // ================= addressing and names =================
-    // Offset of the class on show (class view) or of its grade's first class; -1 when there is
-    // no class.
+    // Offset of the class on show, in every view; -1 when there is no class.
     int GetClassRecordOffset() const;
     // Offset of "key.n" (n may be a custom name while custom names are shown); -1 for an
     // unknown grade, a class outside the grade or a text without ".".

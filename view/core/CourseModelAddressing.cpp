@@ -20,7 +20,7 @@ int CCourseModel::GetClassRecordOffset() const
     int grade = 0, classNo = 0;
     if (!LocateOrdinal(classCounts, GetShownClassOrdinal(), &grade, &classNo))
         return -1;
-    return RecordOffset(classCounts, grade, viewMode == ViewMode::Class ? classNo : 1, periodsPerDay);
+    return RecordOffset(classCounts, grade, classNo, periodsPerDay);
 }
 
 int CCourseModel::GetRecordOffsetOf(const QString& plainName) const

@@ -219,6 +219,7 @@ void CCourseModel::RenameGrade(int g, const QString& oldKey, const QString& newK
         gradeKeys[g] = newKey;
     if (chooserEntry >= 0 && chooserEntry < gradeChooser.count())
         gradeChooser.entries[chooserEntry] = entryText;
+    deriveChoosers();
     notifyChoosers();
 }
 

@@ -78,8 +78,10 @@ void CCourseModel::SaveClassRows()
         throw DbError(ViewTexts::RowsMissing);
     const int ordinal = GetShownClassOrdinal();
     const QString name = GetClassPlainName(ordinal);
+    if (name.isEmpty())
+        throw DbError(ViewTexts::NoClassToSave);
     // The week goes only into the rows of the class the view names: never over another class.
-    if (name.isEmpty() || ChoosersClassPlainName() != name)
+    if (ChoosersClassPlainName() != name)
         throw DbError(ViewTexts::ShownClassNotSaved.arg(ChoosersClassPlainName(), name));
     if (!ClassRowsFit(m_saveRows, ordinal))
         throw DbError(RowsNotFitting.arg(name));
@@ -125,6 +127,8 @@ void CCourseModel::saveGrade(int grade)
 
 void CCourseModel::SaveGradeRows()
 {
+    if (GradeCount() == 0)
+        throw DbError(ViewTexts::NoClassToSave);
     if (GetCurrentGradeIndex() != GradeIndex())
         throw DbError(ViewTexts::ShownClassNotSaved.arg(CurrentGradeKey(), gradeKeys.value(GradeIndex())));
     saveGrade(GradeIndex());

@@ -69,6 +69,10 @@ bool CCourseModel::showClass(int ordinal)
     int grade = 0, classNo = 0;
     const bool loaded = LocateOrdinal(classCounts, ordinal, &grade, &classNo)
                         && LoadClassTimetable(RecordOffset(classCounts, grade, classNo, periodsPerDay));
+    // The grid must not keep a week of the scope or class it came from under the class still on
+    // show: that class is loaded again for the new scope.
+    if (!loaded)
+        LoadClassTimetable(recordOffset);
     if (checkMode != 1)
         SyncClassTreeSelection();
     return loaded;
@@ -279,7 +283,9 @@ bool CCourseModel::SelectClassByName(const QString& gradeText, const QString& cl
 
 void CCourseModel::SyncClassTreeSelection()
 {
-    if (!leftPane)
+    // Outside the class view a pick in the class tree would switch the view: the class tree
+    // follows when the class view comes back.
+    if (!leftPane || viewMode != ViewMode::Class)
         return;
     int grade = 0, classNo = 0;
     if (!LocateOrdinal(classCounts, GetShownClassOrdinal(), &grade, &classNo))

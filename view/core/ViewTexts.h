@@ -54,6 +54,8 @@ inline const QString RowsMissing = QStringLiteral("课表数据表 Wendrix 的�
 // %1 the class the choosers name, %2 the class whose rows the grid was loaded from.
 inline const QString ShownClassNotSaved = QStringLiteral(
     "界面所示的班级（%1）与表格中课表所属的班级（%2）不一致，未写入任何课表。请在左侧重新选择班级后再修改。");
+inline const QString NoClassToSave = QStringLiteral(
+    "课表框架中没有班级，课表无法保存。请先在【框架设置】中设置年级和各年级的班级数。");
 inline const QString ClassNotFound = QStringLiteral("找不到该班级，未写入任何课表。");
 inline const QString SaveFailed = QStringLiteral("课表保存失败，数据库未作任何更改，当前页面的修改仍保留：\n");
 inline const QString LoadFailed = QStringLiteral("课表读取失败：\n");

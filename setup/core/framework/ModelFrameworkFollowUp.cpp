@@ -42,8 +42,11 @@ void ModelFrameworkFollowUp::reloadAndRedraw(bool layoutChanged)
 {
     if (m_reloads.reloadClassTree)
         m_reloads.reloadClassTree();
-    m_model.LoadClassTimetable(-1);
-    m_model.RefillPlanList();
+    // The teacher view shows its teacher again; a class week is loaded only where one is shown.
+    if (m_model.GetViewMode() != ViewMode::Teacher || !m_model.RefreshTeacherView()) {
+        m_model.LoadClassTimetable(-1);
+        m_model.RefillPlanList();
+    }
     if (m_reloads.redraw)
         m_reloads.redraw(layoutChanged);
 }

@@ -211,6 +211,9 @@ struct ShownFrame {
         f.view()->SetEditMode(true);
         f.frame->RefreshCommandStates();
         f.wiring->Scheduling().SetProgressTiming({0, 0});
+        // A class that cannot be completed fails after two trials as after thirty.
+        if (blocked)
+            f.model().SetMaxAuto(2);
     }
     void chooseInTree(int grade, int cls)
     {
@@ -320,6 +323,24 @@ TEST(ShownClass, EveryWayToAClassShowsAndSavesThatClass)
             ExpectOneClassOnShow(f);
         }
     }
+}
+
+// A reload of the class tree while the teacher view is on show (the framework dialog's OK) leaves
+// the teacher on show, and the class view comes back on the class it showed before.
+TEST(ShownClass, TheFrameworkDialogsOkInTheTeacherViewKeepsTheTeacherAndTheClass)
+{
+    ShownFrame s(false, false, false);
+    DemoFrame& f = s.f;
+    s.chooseInTree(4, 2);
+    ASSERT_EQ(ChoosersName(f), QStringLiteral("高^二.3"));
+    s.chooseTab(CPppView::TeacherTab);
+    ASSERT_EQ(f.model().GetViewMode(), ViewMode::Teacher);
+    s.okOnTheFrameworkDialog();
+    EXPECT_EQ(f.model().GetViewMode(), ViewMode::Teacher);
+    EXPECT_EQ(f.model().State().shownWeek, WeekKind::Teacher);
+    EXPECT_EQ(f.frame->LeftPane()->currentIndex(), int(CPppView::TeacherTab));
+    s.chooseTab(CPppView::ClassTab);
+    EXPECT_EQ(ExpectOneClassOnShow(f), QStringLiteral("高^二.3"));
 }
 
 // The school of the reports: six grades of 24 classes in two departments.
