@@ -342,6 +342,28 @@ TEST(ShownClass, TheFrameworkDialogsOkInTheTeacherViewKeepsTheTeacherAndTheClass
     EXPECT_EQ(ExpectOneClassOnShow(f), QStringLiteral("高^二.3"));
 }
 
+// The three choosers, picked as the user picks them after a run that ended in the other
+// department: each pick shows the class it names, and the save writes that class.
+TEST(ShownClass, ChooserPicksAfterARunInTheOtherDepartment)
+{
+    ShownFrame s(false, false, false);
+    DemoFrame& f = s.f;
+    s.runSchool(0);
+    ASSERT_EQ(ExpectOneClassOnShow(f), QStringLiteral("高^三.3"));
+    const auto pick = [](QComboBox* combo, int index) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    QComboBox* department = f.view()->DepartmentCombo();
+    pick(department, department->findText(QStringLiteral("初")));
+    EXPECT_EQ(ExpectOneClassOnShow(f), QStringLiteral("初^一.1"));
+    pick(f.view()->GradeCombo(), 2);
+    EXPECT_EQ(ExpectOneClassOnShow(f), QStringLiteral("初^三.1"));
+    pick(f.view()->ClassCombo(), 2);
+    EXPECT_EQ(ExpectOneClassOnShow(f), QStringLiteral("初^三.3"));
+    ExpectAnEditSavesTheClassOnShowOnly(f, QStringLiteral("初^三.3"));
+}
+
 // The school of the reports: six grades of 24 classes in two departments.
 TEST(ShownClass, OnAHundredAndFortyFourClasses)
 {
