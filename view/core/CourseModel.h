@@ -266,6 +266,9 @@ public:
     // show, so this is GradeIndex() whenever a class is shown.
     int GetCurrentGradeIndex() const;
     QString CurrentGradeKey() const;
+    // The grade key a grade chooser entry stands for under a department chooser entry ("-" and
+    // an empty entry: the keys without department).
+    QString GradeKeyOfEntry(const QString& department, const QString& entry) const;
     // The plain name of the class the choosers name ("key.n"), empty when they name none.
     QString ChoosersClassPlainName() const;
     // The class chooser's entries for a grade: its custom names while they are shown, else 1..n.
@@ -410,8 +413,6 @@ private:
     void saveGrade(int grade);
     // The choosers as the class on show and the scope name them.
     void deriveChoosers();
-    // The grade key a grade chooser entry stands for under the department chooser's entry.
-    QString gradeKeyOfEntry(const QString& entry) const;
     // Loads class ordinal at the current scope and lets the tree follow; FALSE when nothing loaded.
     bool showClass(int ordinal);
     void enterGradeScope(int grade);

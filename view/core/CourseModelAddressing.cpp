@@ -99,9 +99,9 @@ int CCourseModel::FindGradeIndex(const QString& key) const
     return -1;
 }
 
-QString CCourseModel::gradeKeyOfEntry(const QString& entry) const
+QString CCourseModel::GradeKeyOfEntry(const QString& department, const QString& entry) const
 {
-    QString dept = departmentChooser.text();
+    QString dept = department;
     // At school scope the grade chooser still lists the grades of the class on show.
     if (dept == ViewTexts::WholeSchoolEntry)
         dept = DepartmentOf(gradeKeys.value(GradeIndex()));
@@ -112,7 +112,7 @@ QString CCourseModel::gradeKeyOfEntry(const QString& entry) const
 
 QString CCourseModel::CurrentGradeKey() const
 {
-    return gradeKeyOfEntry(gradeChooser.text());
+    return GradeKeyOfEntry(departmentChooser.text(), gradeChooser.text());
 }
 
 int CCourseModel::GetCurrentGradeIndex() const

@@ -165,10 +165,8 @@ void CCourseModel::OnSelChangeDepartmentCombo(int index)
         EnterSchoolScope();
         return;
     }
-    const QStringList grades = GradeChooserEntries(gradeKeys, entry == ViewTexts::NoDepartmentEntry ? QString() : entry);
-    const QString first = grades.value(0);
-    const int g = FindGradeIndex(entry.isEmpty() || entry == ViewTexts::NoDepartmentEntry
-                                     ? first : GradeKey(entry, first).ToString());
+    const QString first = GradeChooserEntries(gradeKeys, entry == ViewTexts::NoDepartmentEntry ? QString() : entry).value(0);
+    const int g = FindGradeIndex(GradeKeyOfEntry(entry, first));
     if (g < 0) {
         notifyChoosers();
         return;
@@ -186,7 +184,7 @@ void CCourseModel::OnSelChangeGradeCombo(int index)
         notifyChoosers();
         return;
     }
-    const int g = FindGradeIndex(gradeKeyOfEntry(gradeChooser.entries.value(index)));
+    const int g = FindGradeIndex(GradeKeyOfEntry(departmentChooser.text(), gradeChooser.entries.value(index)));
     if (g < 0) {
         notifyChoosers();
         return;
@@ -273,8 +271,6 @@ void CCourseModel::SelectClassFromTree(const QString& gradeText, int classPositi
 
 bool CCourseModel::SelectClassByName(const QString& gradeText, const QString& classText)
 {
-    if (treeSyncGuard)
-        return false;
     ClassTarget t;
     t.text = classText;
     t.byName = true;

@@ -481,7 +481,6 @@ void CCourseView::EnterEditMode()
     }
     if (m_model.GetViewMode() != ViewMode::Class)
         return;
-    m_model.SplitGradeAssignment(m_model.GradeIndex());
     if (m_model.GetScopeLevel() == ScopeLevel::Class)
         m_model.OnSelChangeClassCombo(m_model.State().classChooser.current);
 }

@@ -25,9 +25,9 @@ void ModelFrameworkFollowUp::AfterFramework(const FrameworkResults& results, int
     if (results.gradeSubjectsChanged || results.gradesChanged) {
         if (preTerm == 1) {
             m_prompts.Message(WeeksTexts::ClassesOrSubjectsChanged, WeeksTexts::FollowUpCaption);
+            // The reload below splits the new assignments for the class on show.
             if (m_reloads.runTeacherWizard)
                 m_reloads.runTeacherWizard();
-            m_model.SplitGradeAssignment(m_model.GradeIndex());
         }
     } else if (results.periodLayout == 0 && !results.rowsRebuilt) {
         if (m_reloads.reloadClassTree)

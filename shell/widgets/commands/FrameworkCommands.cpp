@@ -67,11 +67,9 @@ int CFrameworkCommands::runTeacherWizard(bool editable, int preTermMode, bool st
     if (code > 0) {
         // What the wizard saved is part of this run: the close asks whether to keep it.
         model.SetChangedInRun(true);
-        if (view->LoadClassTree()) {
-            model.SplitGradeAssignment(model.GetCurrentGradeIndex());
-            if (model.GetViewMode() == ViewMode::Class)
-                model.OnSelChangeClassCombo(model.State().classChooser.current);
-        }
+        // The tree reload splits the grade's assignments again for the class on show.
+        if (view->LoadClassTree() && model.GetViewMode() == ViewMode::Class)
+            model.OnSelChangeClassCombo(model.State().classChooser.current);
     }
     return code;
 }
