@@ -3,8 +3,6 @@
 // each time the user selects a line. Prints the median of many paintings in milliseconds.
 // Usage: plan_line_hints_bench [runs]   (default 50)
 
-// The fixture's demonstration-school loader is not used here; it needs a script path all the same.
-#define KB_DEMO_SCRIPT ""
 #include "tests/support/ModelFixture.h"
 #include "tests/support/PlantedSchool.h"
 

@@ -4,6 +4,7 @@
 #include "platform/core/Database.h"
 #include "platform/core/TextFile.h"
 #include "school/store/Schema.h"
+#include "tests/support/TestPaths.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -27,7 +28,7 @@ struct TempDatabase {
 inline bool LoadDemoSchool(CDatabase& db)
 {
     QString script;
-    if (!TextFile::Read(QStringLiteral(KB_DEMO_SCRIPT), &script))
+    if (!TextFile::Read(QString::fromUtf8(TestPaths::DemoScript()), &script))
         return false;
     DbTransaction tx(db);
     db.ExecuteScript(script);

@@ -10,6 +10,7 @@
 #include "school/store/TimetableRows.h"
 #include "shell/core/CourseApp.h"
 #include "shell/core/ShellTexts.h"
+#include "tests/support/TestPaths.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/widgets/InputDlg.h"
 #include "shell/widgets/MainFrame.h"
@@ -218,7 +219,7 @@ TEST(OutputCommands, DemoSchoolGoldenFiles)
 {
     OutputFrame f;
     CCourseModel& model = f.view()->Model();
-    const QString folder = QStringLiteral(KB_FIXTURES "/output");
+    const QString folder = QString::fromUtf8(TestPaths::Fixtures()) + QStringLiteral("/output");
     const bool write = qEnvironmentVariableIsSet("KB_WRITE_GOLDEN");
     const int last = model.State().totalClassCount;
     for (const int ordinal : {1, last}) {
