@@ -4,6 +4,7 @@
 #include "school/store/Week.h"
 
 #include <QHash>
+#include <QMap>
 
 #include <algorithm>
 
@@ -44,13 +45,12 @@ QStringList PlainClassNames(const QStringList& gradeKeys, const QList<int>& clas
 }
 
 namespace {
-bool HoldsLessons(const QList<TimetableRow>& rows, int first, int count)
+int Lessons(const TimetableRow& row)
 {
-    for (int i = first; i < first + count && i < rows.size(); ++i)
-        for (const QString& d : rows[i].day)
-            if (!d.isEmpty())
-                return true;
-    return false;
+    int n = 0;
+    for (const QString& d : row.day)
+        n += d.isEmpty() ? 0 : 1;
+    return n;
 }
 
 // Where the old classes' rows are: by the old framework (ordinal o from o * a, a rows), or, when
@@ -85,40 +85,120 @@ QList<OldClass> OldClasses(const QList<TimetableRow>& rows, const QStringList& o
             classes.append({QString(), o * a, a});
     return classes;
 }
+
+// The name an old class is looked for under: its grade key may have been renamed.
+QString RenamedClass(const QString& name, const QHash<QString, QString>& renamedKeys)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || renamedKeys.isEmpty())
+        return name;
+    const auto key = renamedKeys.constFind(name.left(dot));
+    return key == renamedKeys.constEnd() ? name : *key + name.mid(dot);
+}
+
+// The half (0..2) of old period i and its number there; half -1 past the old day.
+std::pair<int, int> HalfOf(int i, const DayLayout& day)
+{
+    int start = 0;
+    for (int h = 0; h < 3; ++h) {
+        if (i < start + day.halves[size_t(h)])
+            return {h, i - start + 1};
+        start += day.halves[size_t(h)];
+    }
+    return {-1, i + 1};
+}
 } // namespace
 
-RelayoutPlan PlanRelayout(const QList<TimetableRow>& oldRows, const QStringList& oldNames, int oldPeriods,
-                          int oldClassCount, const QStringList& newNames, int newPeriods)
+int RelaidPeriod(int i, const DayLayout& from, const DayLayout& to)
+{
+    const auto [half, number] = HalfOf(i, from);
+    if (half < 0 || number > to.halves[size_t(half)])
+        return -1;
+    int start = 0;
+    for (int h = 0; h < half; ++h)
+        start += to.halves[size_t(h)];
+    return start + number - 1;
+}
+
+int RelayoutLoss::Total() const
+{
+    int total = 0;
+    for (const Class& c : classes)
+        total += c.lessons;
+    for (const Period& p : periods)
+        total += p.lessons;
+    for (const Day& d : days)
+        total += d.lessons;
+    return total;
+}
+
+RelayoutPlan PlanRelayout(const QList<TimetableRow>& oldRows, const QStringList& oldNames, const DayLayout& oldDay,
+                          int oldClassCount, const QStringList& newNames, const DayLayout& newDay,
+                          const QHash<QString, QString>& renamedKeys)
 {
     RelayoutPlan plan;
-    const int P = qMax(0, newPeriods);
+    const int P = qMax(0, newDay.Periods());
+    const int a = qMax(0, oldDay.Periods());
     const int needed = P * int(newNames.size());
     plan.rows.resize(oldRows.size() < needed ? needed + 1 : oldRows.size());
 
-    const QList<OldClass> old = OldClasses(oldRows, oldNames, qMax(0, oldPeriods), oldClassCount);
+    const QList<OldClass> old = OldClasses(oldRows, oldNames, a, oldClassCount);
     QHash<QString, int> oldOrdinal;
-    for (int o = 0; o < old.size(); ++o)
-        if (!old[o].name.isEmpty() && !oldOrdinal.contains(old[o].name))
-            oldOrdinal.insert(old[o].name, o);
+    for (int o = 0; o < old.size(); ++o) {
+        const QString name = RenamedClass(old[o].name, renamedKeys);
+        if (!name.isEmpty() && !oldOrdinal.contains(name))
+            oldOrdinal.insert(name, o);
+    }
 
+    // Lessons that lose their period, by old period; lessons that lose their day, by day.
+    QMap<int, int> lostPeriods;
+    QMap<int, int> lostDays;
     QList<bool> taken(old.size(), false);
     for (int f = 0; f < newNames.size(); ++f) {
         const int base = f * P;
-        plan.rows[base].memo = newNames[f];
         const auto found = oldOrdinal.constFind(newNames[f]);
-        if (found == oldOrdinal.constEnd())
-            continue;
-        const OldClass& from = old[*found];
-        taken[*found] = true;
-        for (int i = 0; i < qMin(P, from.count) && from.first + i < oldRows.size(); ++i)
-            plan.rows[base + i] = oldRows[from.first + i];
-        plan.rows[base].memo = newNames[f];
+        if (found != oldOrdinal.constEnd()) {
+            const OldClass& from = old[*found];
+            taken[*found] = true;
+            // Rows found by their memos at another spacing than the old day's keep their order.
+            const bool halves = from.count == a;
+            for (int i = 0; i < from.count && from.first + i < oldRows.size(); ++i) {
+                const TimetableRow& row = oldRows[from.first + i];
+                const int to = halves ? RelaidPeriod(i, oldDay, newDay) : (i < P ? i : -1);
+                if (to < 0) {
+                    if (const int n = Lessons(row))
+                        lostPeriods[i] += n;
+                    continue;
+                }
+                TimetableRow& target = plan.rows[base + to];
+                target.day = row.day;
+                // Days the week no longer has are given up; those it did not show stay as they were.
+                for (int d = newDay.days; d < oldDay.days && d < 7; ++d) {
+                    if (target.day[size_t(d)].isEmpty())
+                        continue;
+                    ++lostDays[d + 1];
+                    target.day[size_t(d)].clear();
+                }
+            }
+        }
+        if (P > 0)
+            plan.rows[base].memo = newNames[f];
     }
     for (int o = 0; o < old.size(); ++o) {
-        if (taken[o] || !HoldsLessons(oldRows, old[o].first, old[o].count))
+        if (taken[o])
             continue;
-        plan.lostClasses << (old[o].name.isEmpty() ? QString::number(o + 1) : old[o].name);
+        int n = 0;
+        for (int i = old[o].first; i < old[o].first + old[o].count && i < oldRows.size(); ++i)
+            n += Lessons(oldRows[i]);
+        if (n > 0)
+            plan.lost.classes.append({old[o].name.isEmpty() ? QString::number(o + 1) : old[o].name, n});
     }
+    for (auto it = lostPeriods.cbegin(); it != lostPeriods.cend(); ++it) {
+        const auto [half, number] = HalfOf(it.key(), oldDay);
+        plan.lost.periods.append({half, number, it.value()});
+    }
+    for (auto it = lostDays.cbegin(); it != lostDays.cend(); ++it)
+        plan.lost.days.append({it.key(), it.value()});
     return plan;
 }
 

@@ -2,9 +2,12 @@
 
 #include "school/store/TimetableRows.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 class CDatabase;
 
@@ -25,15 +28,53 @@ TimetableRow ClearedRow(const TimetableRow& row, ClearContent c, int weekendMode
 // ([0] grade count, [g+1] classes of grade g); index 0 is the first class.
 QStringList PlainClassNames(const QStringList& gradeKeys, const QList<int>& classCounts);
 
+// A day as the rows are laid out for it: the periods of each half (morning, afternoon, evening)
+// and the days of the week.
+struct DayLayout {
+    std::array<int, 3> halves{};
+    int days = 5;
+    int Periods() const { return halves[0] + halves[1] + halves[2]; }
+    bool operator==(const DayLayout&) const = default;
+};
+
+// Where old period i (0-based) of a day laid out as from stands under to: in the same half with
+// the same number within it; -1 when its half has fewer periods now (or i is past the old day).
+int RelaidPeriod(int i, const DayLayout& from, const DayLayout& to);
+
+// The placed lessons (non-empty day fields) that a re-layout has no place for, and where they
+// stood.
+struct RelayoutLoss {
+    struct Class {
+        QString name;     // the old class (its ordinal when the rows did not name it)
+        int lessons = 0;
+    };
+    struct Period {
+        int half = 0;     // 0 morning, 1 afternoon, 2 evening; -1 past the old day
+        int number = 0;   // within the half (within the day for -1), from 1
+        int lessons = 0;
+    };
+    struct Day {
+        int day = 0;      // 6 Saturday, 7 Sunday
+        int lessons = 0;
+    };
+    QList<Class> classes;   // old classes that no new class takes
+    QList<Period> periods;  // periods their halves lost, in the order of the old day
+    QList<Day> days;        // days the week lost
+    int Total() const;
+};
+
 // The rows of a re-layout: every class of the new framework takes the rows of the old class of
-// the same plain name, cut or padded to the new periods a day; a class without one stays blank.
+// the same plain name, each period in its half with its number there (added periods blank, the
+// periods a half lost dropped), the days the week lost emptied; a class without one stays blank.
 struct RelayoutPlan {
     QList<TimetableRow> rows;   // the whole table in its new form
-    QStringList lostClasses;    // old classes holding lessons that no new class takes
+    RelayoutLoss lost;
 };
-// oldNames empty: the old classes are named by the memo of their first rows.
-RelayoutPlan PlanRelayout(const QList<TimetableRow>& oldRows, const QStringList& oldNames, int oldPeriods,
-                          int oldClassCount, const QStringList& newNames, int newPeriods);
+// oldNames empty: the old classes are named by the memo of their first rows. renamedKeys maps an
+// old grade key to the new key its classes are found under.
+RelayoutPlan PlanRelayout(const QList<TimetableRow>& oldRows, const QStringList& oldNames, const DayLayout& oldDay,
+                          int oldClassCount, const QStringList& newNames, const DayLayout& newDay,
+                          const QHash<QString, QString>& renamedKeys = {});
 
 // The periods a day for which the rows are laid out, as the rows themselves show it: the one
 // number under which every memo naming a class stands at that class's first row, with some

@@ -60,24 +60,116 @@ QString MondayOf(const RowUpkeep::RelayoutPlan& plan, int position)
     return plan.rows.value(position).day[0];
 }
 
+RowUpkeep::DayLayout Day(int morning, int afternoon, int evening, int days = 5)
+{
+    return {{morning, afternoon, evening}, days};
+}
+
 TEST(RowUpkeep, RelayoutKeepsEveryClassUnderNewPeriodsAndBack)
 {
     const QStringList names = Names({"初^一.1", "初^一.2", "初^二.1"});
-    // Seven periods to six: period 7 is dropped, the classes start six rows apart.
-    const auto six = RowUpkeep::PlanRelayout(ClassRows(names, 7), names, 7, 3, names, 6);
+    // Seven periods to six: afternoon period 3 is dropped, the classes start six rows apart.
+    const auto six = RowUpkeep::PlanRelayout(ClassRows(names, 7), names, Day(4, 3, 0), 3, names, Day(4, 2, 0));
     EXPECT_EQ(six.rows.size(), 21);   // the table does not shrink
     EXPECT_EQ(MondayOf(six, 6), QStringLiteral("初^一.2:1"));
     EXPECT_EQ(six.rows[6].memo, QStringLiteral("初^一.2"));
     EXPECT_EQ(MondayOf(six, 17), QStringLiteral("初^二.1:6"));
-    EXPECT_TRUE(six.lostClasses.isEmpty());
+    EXPECT_TRUE(six.lost.classes.isEmpty());
+    ASSERT_EQ(six.lost.periods.size(), 1);
+    EXPECT_EQ(six.lost.periods[0].half, 1);
+    EXPECT_EQ(six.lost.periods[0].number, 3);
+    EXPECT_EQ(six.lost.periods[0].lessons, 3);
+    EXPECT_EQ(six.lost.Total(), 3);
 
-    // And back to seven: period 7 is blank, the table grows to 3 * 7 + 1.
-    const auto seven = RowUpkeep::PlanRelayout(six.rows.mid(0, 18), names, 6, 3, names, 7);
+    // And back to seven: afternoon period 3 is blank, the table grows to 3 * 7 + 1.
+    const auto seven = RowUpkeep::PlanRelayout(six.rows.mid(0, 18), names, Day(4, 2, 0), 3, names, Day(4, 3, 0));
     EXPECT_EQ(seven.rows.size(), 22);
     EXPECT_EQ(MondayOf(seven, 7), QStringLiteral("初^一.2:1"));
     EXPECT_EQ(MondayOf(seven, 13), QString());
     EXPECT_EQ(MondayOf(seven, 19), QStringLiteral("初^二.1:6"));
     EXPECT_EQ(MondayOf(seven, 20), QString());
+    EXPECT_EQ(seven.lost.Total(), 0);
+}
+
+// Each period keeps its half of the day and its number there, whichever half gains or loses.
+TEST(RowUpkeep, RelayoutKeepsEveryPeriodInItsHalf)
+{
+    struct Case {
+        const char* what;
+        RowUpkeep::DayLayout from, to;
+        QStringList periods;   // the old period (its Monday text) at each new period
+        QList<std::pair<int, int>> lost;   // half and number of the periods given up
+    };
+    const QStringList cls{QStringLiteral("初^一.1")};
+    const Case cases[] = {
+        {"morning 4 to 5", Day(4, 3, 0), Day(5, 3, 0), Names({"1", "2", "3", "4", "", "5", "6", "7"}), {}},
+        {"afternoon one fewer", Day(4, 3, 0), Day(4, 2, 0), Names({"1", "2", "3", "4", "5", "6"}), {{1, 3}}},
+        {"evening added", Day(4, 3, 0), Day(4, 3, 1), Names({"1", "2", "3", "4", "5", "6", "7", ""}), {}},
+        {"same total, morning to evening", Day(4, 3, 0), Day(3, 3, 1), Names({"1", "2", "3", "5", "6", "7", ""}), {{0, 4}}},
+        {"morning 5 to 4, evening 2 to 1", Day(5, 2, 2), Day(4, 2, 1), Names({"1", "2", "3", "4", "6", "7", "8"}), {{0, 5}, {2, 2}}},
+        {"no afternoon any more", Day(4, 2, 1), Day(4, 0, 2), Names({"1", "2", "3", "4", "7", ""}), {{1, 1}, {1, 2}}},
+    };
+    for (const Case& c : cases) {
+        QList<TimetableRow> rows;
+        for (int p = 1; p <= c.from.Periods(); ++p) {
+            TimetableRow r;
+            r.day[0] = QString::number(p);
+            // A daily change's memo is part of its cell and moves with it.
+            r.day[1] = QStringLiteral("数学_李^260301)语文_王;%1").arg(p);
+            rows << r;
+        }
+        rows[0].memo = cls[0];
+        const auto plan = RowUpkeep::PlanRelayout(rows, cls, c.from, 1, cls, c.to);
+        QStringList mondays;
+        for (int p = 0; p < c.to.Periods(); ++p) {
+            mondays << plan.rows[p].day[0];
+            if (!plan.rows[p].day[0].isEmpty()) {
+                EXPECT_EQ(plan.rows[p].day[1], QStringLiteral("数学_李^260301)语文_王;") + plan.rows[p].day[0]) << c.what;
+            }
+        }
+        EXPECT_EQ(mondays, c.periods) << c.what;
+        QList<std::pair<int, int>> lost;
+        for (const auto& p : plan.lost.periods) {
+            lost.append({p.half, p.number});
+            EXPECT_EQ(p.lessons, 2) << c.what;
+        }
+        EXPECT_EQ(lost, c.lost) << c.what;
+        EXPECT_EQ(plan.lost.Total(), 2 * int(c.lost.size())) << c.what;
+        EXPECT_EQ(plan.rows[0].memo, cls[0]) << c.what;
+    }
+}
+
+// A week that loses days gives up what stood on them; nothing stays hidden there. Days the old
+// week did not show are not touched.
+TEST(RowUpkeep, RelayoutEmptiesTheDaysTheWeekLost)
+{
+    const QStringList names = Names({"初^一.1", "初^一.2"});
+    QList<TimetableRow> rows = ClassRows(names, 2);
+    rows[0].day[5] = QStringLiteral("语文_王");
+    rows[3].day[5] = QStringLiteral("(校)班会_");
+    rows[1].day[6] = QStringLiteral("数学_李");
+    struct Case {
+        const char* what;
+        int fromDays, toDays;
+        QList<std::pair<int, int>> lost;   // day and lessons
+        QString sunday;                    // what row 1 keeps on Sunday
+    };
+    const Case cases[] = {
+        {"6 to 5", 6, 5, {{6, 2}}, QStringLiteral("数学_李")},
+        {"7 to 5", 7, 5, {{6, 2}, {7, 1}}, QString()},
+        {"7 to 6", 7, 6, {{7, 1}}, QString()},
+        {"5 to 6", 5, 6, {}, QStringLiteral("数学_李")},
+    };
+    for (const Case& c : cases) {
+        const auto plan = RowUpkeep::PlanRelayout(rows, names, Day(2, 0, 0, c.fromDays), 2, names, Day(2, 0, 0, c.toDays));
+        QList<std::pair<int, int>> lost;
+        for (const auto& d : plan.lost.days)
+            lost.append({d.day, d.lessons});
+        EXPECT_EQ(lost, c.lost) << c.what;
+        EXPECT_EQ(plan.rows[0].day[5], c.toDays >= 6 ? QStringLiteral("语文_王") : QString()) << c.what;
+        EXPECT_EQ(plan.rows[1].day[6], c.sunday) << c.what;
+        EXPECT_EQ(plan.rows[3].day[0], QStringLiteral("初^一.2:2")) << c.what;
+    }
 }
 
 TEST(RowUpkeep, RelayoutFindsClassesByTheOldFrameworkNotByStaleMemos)
@@ -85,22 +177,33 @@ TEST(RowUpkeep, RelayoutFindsClassesByTheOldFrameworkNotByStaleMemos)
     const QStringList before = Names({"初^一.1", "初^二.1", "初^二.2"});
     // A class added to the first grade; the stored memos are blank.
     const QStringList after = Names({"初^一.1", "初^一.2", "初^二.1", "初^二.2"});
-    const auto added = RowUpkeep::PlanRelayout(ClassRows(before, 2, false), before, 2, 3, after, 2);
+    const auto added = RowUpkeep::PlanRelayout(ClassRows(before, 2, false), before, Day(2, 0, 0), 3, after, Day(2, 0, 0));
     EXPECT_EQ(MondayOf(added, 0), QStringLiteral("初^一.1:1"));
     EXPECT_EQ(MondayOf(added, 2), QString());
     EXPECT_EQ(added.rows[2].memo, QStringLiteral("初^一.2"));   // the new class is named
     EXPECT_EQ(MondayOf(added, 4), QStringLiteral("初^二.1:1"));
     EXPECT_EQ(MondayOf(added, 7), QStringLiteral("初^二.2:2"));
 
-    // A grade renamed: its classes have no new home and are listed; the others keep theirs.
+    // A grade gone: its classes have no new home and are counted; the others keep theirs.
     const QStringList renamed = Names({"初^一.1", "初^贰.1", "初^贰.2"});
-    const auto plan = RowUpkeep::PlanRelayout(ClassRows(before, 2), before, 2, 3, renamed, 2);
+    const auto plan = RowUpkeep::PlanRelayout(ClassRows(before, 2), before, Day(2, 0, 0), 3, renamed, Day(2, 0, 0));
     EXPECT_EQ(MondayOf(plan, 0), QStringLiteral("初^一.1:1"));
     EXPECT_EQ(MondayOf(plan, 2), QString());
-    EXPECT_EQ(plan.lostClasses, Names({"初^二.1", "初^二.2"}));
+    ASSERT_EQ(plan.lost.classes.size(), 2);
+    EXPECT_EQ(plan.lost.classes[0].name, QStringLiteral("初^二.1"));
+    EXPECT_EQ(plan.lost.classes[1].lessons, 2);
+    EXPECT_EQ(plan.lost.Total(), 4);
+
+    // The same grade under its new key keeps its weeks.
+    const auto kept = RowUpkeep::PlanRelayout(ClassRows(before, 2), before, Day(2, 0, 0), 3, renamed, Day(2, 0, 0),
+                                              {{QStringLiteral("初^二"), QStringLiteral("初^贰")}});
+    EXPECT_EQ(MondayOf(kept, 2), QStringLiteral("初^二.1:1"));
+    EXPECT_EQ(kept.rows[2].memo, QStringLiteral("初^贰.1"));
+    EXPECT_EQ(MondayOf(kept, 5), QStringLiteral("初^二.2:2"));
+    EXPECT_EQ(kept.lost.Total(), 0);
 
     // Without the old framework the memos name the old classes.
-    const auto byMemo = RowUpkeep::PlanRelayout(ClassRows(before, 2), {}, 2, 3, after, 2);
+    const auto byMemo = RowUpkeep::PlanRelayout(ClassRows(before, 2), {}, Day(2, 0, 0), 3, after, Day(2, 0, 0));
     EXPECT_EQ(MondayOf(byMemo, 7), QStringLiteral("初^二.2:2"));
 }
 

@@ -47,8 +47,7 @@ struct FollowUpSchool : ModelFixture {
         GradeSubjectsModel gradeSubjects;
         gradeSubjects.Load(db(), 35);
         EXPECT_TRUE(subjects.CountUp(0, prompts));
-        if (preTerm == 0)
-            prompts.answers = {true};   // fewer periods in daily management: continue
+        prompts.answers = {true};   // the lessons of afternoon period 3 go: continue
         ModelFrameworkHost frameworkHost(model, window);
         return FrameworkSaveOrder::Run(subjects, {4, 2, 0, 0}, gradeSubjects, frameworkHost, db(), prompts);
     }
@@ -58,6 +57,13 @@ struct FollowUpSchool : ModelFixture {
         for (const TimetableRow& r : TimetableRows::ReadAll(db()))
             out << r.day[0];
         return out;
+    }
+    // The question that names the three lessons of afternoon period 3.
+    static QString lossQuestion()
+    {
+        return FrameworkTexts::LostLessonsHead + QLatin1Char('\n')
+            + FrameworkTexts::LostPeriod.arg(FrameworkTexts::Afternoon).arg(3).arg(3) + QLatin1Char('\n')
+            + FrameworkTexts::LostLessonsTail.arg(3);
     }
     QStringList shown()
     {
@@ -95,7 +101,7 @@ TEST(ModelFrameworkFollowUp, DailyManagementKeepsEveryClassLessonsUnderTheNewFra
     EXPECT_EQ(m[23], QStringLiteral("初^二.1:6"));
     EXPECT_TRUE(s.model.ChangedInRun());
     EXPECT_EQ(s.calls, (QStringList{QStringLiteral("tree"), QStringLiteral("layout")}));
-    EXPECT_EQ(s.shown(), QStringList{FrameworkTexts::FewerPeriods});
+    EXPECT_EQ(s.shown(), QStringList{s.lossQuestion()});
 }
 
 // The numbers, the grades and the rows are one change of the store: a failure in the rows
@@ -122,23 +128,25 @@ TEST(ModelFrameworkFollowUp, AFailedRelayoutLeavesTheFrameworkAndTheRowsAsTheyWe
     EXPECT_EQ(s.shown().last(), FrameworkTexts::SaveFailed + QStringLiteral("磁盘已满"));
 }
 
-// Before the term the message comes before the save, and the blank table is written with it.
-TEST(ModelFrameworkFollowUp, PreTermSchedulingBuildsABlankTableWithTheFramework)
+// Before the term the classes keep their weeks as well, and the question comes before the save.
+TEST(ModelFrameworkFollowUp, PreTermSchedulingKeepsTheWeeksUnderTheNewFramework)
 {
     FollowUpSchool s;
     s.preTerm = 1;
     ASSERT_TRUE(s.followUp.BeforeFramework());
     const FrameworkSaveOrder::Outcome out = s.changeFramework();
     ASSERT_TRUE(out.close);
-    EXPECT_EQ(s.shown(), QStringList{WeeksTexts::RowsOrClassesChanged});
+    EXPECT_EQ(s.shown(), QStringList{s.lossQuestion()});
     const QStringList m = s.mondays();
     EXPECT_EQ(m.size(), 4 * 6 + 1);
-    EXPECT_EQ(m.join(QString()), QString());
+    EXPECT_EQ(m[0], QStringLiteral("初^一.1:1"));
+    EXPECT_EQ(m[12], QString());
     EXPECT_EQ(s.memo(18), QStringLiteral("初^二.1"));
+    EXPECT_EQ(m[23], QStringLiteral("初^二.1:6"));
     EXPECT_TRUE(s.model.ChangedInRun());
 
     s.followUp.AfterFramework(out.results, 7, 3);
-    EXPECT_EQ(s.shown(), (QStringList{WeeksTexts::RowsOrClassesChanged, WeeksTexts::ClassesOrSubjectsChanged}));
+    EXPECT_EQ(s.shown(), (QStringList{s.lossQuestion(), WeeksTexts::ClassesOrSubjectsChanged}));
     EXPECT_EQ(s.calls.first(), QStringLiteral("wizard"));
 }
 

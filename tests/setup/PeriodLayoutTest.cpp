@@ -12,28 +12,24 @@ TEST(PeriodLayout, ChangeResultsAndVetoes)
     struct Case {
         const char* what;
         PeriodValues old, now;
-        bool daily;
-        QList<bool> answers;
         bool accepted;
         int result;
         QString shown;
     };
+    // Fewer periods ask nothing here: the dialog's OK asks about the lessons they hold.
     const QList<Case> cases = {
-        {"unchanged", {4, 3, 0, 1}, {4, 3, 0, 1}, true, {}, true, 0, {}},
-        {"weekend only", {4, 3, 0, 0}, {4, 3, 0, 1}, true, {}, true, 1, {}},
-        {"same total", {4, 3, 0, 0}, {4, 2, 1, 0}, true, {}, true, 1, {}},
-        {"more periods", {4, 3, 0, 0}, {4, 3, 1, 0}, true, {}, true, 2, {}},
-        {"fewer, daily, No", {4, 3, 0, 0}, {4, 2, 0, 0}, true, {false}, false, 0, FrameworkTexts::FewerPeriods},
-        {"fewer, daily, Yes", {4, 3, 0, 0}, {4, 2, 0, 0}, true, {true}, true, 2, FrameworkTexts::FewerPeriods},
-        {"fewer, pre-term", {4, 3, 0, 0}, {4, 2, 0, 0}, false, {}, true, 2, {}},
-        {"15 a day", {4, 3, 0, 0}, {8, 6, 1, 0}, false, {}, false, 0, FrameworkTexts::TooManyPeriods},
-        {"14 a day", {4, 3, 0, 0}, {8, 6, 0, 0}, false, {}, true, 2, {}},
-        {"none", {4, 3, 0, 0}, {0, 0, 0, 0}, false, {}, false, 0, FrameworkTexts::NoPeriods},
+        {"unchanged", {4, 3, 0, 1}, {4, 3, 0, 1}, true, 0, {}},
+        {"weekend only", {4, 3, 0, 0}, {4, 3, 0, 1}, true, 1, {}},
+        {"same total", {4, 3, 0, 0}, {4, 2, 1, 0}, true, 1, {}},
+        {"more periods", {4, 3, 0, 0}, {4, 3, 1, 0}, true, 2, {}},
+        {"fewer periods", {4, 3, 0, 0}, {4, 2, 0, 0}, true, 2, {}},
+        {"15 a day", {4, 3, 0, 0}, {8, 6, 1, 0}, false, 0, FrameworkTexts::TooManyPeriods},
+        {"14 a day", {4, 3, 0, 0}, {8, 6, 0, 0}, true, 2, {}},
+        {"none", {4, 3, 0, 0}, {0, 0, 0, 0}, false, 0, FrameworkTexts::NoPeriods},
     };
     for (const Case& c : cases) {
         ScriptedPrompts prompts;
-        prompts.answers = c.answers;
-        const PeriodLayout::Outcome out = PeriodLayout::Apply(c.old, c.now, c.daily, prompts);
+        const PeriodLayout::Outcome out = PeriodLayout::Apply(c.old, c.now, prompts);
         EXPECT_EQ(out.accepted, c.accepted) << c.what;
         if (out.accepted) {
             EXPECT_EQ(out.changeResult, c.result) << c.what;

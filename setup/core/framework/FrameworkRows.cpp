@@ -2,8 +2,8 @@
 
 #include "platform/core/Database.h"
 #include "school/store/RecordSets.h"
-#include "school/store/RowUpkeep.h"
 #include "school/store/TimetableRows.h"
+#include "setup/core/framework/FrameworkTexts.h"
 
 namespace FrameworkRows {
 
@@ -37,19 +37,55 @@ bool Fit(CDatabase& db, int periods, const QStringList& classNames)
     return TimetableRows::FirstMisfitClass(TimetableRows::ReadAll(db), periods, classNames) == 0;
 }
 
-QStringList Write(CDatabase& db, bool dailyManagement, int oldPeriods, const QStringList& oldNames, int newPeriods,
-                  const QStringList& newNames)
+RowUpkeep::DayLayout DayOf(int morning, int afternoon, int evening, int weekendMode)
 {
-    if (!dailyManagement) {
-        TimetableRows::Resize(db, newPeriods, newNames);
-        return {};
-    }
+    return {{qMax(0, morning), qMax(0, afternoon), qMax(0, evening)}, 5 + qBound(0, weekendMode, 2)};
+}
+
+RowUpkeep::RelayoutPlan Plan(CDatabase& db, const RowUpkeep::DayLayout& oldDay, const QStringList& oldNames,
+                             const RowUpkeep::DayLayout& newDay, const QStringList& newNames,
+                             const QHash<QString, QString>& renamedKeys)
+{
     const QList<TimetableRow> rows = TimetableRows::ReadAll(db);
-    const bool described = TimetableRows::FirstMisfitClass(rows, oldPeriods, oldNames) == 0;
-    const RowUpkeep::RelayoutPlan plan = RowUpkeep::PlanRelayout(rows, described ? oldNames : QStringList(), oldPeriods,
-                                                                 int(oldNames.size()), newNames, newPeriods);
+    const bool described = TimetableRows::FirstMisfitClass(rows, oldDay.Periods(), oldNames) == 0;
+    return RowUpkeep::PlanRelayout(rows, described ? oldNames : QStringList(), oldDay, int(oldNames.size()), newNames,
+                                   newDay, renamedKeys);
+}
+
+void Write(CDatabase& db, const RowUpkeep::RelayoutPlan& plan)
+{
     TimetableRows::ReplaceAll(db, plan.rows);
-    return plan.lostClasses;
+}
+
+namespace {
+constexpr int NamedClasses = 10;   // a longer list of classes ends with their number
+}
+
+QString LossQuestion(const RowUpkeep::RelayoutLoss& lost)
+{
+    QStringList lines{FrameworkTexts::LostLessonsHead};
+    if (!lost.classes.isEmpty()) {
+        QStringList names;
+        int lessons = 0;
+        for (const RowUpkeep::RelayoutLoss::Class& c : lost.classes) {
+            if (names.size() < NamedClasses)
+                names << c.name;
+            lessons += c.lessons;
+        }
+        QString classes = names.join(FrameworkTexts::ClassSeparator);
+        if (lost.classes.size() > NamedClasses)
+            classes = FrameworkTexts::ManyClasses.arg(classes).arg(lost.classes.size());
+        lines << FrameworkTexts::LostClasses.arg(classes).arg(lessons);
+    }
+    const QString halves[3] = {FrameworkTexts::Morning, FrameworkTexts::Afternoon, FrameworkTexts::Evening};
+    for (const RowUpkeep::RelayoutLoss::Period& p : lost.periods)
+        lines << FrameworkTexts::LostPeriod.arg(p.half >= 0 && p.half < 3 ? halves[p.half] : QString())
+                     .arg(p.number)
+                     .arg(p.lessons);
+    for (const RowUpkeep::RelayoutLoss::Day& d : lost.days)
+        lines << FrameworkTexts::LostDay.arg(FrameworkTexts::PreviewHeaders.value(d.day + 1)).arg(d.lessons);
+    lines << FrameworkTexts::LostLessonsTail.arg(lost.Total());
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace FrameworkRows

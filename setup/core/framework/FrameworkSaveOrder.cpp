@@ -8,7 +8,6 @@
 #include "setup/core/framework/FrameworkTexts.h"
 #include "setup/core/framework/GradeSubjectsModel.h"
 #include "setup/core/framework/SubjectGradeModel.h"
-#include "view/core/weeks/WeeksTexts.h"
 
 namespace FrameworkSaveOrder {
 
@@ -30,12 +29,8 @@ Outcome Run(SubjectGradeModel& subjects, const PeriodValues& periods, GradeSubje
         return {false, GradeSubjectsTab, {}};
     }
     const FrameworkNumbers view = host.Framework();
-    const bool daily = host.PreTermMode() == 0;
-    if (daily && subjects.TotalClasses() < view.totalClasses
-        && !prompts.YesNo(FrameworkTexts::FewerClasses, FrameworkTexts::WarningCaption))
-        return {};
     const PeriodValues oldPeriods{view.morning, view.afternoon, view.evening, view.weekendMode};
-    const PeriodLayout::Outcome layout = PeriodLayout::Apply(oldPeriods, periods, daily, prompts);
+    const PeriodLayout::Outcome layout = PeriodLayout::Apply(oldPeriods, periods, prompts);
     if (!layout.accepted)
         return {};
 
@@ -47,62 +42,61 @@ Outcome Run(SubjectGradeModel& subjects, const PeriodValues& periods, GradeSubje
     numbers.schoolType = subjects.ChosenType();
     numbers.totalClasses = subjects.TotalClasses();
 
-    // The rows follow a new number of periods a day or new classes, and rows that do not fit the
-    // numbers (left so by an older program) are laid out again too. Pre-term the message comes
-    // first: the blank table is written with the numbers, in the same transaction.
+    // The rows follow every change of the period layout or of the classes, in both modes, and
+    // rows that do not fit the numbers (left so by an older program) are laid out again too.
+    // The lessons that lose their place are named before anything is written.
     const bool gradesChanged = subjects.State() == SubjectGradeModel::CountsChanged;
-    QStringList oldNames, newNames;
-    int storedPeriods = 0;
-    bool rebuildRows = false;
+    const QHash<QString, QString> renamed = gradesChanged ? subjects.RenamedKeys() : QHash<QString, QString>();
+    bool relayout = false;
+    RowUpkeep::RelayoutPlan plan;
     try {
         const FrameworkNumbers stored = SettingsStore::ReadFramework(db);
-        storedPeriods = stored.morning + stored.afternoon + stored.evening;
-        oldNames = FrameworkRows::StoredClassNames(db);
-        newNames = FrameworkRows::ClassNames(subjects.Grades());
-        rebuildRows = layout.changeResult == 2 || gradesChanged || !FrameworkRows::Fit(db, periods.Total(), newNames);
+        const QStringList newNames = FrameworkRows::ClassNames(subjects.Grades());
+        relayout = layout.changeResult != 0 || gradesChanged || !FrameworkRows::Fit(db, periods.Total(), newNames);
+        if (relayout)
+            plan = FrameworkRows::Plan(db, FrameworkRows::DayOf(stored.morning, stored.afternoon, stored.evening, stored.weekendMode),
+                                       FrameworkRows::StoredClassNames(db),
+                                       FrameworkRows::DayOf(periods.morning, periods.afternoon, periods.evening, periods.weekendMode),
+                                       newNames, renamed);
     } catch (const DbError& e) {
         prompts.Message(FrameworkTexts::SaveFailed + e.message(), HintCaption, IPrompts::Icon::Critical);
         return {};
     }
-    if (rebuildRows && !daily)
-        prompts.Message(WeeksTexts::RowsOrClassesChanged, WeeksTexts::FollowUpCaption);
+    if (plan.lost.Total() > 0 && !prompts.YesNo(FrameworkRows::LossQuestion(plan.lost), FrameworkTexts::WarningCaption))
+        return {};
 
     bool numbersWritten = false;
-    QStringList lostClasses;
     try {
         DbTransaction tx(db);
         if (subjects.State() != SubjectGradeModel::GradesUnchanged)
-            FrameworkStore::SaveGrades(db, subjects.Grades());
+            FrameworkStore::SaveGrades(db, subjects.Grades(), renamed);
         if (subjects.SubjectsChanged())
             FrameworkStore::SaveSubjects(db, subjects.Subjects());
         if (gradeSubjects.Changed())
             FrameworkStore::SaveGradeTexts(db, gradeSubjects.TextsByKey());
+        FrameworkStore::RenameGradeKeys(db, renamed);
         // Compared with the stored numbers, so that a school type change alone is stored too.
         if (!SameNumbers(numbers, SettingsStore::ReadFramework(db))) {
             SettingsStore::SaveFrameworkNumbers(db, numbers);
             numbersWritten = true;
         }
-        if (rebuildRows)
-            lostClasses = FrameworkRows::Write(db, daily, storedPeriods, oldNames, periods.Total(), newNames);
+        if (relayout)
+            FrameworkRows::Write(db, plan);
         tx.commit();
     } catch (const DbError& e) {
         prompts.Message(FrameworkTexts::SaveFailed + e.message(), HintCaption, IPrompts::Icon::Critical);
         return {};
     }
 
-    if (!lostClasses.isEmpty())
-        prompts.Message(WeeksTexts::LostClassesHead + lostClasses.join(QStringLiteral("，")), WeeksTexts::FollowUpCaption,
-                        IPrompts::Icon::Warning);
-
     host.ApplyFramework(numbers);
-    if (numbersWritten || subjects.SubjectsChanged() || gradeSubjects.Changed() || rebuildRows)
+    if (numbersWritten || subjects.SubjectsChanged() || gradeSubjects.Changed() || relayout)
         host.SetChangedInRun();
     Outcome outcome;
     outcome.close = true;
     outcome.results.gradeSubjectsChanged = gradeSubjects.Changed();
     outcome.results.periodLayout = layout.changeResult;
     outcome.results.gradesChanged = gradesChanged;
-    outcome.results.rowsRebuilt = rebuildRows;
+    outcome.results.rowsRebuilt = relayout;
     return outcome;
 }
 

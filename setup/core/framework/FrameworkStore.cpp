@@ -3,6 +3,7 @@
 #include "platform/core/Database.h"
 #include "school/formats/SharedTexts.h"
 #include "school/store/RecordSets.h"
+#include "view/core/trees/TreeNameStore.h"
 
 namespace FrameworkStore {
 
@@ -14,8 +15,11 @@ struct GradeTexts {
 };
 } // namespace
 
-void SaveGrades(CDatabase& db, const QList<GradeCount>& grades)
+void SaveGrades(CDatabase& db, const QList<GradeCount>& grades, const QHash<QString, QString>& renamedKeys)
 {
+    QHash<QString, QString> oldKeyOf;
+    for (auto it = renamedKeys.cbegin(); it != renamedKeys.cend(); ++it)
+        oldKeyOf.insert(it.value(), it.key());
     DbTransaction tx(db);
     CGradeSet set(&db);
     set.Open(CRecordSet::Table);
@@ -45,7 +49,7 @@ void SaveGrades(CDatabase& db, const QList<GradeCount>& grades)
             }
             continue;
         }
-        const auto kept = before.constFind(key);
+        const auto kept = before.constFind(before.contains(key) ? key : oldKeyOf.value(key));
         const bool known = !key.isEmpty() && kept != before.constEnd();
         set.Edit();
         set.m_GradeName = key;
@@ -55,6 +59,14 @@ void SaveGrades(CDatabase& db, const QList<GradeCount>& grades)
         set.m_Ex1 = known ? kept->ex1 : QString();
         set.Update();
     }
+    tx.commit();
+}
+
+void RenameGradeKeys(CDatabase& db, const QHash<QString, QString>& renamedKeys)
+{
+    DbTransaction tx(db);
+    for (auto it = renamedKeys.cbegin(); it != renamedKeys.cend(); ++it)
+        TreeNameStore::RenameKeyInTexts(db, it.key(), it.value());
     tx.commit();
 }
 

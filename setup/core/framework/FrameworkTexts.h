@@ -19,8 +19,21 @@ inline const QString CancelTip = QStringLiteral("退出，且不保存所作的�
 inline const QStringList TabTexts = {QStringLiteral(" 学 科 与 班 级 "), QStringLiteral(" 上 下 午 节 数 "),
                                      QStringLiteral(" 年 级 有 效 学 科 ")};
 inline const QString GradesReplaced = QStringLiteral("年级有改变，请在[年级有效科目]中设置其上课学科后再退出！");
-inline const QString FewerClasses = QStringLiteral("发现班级数被减少，被删除的班级其课表数据将会丢失！是否确认继续？");
 inline const QString WarningCaption = QStringLiteral("警告");
+// The new framework has no place for some placed lessons: asked before anything is written, one
+// line for the classes that go, one for each period a half loses and for each day the week loses.
+inline const QString LostLessonsHead = QStringLiteral("按新的课表框架，以下已排的课将被清除，退回待排课程：");
+// %1 the classes, %2 their lessons.
+inline const QString LostClasses = QStringLiteral("被删除的班级 %1：%2 节");
+// %1 the first classes named, %2 how many in all.
+inline const QString ManyClasses = QStringLiteral("%1 等 %2 个班");
+inline const QString ClassSeparator = QStringLiteral("、");
+// %1 上午, 下午 or 晚上, %2 the period within it, %3 the lessons.
+inline const QString LostPeriod = QStringLiteral("减少的%1第 %2 节：%3 节");
+// %1 六 or 日, %2 the lessons.
+inline const QString LostDay = QStringLiteral("不再排课的星期%1：%2 节");
+// %1 every lesson that goes.
+inline const QString LostLessonsTail = QStringLiteral("共 %1 节已排的课将被清除。是否确认继续？");
 // A failed save writes nothing; the reason follows.
 inline const QString SaveFailed = QStringLiteral("课表基本框架保存失败，所有修改均未写入：\n");
 
@@ -86,7 +99,6 @@ inline const QString AfternoonLabel = QStringLiteral("下午节数");
 inline const QString EveningLabel = QStringLiteral("晚上节数");
 inline const QString WeekendGroup = QStringLiteral("周未排课");
 inline const QStringList WeekendModes = {QStringLiteral("周未不排"), QStringLiteral("周六排课"), QStringLiteral("周六周日排课")};
-inline const QString FewerPeriods = QStringLiteral("发现课表行数减少，或将丢失部份课表数据！是否确认继续？");
 // The model holds at most 14 periods a day, and a day needs at least one.
 inline const QString TooManyPeriods = QStringLiteral("每天总节数不能超过 14 节，请减少上午、下午或晚上的节数！");
 inline const QString NoPeriods = QStringLiteral("每天至少要排 1 节课，请设置上午、下午或晚上的节数！");

@@ -3,6 +3,8 @@
 #include "platform/core/Prompts.h"
 #include "setup/core/framework/FrameworkTexts.h"
 
+#include <QSet>
+
 namespace GradeCounts {
 
 bool Step(QList<GradeCount>& grades, int row, int step, int minimum, const QString& belowText, IPrompts& prompts)
@@ -17,6 +19,23 @@ bool Step(QList<GradeCount>& grades, int row, int step, int minimum, const QStri
     }
     grades[row].classes = classes;
     return true;
+}
+
+QHash<QString, QString> RenamedKeys(const QList<GradeCount>& before, const QList<GradeCount>& after)
+{
+    QSet<QString> oldKeys, newKeys;
+    for (const GradeCount& g : before)
+        oldKeys.insert(g.key);
+    for (const GradeCount& g : after)
+        newKeys.insert(g.key);
+    QHash<QString, QString> renamed;
+    for (qsizetype i = 0; i < before.size() && i < after.size(); ++i) {
+        const QString& from = before[i].key;
+        const QString& to = after[i].key;
+        if (!from.isEmpty() && !to.isEmpty() && !newKeys.contains(from) && !oldKeys.contains(to))
+            renamed.insert(from, to);
+    }
+    return renamed;
 }
 
 } // namespace GradeCounts

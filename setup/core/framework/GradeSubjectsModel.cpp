@@ -30,14 +30,17 @@ void GradeSubjectsModel::Refresh(const SubjectGradeModel& subjectPage, int weekl
 {
     storeShown();
     const QString shownKey = m_shown >= 0 ? m_grades[m_shown].key : QString();
+    // A renamed grade shows the subjects it had under its old key.
+    QHash<QString, QString> oldKeyOf;
+    const QHash<QString, QString> renamed = subjectPage.RenamedKeys();
+    for (auto it = renamed.cbegin(); it != renamed.cend(); ++it)
+        oldKeyOf.insert(it.value(), it.key());
+    QHash<QString, QString> texts;
+    for (const Grade& old : m_grades)
+        texts.insert(old.key, old.text);
     QList<Grade> grades;
-    for (const GradeCount& g : subjectPage.Grades()) {
-        QString text;
-        for (const Grade& old : m_grades)
-            if (old.key == g.key)
-                text = old.text;
-        grades.append({g.key, text});
-    }
+    for (const GradeCount& g : subjectPage.Grades())
+        grades.append({g.key, texts.contains(g.key) ? texts.value(g.key) : texts.value(oldKeyOf.value(g.key))});
     m_grades = grades;
     if (subjectPage.SubjectsChanged())
         m_subjects = subjectPage.PlainSubjects();

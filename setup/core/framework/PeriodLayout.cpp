@@ -6,7 +6,7 @@
 
 namespace PeriodLayout {
 
-Outcome Apply(const PeriodValues& old, const PeriodValues& now, bool dailyManagement, IPrompts& prompts)
+Outcome Apply(const PeriodValues& old, const PeriodValues& now, IPrompts& prompts)
 {
     if (now.Total() == 0) {
         prompts.Message(FrameworkTexts::NoPeriods, HintCaption, IPrompts::Icon::Warning);
@@ -16,9 +16,6 @@ Outcome Apply(const PeriodValues& old, const PeriodValues& now, bool dailyManage
         prompts.Message(FrameworkTexts::TooManyPeriods, HintCaption, IPrompts::Icon::Warning);
         return {};
     }
-    if (now.Total() < old.Total() && dailyManagement
-        && !prompts.YesNo(FrameworkTexts::FewerPeriods, FrameworkTexts::WarningCaption))
-        return {};
     if (now == old)
         return {true, 0};
     return {true, now.Total() != old.Total() ? 2 : 1};

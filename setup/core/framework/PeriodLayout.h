@@ -30,8 +30,9 @@ struct Outcome {
 };
 
 // The checks of the dialog's OK. A day of more than 14 periods (the model's limit) or of
-// none is refused with a message; fewer periods in daily management ask first.
-Outcome Apply(const PeriodValues& old, const PeriodValues& now, bool dailyManagement, IPrompts& prompts);
+// none is refused with a message. Placed lessons that fewer periods or days leave without a
+// place are asked about by the dialog's OK, which knows the rows.
+Outcome Apply(const PeriodValues& old, const PeriodValues& now, IPrompts& prompts);
 
 // The preview of a day: total + 1 rows, weekend mode + 7 columns of texts. Row 0 holds the
 // headers, column 0 the section names, column 1 the period within its section.

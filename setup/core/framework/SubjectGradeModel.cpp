@@ -26,6 +26,8 @@ void SubjectGradeModel::Load(CDatabase& db, int schoolType)
     for (; !grades.IsEOF(); grades.MoveNext())
         if (!grades.m_GradeName.isEmpty())
             m_grades.append({grades.m_GradeName, grades.m_ClassNum});
+    m_storedGrades = m_grades;
+    m_typeReplacedGrades = false;
     m_subjectsChanged = false;
     m_gradesState = GradesUnchanged;
 }
@@ -47,8 +49,14 @@ int SubjectGradeModel::TotalClasses() const
     return total;
 }
 
+QHash<QString, QString> SubjectGradeModel::RenamedKeys() const
+{
+    return m_typeReplacedGrades ? QHash<QString, QString>() : GradeCounts::RenamedKeys(m_storedGrades, m_grades);
+}
+
 void SubjectGradeModel::fillDefaults(int type)
 {
+    m_typeReplacedGrades = true;
     m_schoolType = m_chosenType = type;
     m_subjects = SchoolDefaults::Subjects(type);
     m_grades = SchoolDefaults::Grades(type);
@@ -87,6 +95,7 @@ void SubjectGradeModel::AcceptCustomGrades(const QList<GradeCount>& grades, bool
     m_grades = grades;
     m_gradesState = GradesReplaced;
     if (fromTypeChoice) {
+        m_typeReplacedGrades = true;
         m_chosenType = SchoolDefaults::Custom;
         m_subjects = SchoolDefaults::Subjects(SchoolDefaults::Custom);
         m_subjectsChanged = true;

@@ -2,6 +2,7 @@
 
 #include "setup/core/framework/SchoolDefaults.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,9 @@ public:
     int State() const { return m_gradesState; }
     void SetState(int state) { m_gradesState = state; }
     int TotalClasses() const;
+    // The stored grades that stand under a new key (old key to new key), so that their classes
+    // keep their weeks and texts; none once a school type replaced the whole list.
+    QHash<QString, QString> RenamedKeys() const;
 
     // The page opens on an empty subject list (a new school): the stored type's defaults are
     // filled as if it had just been chosen. CustomPage: the custom grades page must open.
@@ -61,6 +65,8 @@ private:
     int m_chosenType = 0;
     QStringList m_subjects;
     QList<GradeCount> m_grades;
+    QList<GradeCount> m_storedGrades;   // as loaded
+    bool m_typeReplacedGrades = false;
     bool m_subjectsChanged = false;
     int m_gradesState = GradesUnchanged;
 };

@@ -71,6 +71,14 @@ GradeRename RenameGrade(CDatabase& db, qint64 rowId, const QString& oldKey, cons
 
     DbTransaction tx(db);
     db.Execute(QStringLiteral("UPDATE GradeSet SET GradeName = ? WHERE id = ?"), {newKey, rowId});
+    RenameKeyInTexts(db, oldKey, newKey);
+    tx.commit();
+    return GradeRename::Renamed;
+}
+
+void RenameKeyInTexts(CDatabase& db, const QString& oldKey, const QString& newKey)
+{
+    DbTransaction tx(db);
     RewriteColumn(db, QStringLiteral("TeacherPlan"), QStringLiteral("WeekPlan"),
                   [&](const QString& t) { return RewriteWeekPlanKey(t, oldKey, newKey); });
     RewriteColumn(db, QStringLiteral("TeacherPlan"), QStringLiteral("Manager"),
@@ -86,7 +94,6 @@ GradeRename RenameGrade(CDatabase& db, qint64 rowId, const QString& oldKey, cons
     RewriteColumn(db, QStringLiteral("CourseSet"), QStringLiteral("NoSetPosition"),
                   [&](const QString& t) { return RewriteRangeKeys(t, oldKey, newKey); });
     tx.commit();
-    return GradeRename::Renamed;
 }
 
 void SaveClassNames(CDatabase& db, const ClassTreeContents& contents)

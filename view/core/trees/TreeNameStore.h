@@ -24,6 +24,10 @@ enum class GradeRename { Renamed, Unchanged, Duplicate };
 // the key: week plans, head teachers' classes, the class names of the timetable rows and the
 // forbidden-cell ranges. A key that another grade row bears is refused.
 GradeRename RenameGrade(CDatabase& db, qint64 rowId, const QString& oldKey, const QString& newKey);
+// The texts outside GradeSet that hold a grade key take newKey in place of oldKey: the week
+// plans, the head teachers' classes, the class names of the timetable rows and the forbidden-cell
+// ranges. One transaction (a savepoint inside the caller's).
+void RenameKeyInTexts(CDatabase& db, const QString& oldKey, const QString& newKey);
 
 // Writes each grade's class texts, every one followed by ",", into Ex1 of the grade's own row.
 void SaveClassNames(CDatabase& db, const ClassTreeContents& contents);

@@ -8,10 +8,7 @@ namespace WeeksTexts {
 
 // ---- after the framework dialog ----
 inline const QString ClassesOrSubjectsChanged = QStringLiteral("班级或学科已更改，请在 [教师 增删分配] 对话框中刷新相关班级的科目！");
-inline const QString RowsOrClassesChanged = QStringLiteral("课表行数或班级数改变，请按[确认]键重新生成空白课表！");
 inline const QString FollowUpCaption = QStringLiteral("提示!");
-// The re-layout found stored lessons of classes that the new framework no longer has.
-inline const QString LostClassesHead = QStringLiteral("以下班级在新的班级设置中已不存在，其课表数据将被清除：\n");
 inline const QString FailureCaption = QStringLiteral("警告");
 
 // ---- clearing ----

@@ -1,0 +1,194 @@
+// The placed weeks of a school of two departments after the framework dialog's 确定, read back
+// from the stored rows and from the grid of the class on show: every lesson keeps its class, its
+// half of the day and its number there; what has no place any more is asked about first.
+#include "school/store/SettingsRows.h"
+#include "school/store/TimetableRows.h"
+#include "setup/core/framework/FrameworkRows.h"
+#include "setup/core/framework/FrameworkTexts.h"
+#include "setup/widgets/framework/FrameworkDlg.h"
+#include "setup/widgets/framework/PeriodsPage.h"
+#include "setup/widgets/framework/SubjectGradePage.h"
+#include "shell/core/frame/CommandIds.h"
+#include "shell/widgets/PppView.h"
+#include "tests/support/DemoFrame.h"
+#include "tests/support/TwoDepartmentSchool.h"
+
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+namespace {
+
+// Ordinals from 0: 初^一 0-3, 初^二 4-7, 初^三 8-10, 高^一 11-14, 高^二 15-18, 高^三 19-21;
+// 4 + 3 periods, five days.
+constexpr int Classes = 22;
+constexpr int Morning = 4;
+constexpr int Periods = 7;
+
+struct FrameworkFrame {
+    DemoFrame f{[](CDatabase& db) { twodept::Double(db); }};
+
+    explicit FrameworkFrame(int preTerm)
+    {
+        f.frame->SetPreTermMode(preTerm);
+        f.view()->SetEditMode(true);
+        f.frame->RefreshCommandStates();
+    }
+    CDatabase& db() { return f.app.Database(); }
+    QList<TimetableRow> rows() { return TimetableRows::ReadAll(db()); }
+    void chooseClass(int grade, int cls)
+    {
+        QTreeWidget* tree = f.frame->LeftPane()->Tree(CPppView::ClassTab);
+        tree->setCurrentItem(tree->topLevelItem(0)->child(grade)->child(cls));
+    }
+    // Opens 课表 框架, lets change set its pages, and presses 确定 once for each answer the
+    // question gets (or once when none is asked). Gives whether the dialog closed.
+    bool framework(const std::function<void(FrameworkDlg&)>& change, const QList<bool>& answers,
+                   const std::function<void()>& afterEachOk = {})
+    {
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<FrameworkDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            change(*dialog);
+            for (int i = 0; i < qMax(1, int(answers.size())) && dialog->isVisible(); ++i) {
+                f.prompts.answers = {answers.value(i)};
+                dialog->OkButton()->click();
+                f.prompts.answers.clear();
+                if (afterEachOk)
+                    afterEachOk();
+            }
+            closed = !dialog->isVisible();
+            if (!closed)
+                dialog->reject();
+        });
+        // Changed classes before the term bring up the teacher wizard: it is left with Cancel.
+        QTimer wizard;
+        wizard.setInterval(0);
+        QObject::connect(&wizard, &QTimer::timeout, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog && !qobject_cast<FrameworkDlg*>(dialog))
+                dialog->reject();
+        });
+        wizard.start();
+        f.command(CommandId::EditFramework);
+        wizard.stop();
+        return closed;
+    }
+    QStringList questions() const
+    {
+        QStringList texts;
+        for (const ScriptedPrompts::Shown& s : f.prompts.shown)
+            if (s.kind == QLatin1String("yesno"))
+                texts << s.text;
+        return texts;
+    }
+    // The class on show: its cells in the model and in the grid against its stored rows.
+    void expectShownClassIsStored(int ordinal, int periods)
+    {
+        const QList<TimetableRow> stored = rows();
+        const GridGeometry g = f.view()->Geometry();
+        ASSERT_EQ(f.model().State().periodsPerDay, periods);
+        for (int p = 1; p <= periods; ++p)
+            for (int d = 1; d <= 5; ++d) {
+                const QString cell = stored.value(ordinal * periods + p - 1).day[size_t(d - 1)];
+                EXPECT_EQ(f.model().Cell(p, d), cell) << "period " << p << " day " << d;
+                const QString shown = f.text(g.RowOfPeriod(p), GridGeometry::ColOfDay(d));
+                if (cell.isEmpty()) {
+                    EXPECT_TRUE(shown.trimmed().isEmpty()) << "period " << p << " day " << d << ": " << shown.toStdString();
+                } else {
+                    EXPECT_TRUE(shown.contains(cell.section(QLatin1Char('_'), 0, 0))) << "period " << p << " day " << d;
+                }
+            }
+    }
+};
+
+int Lessons(const TimetableRow& row)
+{
+    int n = 0;
+    for (const QString& d : row.day)
+        n += d.isEmpty() ? 0 : 1;
+    return n;
+}
+
+// Daily management, 上午 4 → 5: the afternoon stays in the afternoon and the new fifth morning
+// period is blank, in every class; the window shows it so.
+TEST(FrameworkChange, AFifthMorningPeriodKeepsTheAfternoonInTheAfternoon)
+{
+    FrameworkFrame s(0);
+    const QList<TimetableRow> before = s.rows();
+    int afternoonLessons = 0;
+    for (int c = 0; c < Classes; ++c)
+        for (int p = Morning; p < Periods; ++p)
+            afternoonLessons += Lessons(before[c * Periods + p]);
+    ASSERT_GT(afternoonLessons, 100);
+    s.chooseClass(4, 2);   // 高^二.3, ordinal 17
+
+    EXPECT_TRUE(s.framework([](FrameworkDlg& dlg) { dlg.PeriodPage()->MorningBox()->setValue(Morning + 1); }, {}));
+    EXPECT_TRUE(s.questions().isEmpty());
+
+    const QList<TimetableRow> after = s.rows();
+    const QStringList names = FrameworkRows::StoredClassNames(s.db());
+    ASSERT_EQ(names.size(), Classes);
+    for (int c = 0; c < Classes; ++c) {
+        EXPECT_EQ(after[c * 8].memo, names[c]);
+        EXPECT_EQ(Lessons(after[c * 8 + Morning]), 0) << names[c].toStdString();
+        for (int p = 0; p < Periods; ++p)
+            EXPECT_EQ(after[c * 8 + (p < Morning ? p : p + 1)].day, before[c * Periods + p].day)
+                << names[c].toStdString() << " period " << p + 1;
+    }
+    EXPECT_EQ(SettingsStore::ReadFramework(s.db()).morning, Morning + 1);
+    s.expectShownClassIsStored(17, 8);
+}
+
+// Before the term, one more class in 高^二 and one afternoon period fewer: the question names the
+// lessons of afternoon period 3, and 否 leaves the school and the dialog as they were; 是 gives
+// up exactly those, and every class keeps the rest of its week, 高^三 behind the new class too.
+TEST(FrameworkChange, BeforeTheTermAChangeAsksForWhatItDropsAndKeepsTheRest)
+{
+    FrameworkFrame s(1);
+    const QList<TimetableRow> before = s.rows();
+    int dropped = 0;
+    for (int c = 0; c < Classes; ++c)
+        dropped += Lessons(before[c * Periods + Periods - 1]);
+    ASSERT_GT(dropped, 0);
+    const QString question = FrameworkTexts::LostLessonsHead + QLatin1Char('\n')
+        + FrameworkTexts::LostPeriod.arg(FrameworkTexts::Afternoon).arg(3).arg(dropped) + QLatin1Char('\n')
+        + FrameworkTexts::LostLessonsTail.arg(dropped);
+    s.chooseClass(5, 2);   // 高^三.3, ordinal 21, then 22
+
+    const auto change = [](FrameworkDlg& dlg) {
+        dlg.SubjectPage()->GradeList()->setCurrentRow(4);
+        dlg.SubjectPage()->UpButton()->click();
+        dlg.PeriodPage()->AfternoonBox()->setValue(2);
+    };
+    bool openAfterNo = false;
+    int okPresses = 0;
+    const auto afterOk = [&] {
+        if (++okPresses == 1) {
+            openAfterNo = QApplication::activeModalWidget() != nullptr;
+            EXPECT_EQ(s.rows().size(), before.size());
+            for (int i = 0; i < before.size(); ++i)
+                EXPECT_EQ(s.rows()[i].day, before[i].day) << i;
+            EXPECT_EQ(SettingsStore::ReadFramework(s.db()).afternoon, 3);
+        }
+    };
+    EXPECT_TRUE(s.framework(change, {false, true}, afterOk));
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_EQ(s.questions(), (QStringList{question, question}));
+
+    const QList<TimetableRow> after = s.rows();
+    const QStringList names = FrameworkRows::StoredClassNames(s.db());
+    ASSERT_EQ(names.size(), Classes + 1);
+    ASSERT_EQ(names[19], QStringLiteral("高^二.5"));
+    for (int c = 0; c < Classes + 1; ++c) {
+        const int from = c < 19 ? c : c - 1;   // the old ordinal of the class
+        for (int p = 0; p < 6; ++p)
+            EXPECT_EQ(after[c * 6 + p].day, c == 19 ? TimetableRow{}.day : before[from * Periods + p].day)
+                << names[c].toStdString() << " period " << p + 1;
+    }
+    s.expectShownClassIsStored(22, 6);
+}
+
+} // namespace
