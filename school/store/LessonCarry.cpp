@@ -151,18 +151,33 @@ QString RenameRoomInCell(const QString& cell, const QString& room, const QString
 {
     if (room.isEmpty() || room == newRoom)
         return cell;
+    return RenameRoomsInCell(cell, {{room, newRoom}});
+}
+
+QString RenameRoomsInCell(const QString& cell, const QHash<QString, QString>& rooms)
+{
+    if (rooms.isEmpty())
+        return cell;
     return changeLesson(cell, [&](const QString& lesson) {
-        if (!LessonUsesRoom(lesson, room))
-            return lesson;
         Lesson l = parse(lesson);
-        QStringList rooms;
-        for (const QString& piece : l.room.split(QLatin1Char('+')))
-            if (piece != room)
-                rooms << piece;
-            else if (!newRoom.isEmpty() && !rooms.contains(newRoom))
-                rooms << newRoom;
-        l.room = rooms.join(QLatin1Char('+'));
-        l.hasRoom = !rooms.isEmpty();
+        if (!l.hasRoom)
+            return lesson;
+        QStringList kept;
+        bool changed = false;
+        for (const QString& piece : l.room.split(QLatin1Char('+'))) {
+            const auto it = rooms.constFind(piece);
+            if (piece.isEmpty() || it == rooms.constEnd()) {
+                kept << piece;
+                continue;
+            }
+            changed = true;
+            if (!it->isEmpty() && !kept.contains(*it))
+                kept << *it;
+        }
+        if (!changed)
+            return lesson;
+        l.room = kept.join(QLatin1Char('+'));
+        l.hasRoom = !kept.isEmpty();
         return join(l);
     });
 }
@@ -218,9 +233,27 @@ Tally RenameRoom(CDatabase& db, const QString& room, const QString& newRoom)
     return Apply(db, [&](const QString& cell) { return RenameRoomInCell(cell, room, newRoom); });
 }
 
+Tally RenameRooms(CDatabase& db, const QHash<QString, QString>& rooms)
+{
+    if (rooms.isEmpty())
+        return {};
+    return Apply(db, [&](const QString& cell) { return RenameRoomsInCell(cell, rooms); });
+}
+
 Tally CountRoom(CDatabase& db, const QString& room)
 {
-    return Count(db, [&](const QString& cell) { return RenameRoomInCell(cell, room, QString()); });
+    return CountRooms(db, {room});
+}
+
+Tally CountRooms(CDatabase& db, const QStringList& rooms)
+{
+    QHash<QString, QString> off;
+    for (const QString& room : rooms)
+        if (!room.isEmpty())
+            off.insert(room, QString());
+    if (off.isEmpty())
+        return {};
+    return Count(db, [&](const QString& cell) { return RenameRoomsInCell(cell, off); });
 }
 
 Tally RemoveSubject(CDatabase& db, const QString& subject)

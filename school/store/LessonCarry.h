@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,9 @@ using CellChange = std::function<QString(const QString& cell)>;
 QString RenameTeachersInCell(const QString& cell, const CRenameLog& log);
 // room renamed to newRoom among the lesson's "+"-joined rooms; an empty newRoom takes it off.
 QString RenameRoomInCell(const QString& cell, const QString& room, const QString& newRoom);
+// Every room of the lesson mapped at once (old code to new code, empty: taken off), so that
+// swapped codes stay swapped.
+QString RenameRoomsInCell(const QString& cell, const QHash<QString, QString>& rooms);
 // Emptied when the lesson is of subject.
 QString RemoveSubjectFromCell(const QString& cell, const QString& subject);
 // The teacher part set to teachers ("+"-joined names); no name empties the lesson.
@@ -49,7 +53,9 @@ Tally Apply(CDatabase& db, const CellChange& change);
 Tally RenameTeachers(CDatabase& db, const CRenameLog& log);
 Tally CountTeacher(CDatabase& db, const QString& name);
 Tally RenameRoom(CDatabase& db, const QString& room, const QString& newRoom);
+Tally RenameRooms(CDatabase& db, const QHash<QString, QString>& rooms);
 Tally CountRoom(CDatabase& db, const QString& room);
+Tally CountRooms(CDatabase& db, const QStringList& rooms);
 Tally RemoveSubject(CDatabase& db, const QString& subject);
 Tally CountSubject(CDatabase& db, const QString& subject);
 

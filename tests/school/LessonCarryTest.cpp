@@ -67,6 +67,9 @@ TEST(LessonCarry, RoomsSubjectsAndTeachersOnOneCell)
         EXPECT_EQ(LessonCarry::RenameRoomInCell(QString::fromUtf8(c.cell), "SY0101", "SY0202"), QString::fromUtf8(c.renamed)) << c.cell;
         EXPECT_EQ(LessonCarry::RenameRoomInCell(QString::fromUtf8(c.cell), "SY0101", ""), QString::fromUtf8(c.removed)) << c.cell;
     }
+    // Swapped codes stay swapped.
+    EXPECT_EQ(LessonCarry::RenameRoomsInCell("语文_潘海燕-SY0101+SY0202(年)", {{"SY0101", "SY0202"}, {"SY0202", "SY0101"}}),
+              QStringLiteral("语文_潘海燕-SY0202+SY0101(年)"));
     EXPECT_EQ(LessonCarry::RemoveSubjectFromCell("音乐_杜宇-SY0101", "音乐"), QString());
     EXPECT_EQ(LessonCarry::RemoveSubjectFromCell("音乐(年)^201203数学_张三)", "音乐"), QStringLiteral("^201203数学_张三)"));
     EXPECT_EQ(LessonCarry::RemoveSubjectFromCell("音乐乐_杜宇", "音乐"), QStringLiteral("音乐乐_杜宇"));
