@@ -4,13 +4,17 @@
 #include "school/store/TimetableRows.h"
 #include "setup/core/teachers/TeacherTexts.h"
 #include "setup/widgets/teachers/AssignmentsPage.h"
+#include "setup/widgets/teachers/RosterPage.h"
 #include "setup/widgets/teachers/TeacherWizardDlg.h"
 #include "shell/core/frame/CommandIds.h"
+#include "shell/widgets/PppView.h"
 #include "tests/support/DemoFrame.h"
 #include "tests/support/TwoDepartmentSchool.h"
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 constexpr int Periods = 7;
@@ -110,6 +114,8 @@ TEST(TeacherReplace, TheNewTeacherTakesThePlacedLessonsWhereHeIsFree)
         told |= shown.text == TeacherTexts::LessonsReplaced.arg(carried).arg(emptied);
     EXPECT_TRUE(told);
 
+    // A run reads the grade's new assignment.
+    EXPECT_TRUE(f.model().State().gradeMembers.value(0).contains(QStringLiteral("(1)语文_6=陈建国,")));
     // The class on show has the new week, and its plan list offers the one lesson given back.
     EXPECT_EQ(f.model().GetShownClassOrdinal(), 1);
     for (int p = 1; p <= Periods; ++p)
@@ -120,4 +126,72 @@ TEST(TeacherReplace, TheNewTeacherTakesThePlacedLessonsWhereHeIsFree)
         lines << f.view()->PlanList()->item(i)->text();
     EXPECT_TRUE(lines.contains(QStringLiteral("语文_%1=陈建国").arg(emptied))) << lines.join(' ').toStdString();
     EXPECT_FALSE(lines.join(' ').contains(QStringLiteral("王丽华"))) << lines.join(' ').toStdString();
+}
+
+namespace {
+// Every text of the tree's items, at any depth.
+QStringList TreeTexts(const QTreeWidget* tree)
+{
+    QStringList texts;
+    QList<const QTreeWidgetItem*> open;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        open << tree->topLevelItem(i);
+    for (int guard = 0; !open.isEmpty() && guard < 100000; ++guard) {
+        const QTreeWidgetItem* item = open.takeFirst();
+        texts << item->text(0);
+        for (int c = 0; c < item->childCount(); ++c)
+            open << item->child(c);
+    }
+    return texts;
+}
+} // namespace
+
+// A deleted teacher: the question counts his placed lessons, Finish gives them back to the plan
+// list, and the window's teacher tree and the grades a run reads no longer name him.
+TEST(TeacherReplace, ADeletedTeachersLessonsGoBackAndTheViewForgetsHim)
+{
+    DemoFrame f([](CDatabase& db) { twodept::Double(db); });
+    f.frame->m_askPassword = [] { return true; };
+    const QString name = QStringLiteral("黄志明");
+    int placed = 0;
+    for (const TimetableRow& row : TimetableRows::ReadAll(f.app.Database()))
+        for (const QString& day : row.day)
+            placed += SplitCellDescriptor(day).teacher == name ? 1 : 0;
+    ASSERT_GT(placed, 0);
+    ASSERT_TRUE(TreeTexts(f.frame->LeftPane()->Tree(CPppView::TeacherTab)).contains(name));
+
+    bool finished = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<CTeacherWizardDlg*>(QApplication::activeModalWidget());
+        if (!dlg || finished)
+            return;
+        finished = true;
+        const QList<QListWidgetItem*> found = dlg->rosterPage()->list()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        dlg->rosterPage()->list()->setCurrentItem(found.first());
+        f.prompts.answers = {true};
+        dlg->rosterPage()->deleteButton()->click();
+        dlg->nextButton()->click();
+        dlg->nextButton()->click();
+        dlg->finishButton()->click();
+    });
+    timer.start();
+    f.command(CommandId::AssignTeachers);
+    timer.stop();
+    ASSERT_TRUE(finished);
+
+    bool asked = false;
+    for (const auto& shown : f.prompts.shown)
+        asked |= shown.kind == QStringLiteral("yesno")
+                 && shown.text == TeacherTexts::DeleteAskBefore + name + TeacherTexts::DeleteAskAfter + TeacherTexts::DeletePlaced.arg(placed);
+    EXPECT_TRUE(asked);
+    for (const TimetableRow& row : TimetableRows::ReadAll(f.app.Database()))
+        for (const QString& day : row.day)
+            EXPECT_FALSE(day.contains(name) && !day.contains(name + QStringLiteral("乙"))) << day.toStdString();
+    EXPECT_FALSE(TreeTexts(f.frame->LeftPane()->Tree(CPppView::TeacherTab)).contains(name));
+    for (const QString& text : f.model().State().gradeMembers)
+        EXPECT_EQ(text.count(name), text.count(name + QStringLiteral("乙"))) << text.toStdString();
+    EXPECT_TRUE(f.model().State().gradeMembers.value(0).contains(QStringLiteral("(1)语文_6=王丽华,")));
 }
