@@ -275,17 +275,23 @@ Replaced ReplaceTeachers(CDatabase& db, StoredTimetable& stored, int ordinal, co
     if (ordinal < 1 || ordinal > stored.classCount() || subject.isEmpty() || before.isEmpty()
         || before == nameSet(after))
         return result;
-    const QList<qint64> ids = TimetableRows::Ids(db);
+    // Read only when a lesson changes: a save of many items mostly finds none in a class.
+    QList<qint64> ids;
+    bool idsRead = false;
     const QString joined = after.join(QLatin1Char('+'));
     for (int p = 1; p <= stored.periods(); ++p) {
         const qsizetype at = qsizetype(ordinal - 1) * stored.periods() + (p - 1);
-        if (at >= ids.size())
-            break;
         for (int d = 1; d <= 7; ++d) {
             const StoredCell& c = stored.cell(ordinal, p, d);
             const Lesson l = parse(c.lesson);
             if (!l.split || l.subject != subject || nameSet(LessonTeacherNames(l.teacher)) != before)
                 continue;
+            if (!idsRead) {
+                ids = TimetableRows::Ids(db);
+                idsRead = true;
+            }
+            if (at >= ids.size())
+                return result;
             const bool carry = !after.isEmpty() && free && free(ordinal, p, d, joined);
             const QString text = carry ? SetTeachersInCell(c.text, after) : withLesson(c.text, QString());
             TimetableRows::WriteDay(db, ids[at], d, text);

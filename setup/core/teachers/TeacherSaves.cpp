@@ -108,8 +108,8 @@ void SaveBatch::Roster(CRosterModel& roster, ITeacherWizardHost& host)
         return;
     QList<QPair<QString, QString>> renamedGrades;
     WriteRosterRows(m_db, roster.Entries());
-    // Placed lessons name teachers as the stored rows did: renames and deletions reach them in
-    // the same transaction, so no lesson names a teacher the roster lacks.
+    // Placed lessons follow the renames and deletions in the same transaction, so no lesson
+    // names a teacher the roster lacks.
     LessonCarry::RenameTeachers(m_db, roster.Log());
     if (!roster.MemberRenames().IsEmpty())
         RenameInMemberRows(m_db, roster.MemberRenames());
