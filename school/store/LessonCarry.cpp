@@ -55,6 +55,13 @@ Lesson parse(const QString& lesson)
     return l;
 }
 
+// Subjects, teachers and rooms of a composite lesson are "+"-joined lists whose k-th parts
+// belong together.
+bool isComposite(const Lesson& l)
+{
+    return l.subject.contains(QLatin1Char('+'));
+}
+
 QString join(const Lesson& l)
 {
     if (!l.split)
@@ -128,6 +135,9 @@ QString RenameTeachersInCell(const QString& cell, const CRenameLog& log)
         Lesson l = parse(lesson);
         if (!l.split || l.teacher.isEmpty())
             return lesson;
+        // The k-th teacher of a composite lesson belongs to its k-th subject: a deleted one
+        // leaves "*" in his place. A joint lesson just loses him.
+        const bool composite = isComposite(l);
         QStringList kept;
         bool hadName = false;
         for (const QString& piece : l.teacher.split(QLatin1Char('+'))) {
@@ -139,6 +149,8 @@ QString RenameTeachersInCell(const QString& cell, const CRenameLog& log)
             const QString mapped = log.Map(piece);
             if (!mapped.isEmpty())
                 kept << mapped;
+            else if (composite)
+                kept << NoNameText;
         }
         if (hadName && LessonTeacherNames(kept.join(QLatin1Char('+'))).isEmpty())
             return QString();
@@ -162,6 +174,8 @@ QString RenameRoomsInCell(const QString& cell, const QHash<QString, QString>& ro
         Lesson l = parse(lesson);
         if (!l.hasRoom)
             return lesson;
+        // A composite lesson's rooms stand by position, so a room taken off leaves its place.
+        const bool composite = isComposite(l);
         QStringList kept;
         bool changed = false;
         for (const QString& piece : l.room.split(QLatin1Char('+'))) {
@@ -171,11 +185,13 @@ QString RenameRoomsInCell(const QString& cell, const QHash<QString, QString>& ro
                 continue;
             }
             changed = true;
-            if (!it->isEmpty() && !kept.contains(*it))
+            if (composite || (!it->isEmpty() && !kept.contains(*it)))
                 kept << *it;
         }
         if (!changed)
             return lesson;
+        while (!kept.isEmpty() && kept.last().isEmpty())
+            kept.removeLast();
         l.room = kept.join(QLatin1Char('+'));
         l.hasRoom = !kept.isEmpty();
         return join(l);
@@ -187,7 +203,7 @@ QString RemoveSubjectFromCell(const QString& cell, const QString& subject)
     if (subject.isEmpty())
         return cell;
     return changeLesson(cell, [&](const QString& lesson) {
-        return parse(lesson).subject == subject ? QString() : lesson;
+        return parse(lesson).subject.split(QLatin1Char('+')).contains(subject) ? QString() : lesson;
     });
 }
 

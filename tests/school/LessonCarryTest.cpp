@@ -38,6 +38,9 @@ TEST(LessonCarry, TeacherRenamesOnOneCell)
         {"音乐_杜宇", ""},
         {"音乐_杜宇(年)", ""},
         {"音乐_杜宇^201203数学_张三)", "^201203数学_张三)"},
+        // A composite lesson keeps its teachers by position; with none left it is emptied.
+        {"物理+化学_潘海燕+杜宇-SY0101+SY0102", "物理+化学_潘燕+*-SY0101+SY0102"},
+        {"物理+化学_杜宇+*", ""},
         // Nothing to do.
         {"音乐_*-SY0101", "音乐_*-SY0101"},
         {"音乐(年)", "音乐(年)"},
@@ -62,6 +65,9 @@ TEST(LessonCarry, RoomsSubjectsAndTeachersOnOneCell)
         {"实验_*-SY0101^201203数学_张三)", "实验_*-SY0202^201203数学_张三)", "实验_*^201203数学_张三)"},
         {"语文_潘海燕-SY01010", "语文_潘海燕-SY01010", "语文_潘海燕-SY01010"},
         {"语文_潘海燕", "语文_潘海燕", "语文_潘海燕"},
+        // A composite lesson's rooms stand by position.
+        {"物理+化学_王+李-SY0101+SY0102", "物理+化学_王+李-SY0202+SY0102", "物理+化学_王+李-+SY0102"},
+        {"物理+化学_王+李-SY0102+SY0101", "物理+化学_王+李-SY0102+SY0202", "物理+化学_王+李-SY0102"},
     };
     for (const auto& c : rooms) {
         EXPECT_EQ(LessonCarry::RenameRoomInCell(QString::fromUtf8(c.cell), "SY0101", "SY0202"), QString::fromUtf8(c.renamed)) << c.cell;
@@ -73,6 +79,7 @@ TEST(LessonCarry, RoomsSubjectsAndTeachersOnOneCell)
     EXPECT_EQ(LessonCarry::RemoveSubjectFromCell("音乐_杜宇-SY0101", "音乐"), QString());
     EXPECT_EQ(LessonCarry::RemoveSubjectFromCell("音乐(年)^201203数学_张三)", "音乐"), QStringLiteral("^201203数学_张三)"));
     EXPECT_EQ(LessonCarry::RemoveSubjectFromCell("音乐乐_杜宇", "音乐"), QStringLiteral("音乐乐_杜宇"));
+    EXPECT_EQ(LessonCarry::RemoveSubjectFromCell("美术+音乐_黄+杜宇", "音乐"), QString());
     EXPECT_EQ(LessonCarry::SetTeachersInCell("语文_潘海燕+任慧-SY0101(年)", {"任慧"}), QStringLiteral("语文_任慧-SY0101(年)"));
     EXPECT_EQ(LessonCarry::SetTeachersInCell("语文_潘海燕", {}), QString());
 }
