@@ -3,6 +3,7 @@
 #include "setup/core/rooms/RoomCode.h"
 #include "setup/core/rooms/RoomList.h"
 #include "setup/core/rooms/RoomTexts.h"
+#include "school/store/LessonCarry.h"
 
 #include "platform/core/Prompts.h"
 
@@ -170,4 +171,43 @@ TEST_F(Rooms, ExportWritesOneLinePerRoomAndReportsAFailure)
     EXPECT_TRUE(list.Export(prompts).isEmpty());
     ASSERT_EQ(prompts.shown.size(), 2);
     EXPECT_EQ(prompts.shown[1].text, RoomTexts::ExportFailed);
+}
+
+// A renamed code is renamed in every placed lesson, a deleted one is taken off them after a
+// question that says how many; a code deleted and typed anew still names its room. All with the
+// list's own save, and nothing before it.
+TEST_F(Rooms, PlacedLessonsFollowRenamedAndDeletedRooms)
+{
+    addRows({{"SY0101", "", ""}, {"SY0102", "", ""}, {"SY0103", "", ""}});
+    for (const char* lesson : {"物理_王-SY0101", "物理_王-SY0101^201203化学_李-SY0102)", "化学_李-SY0102(年)",
+                               "实验_*-SY0102+SY0103", "生物_赵-SY0103"})
+        temp.db.Execute(QStringLiteral("INSERT INTO Wendrix (Monday, Memo) VALUES (?, '')"), {QString::fromUtf8(lesson)});
+    list.Load(temp.db);
+    list.placedLessons = [&](const QStringList& codes) { return LessonCarry::CountRooms(temp.db, codes).lessons; };
+
+    list.Select(0);
+    ASSERT_TRUE(list.ChangeSelected(QStringLiteral("SY0202"), prompts));
+    list.Select(1);
+    prompts.answers = {true};
+    ASSERT_TRUE(list.DeleteSelected(prompts));
+    EXPECT_EQ(prompts.shown.last().text, RoomTexts::ConfirmDelete.arg(2) + RoomTexts::DeletePlaced.arg(2));
+    // 生物 keeps SY0103: the deleted row comes back under the same code.
+    list.Select(1);
+    prompts.answers = {true};
+    ASSERT_TRUE(list.DeleteSelected(prompts));
+    ASSERT_TRUE(list.Add(QStringLiteral("SY0103"), prompts));
+    const auto monday = [&] {
+        QStringList days;
+        for (const DbRow& r : temp.db.Query(QStringLiteral("SELECT Monday FROM Wendrix ORDER BY id")))
+            days << r.value(0).toString();
+        return days;
+    };
+    EXPECT_EQ(monday()[0], QStringLiteral("物理_王-SY0101"));
+
+    EXPECT_TRUE(list.Save(temp.db));
+    EXPECT_EQ(monday(), (QStringList{"物理_王-SY0202", "物理_王-SY0202^201203化学_李-SY0102)", "化学_李(年)", "实验_*-SY0103",
+                                     "生物_赵-SY0103"}));
+    // A second save finds nothing left to carry.
+    EXPECT_FALSE(list.Save(temp.db));
+    EXPECT_EQ(monday()[0], QStringLiteral("物理_王-SY0202"));
 }

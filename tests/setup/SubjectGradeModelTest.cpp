@@ -4,6 +4,8 @@
 #include "setup/core/framework/SubjectGradeModel.h"
 #include "setup/core/framework/SubjectListImport.h"
 
+#include "school/store/TimetableRows.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -201,6 +203,36 @@ TEST(SubjectGradeModel, DeletingAsksFirst)
     EXPECT_EQ(school.prompts.shown[0].caption, QStringLiteral("警告！"));
     EXPECT_FALSE(page.Subjects().contains(QStringLiteral("音乐")));
     EXPECT_TRUE(page.SubjectsChanged());
+}
+
+// A subject that grades or placed lessons still use is refused, with where it is used; nothing
+// is asked and the list stays. Teacher groups are never in them.
+TEST(SubjectGradeModel, ASubjectStillInUseIsNotDeleted)
+{
+    FrameworkSchool school;
+    const QList<qint64> ids = TimetableRows::Ids(school.temp.db);
+    TimetableRows::WriteDay(school.temp.db, ids[3], 2, QStringLiteral("音乐_杜宇(年)"));
+    TimetableRows::WriteDay(school.temp.db, ids[9], 4, QStringLiteral("音乐_杜宇-SY0101^201203数学_李)"));
+    SubjectGradeModel page;
+    page.Load(school.temp.db, 1);
+    const struct {
+        QString subject;
+        QString uses;
+    } cases[] = {
+        {"数学", FrameworkTexts::SubjectInGrades.arg("初^一、初^二")},
+        {"英语", FrameworkTexts::SubjectInGrades.arg("初^三")},
+        {"音乐", FrameworkTexts::SubjectPlaced.arg(2)},
+    };
+    for (const auto& c : cases) {
+        school.prompts.shown.clear();
+        EXPECT_FALSE(page.DeleteSubject(int(page.Subjects().indexOf(c.subject)), school.prompts));
+        ASSERT_EQ(school.prompts.shown.size(), 1);
+        EXPECT_EQ(school.prompts.shown[0].text, FrameworkTexts::SubjectInUse.arg(c.subject, c.uses));
+        EXPECT_TRUE(page.Subjects().contains(c.subject));
+    }
+    EXPECT_FALSE(page.SubjectsChanged());
+    school.prompts.answers = {true};
+    EXPECT_TRUE(page.DeleteSubject(int(page.Subjects().indexOf("^教研")), school.prompts));
 }
 
 } // namespace

@@ -65,6 +65,12 @@ inline const QString ImportFilter = QStringLiteral("txt file (*.txt)");
 inline const QString DeleteSubjectHead = QStringLiteral("是否确定删除 [");
 inline const QString DeleteSubjectTail = QStringLiteral(" ] ?  建议确认确实无用后才删除...");
 inline const QString DeleteCaption = QStringLiteral("警告！");
+// A subject still in use is not deleted: %1 the subject, %2 the lines below.
+inline const QString SubjectInUse = QStringLiteral("学科 [ %1 ] 仍在使用，不能删除：%2\n\n"
+                                                   "请先在各年级的学科设置中去掉该科，并清除课表中该科已排的课，再删除。");
+inline const QString SubjectInGrades = QStringLiteral("\n  年级 %1 开设了该科");
+inline const QString SubjectPlaced = QStringLiteral("\n  课表中已排该科 %1 节课");
+inline const QString ListSeparator = QStringLiteral("、");
 inline const QString ClassesAbove99 = QStringLiteral("  全年级的总班数不能大于 99 !  ");
 inline const QString ClassesBelow0 = QStringLiteral("  全年级的总班数不能少于 0 ! 如果该年级没有学生班，则可设为 0 ");
 

@@ -1,7 +1,12 @@
 #include "setup/core/framework/SubjectGradeModel.h"
 
+#include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
+#include "school/formats/AssignmentItem.h"
+#include "school/formats/GradeAssignmentText.h"
+#include "school/formats/GradeRuleText.h"
 #include "school/formats/TextHelpers.h"
+#include "school/store/LessonCarry.h"
 #include "school/store/RecordSets.h"
 #include "setup/core/framework/FrameworkTexts.h"
 #include "setup/core/framework/SubjectListImport.h"
@@ -16,6 +21,8 @@ void SubjectGradeModel::Load(CDatabase& db, int schoolType)
     m_schoolType = m_chosenType = qBound(0, schoolType, SchoolDefaults::TypeCount - 1);
     m_subjects.clear();
     m_grades.clear();
+    m_subjectUses.clear();
+    m_db = &db;
     CObjectSet objects(&db);
     objects.Open(CRecordSet::Snapshot);
     for (; !objects.IsEOF(); objects.MoveNext())
@@ -23,9 +30,16 @@ void SubjectGradeModel::Load(CDatabase& db, int schoolType)
             m_subjects.append(objects.m_CourseName);
     CGradeSet grades(&db);
     grades.Open(CRecordSet::Snapshot);
-    for (; !grades.IsEOF(); grades.MoveNext())
-        if (!grades.m_GradeName.isEmpty())
-            m_grades.append({grades.m_GradeName, grades.m_ClassNum});
+    for (; !grades.IsEOF(); grades.MoveNext()) {
+        if (grades.m_GradeName.isEmpty())
+            continue;
+        m_grades.append({grades.m_GradeName, grades.m_ClassNum});
+        StoredGrade used{grades.m_GradeName, ReadGradeSubjects(grades.m_GradeObject)};
+        for (int k = 0; k <= qMax(0, int(grades.m_ClassNum)); ++k)
+            for (const QString& item : SplitAssignmentPart(GradeAssignmentPart(grades.m_GradeMember, k)))
+                used.subjects << ReadAssignmentItem(item).subject;
+        m_subjectUses.append(used);
+    }
     m_storedGrades = m_grades;
     m_typeReplacedGrades = false;
     m_subjectsChanged = false;
@@ -164,12 +178,41 @@ bool SubjectGradeModel::DeleteSubject(int index, IPrompts& prompts)
 {
     if (index < 0 || index >= m_subjects.size())
         return false;
+    // Lessons and assignments of a subject that no longer exists would be placed again by every
+    // run: what uses it goes first, in the grades' subjects and the timetable.
+    if (const QString uses = usesOf(m_subjects[index]); !uses.isEmpty()) {
+        prompts.Message(FrameworkTexts::SubjectInUse.arg(m_subjects[index], uses), FrameworkTexts::DeleteCaption,
+                        IPrompts::Icon::Warning);
+        return false;
+    }
     if (!prompts.YesNo(FrameworkTexts::DeleteSubjectHead + m_subjects[index] + FrameworkTexts::DeleteSubjectTail,
                        FrameworkTexts::DeleteCaption))
         return false;
     m_subjects.removeAt(index);
     m_subjectsChanged = true;
     return true;
+}
+
+QString SubjectGradeModel::usesOf(const QString& subject) const
+{
+    if (subject.startsWith(kGroupMark))
+        return QString();
+    QStringList grades;
+    for (const StoredGrade& g : m_subjectUses)
+        if (g.subjects.contains(subject))
+            grades << g.key;
+    QString uses;
+    if (!grades.isEmpty())
+        uses += FrameworkTexts::SubjectInGrades.arg(grades.join(FrameworkTexts::ListSeparator));
+    int placed = 0;
+    try {
+        placed = m_db ? LessonCarry::CountSubject(*m_db, subject).lessons : 0;
+    } catch (const DbError&) {
+        // Rows that cannot be read are reported by the dialog's save.
+    }
+    if (placed > 0)
+        uses += FrameworkTexts::SubjectPlaced.arg(placed);
+    return uses;
 }
 
 bool SubjectGradeModel::CountUp(int row, IPrompts& prompts)

@@ -6,6 +6,7 @@
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
 #include "platform/core/TextFile.h"
+#include "school/store/LessonCarry.h"
 #include "school/store/RecordSets.h"
 #include "view/core/ViewTexts.h"
 
@@ -25,13 +26,17 @@ QStringList CRoomList::DepartmentChoices(const QStringList& chooserEntries)
 void CRoomList::Load(CDatabase& db)
 {
     m_rows.clear();
+    m_storedCodes.clear();
     m_selected = -1;
     CClassRoomSet rows(&db);
     rows.Open(CRecordSet::Snapshot);
     for (; !rows.IsEOF(); rows.MoveNext())
-        if (!rows.m_ClassRoomNo.isEmpty())
+        if (!rows.m_ClassRoomNo.isEmpty()) {
             m_rows.append({rows.m_ClassRoomNo, rows.m_RoomMaster, rows.m_RoomMem});
+            m_storedCodes.append(rows.m_ClassRoomNo);
+        }
     rows.Close();
+    m_loadedCodes = m_storedCodes;
 }
 
 void CRoomList::Select(int row)
@@ -57,6 +62,7 @@ bool CRoomList::Add(const QString& code, IPrompts& prompts)
     if (refused(code, prompts))
         return false;
     m_rows.append({code, QString(), QString()});
+    m_storedCodes.append(QString());
     m_selected = int(m_rows.size()) - 1;
     return true;
 }
@@ -66,6 +72,7 @@ bool CRoomList::InsertBefore(const QString& code, IPrompts& prompts)
     if (m_selected < 0 || refused(code, prompts))
         return false;
     m_rows.insert(m_selected, {code, QString(), QString()});
+    m_storedCodes.insert(m_selected, QString());
     return true;
 }
 
@@ -77,23 +84,55 @@ bool CRoomList::ChangeSelected(const QString& code, IPrompts& prompts)
     return true;
 }
 
+int CRoomList::placed(const QStringList& codes) const
+{
+    QStringList named = codes;
+    named.removeAll(QString());
+    return named.isEmpty() || !placedLessons ? 0 : placedLessons(named);
+}
+
 bool CRoomList::DeleteSelected(IPrompts& prompts)
 {
-    if (m_selected < 0
-        || !prompts.YesNo(RoomTexts::ConfirmDelete.arg(m_selected + 1), RoomTexts::PromptCaption, IPrompts::Icon::Question))
+    if (m_selected < 0)
+        return false;
+    QString question = RoomTexts::ConfirmDelete.arg(m_selected + 1);
+    if (const int n = placed({m_storedCodes.value(m_selected)}); n > 0)
+        question += RoomTexts::DeletePlaced.arg(n);
+    if (!prompts.YesNo(question, RoomTexts::PromptCaption, IPrompts::Icon::Question))
         return false;
     m_rows.removeAt(m_selected);
+    m_storedCodes.removeAt(m_selected);
     --m_selected;
     return true;
 }
 
 bool CRoomList::DeleteAll(IPrompts& prompts)
 {
-    if (!prompts.YesNo(RoomTexts::ConfirmDeleteAll, RoomTexts::PromptCaption, IPrompts::Icon::Question))
+    QString question = RoomTexts::ConfirmDeleteAll;
+    if (const int n = placed(m_storedCodes); n > 0)
+        question += RoomTexts::DeletePlaced.arg(n);
+    if (!prompts.YesNo(question, RoomTexts::PromptCaption, IPrompts::Icon::Question))
         return false;
     m_rows.clear();
+    m_storedCodes.clear();
     m_selected = -1;
     return true;
+}
+
+QHash<QString, QString> CRoomList::CodeChanges() const
+{
+    QHash<QString, QString> changes;
+    QStringList current;
+    for (const RoomListRow& r : m_rows)
+        current << r.code;
+    for (int i = 0; i < m_rows.size() && i < m_storedCodes.size(); ++i)
+        if (!m_storedCodes[i].isEmpty() && m_storedCodes[i] != m_rows[i].code)
+            changes.insert(m_storedCodes[i], m_rows[i].code);
+    // A deleted code that the list holds again (typed anew) still names a room.
+    for (const QString& code : m_loadedCodes)
+        if (!m_storedCodes.contains(code) && !current.contains(code))
+            changes.insert(code, QString());
+    return changes;
 }
 
 void CRoomList::SetCell(int row, int column, const QString& text)
@@ -106,7 +145,7 @@ void CRoomList::SetCell(int row, int column, const QString& text)
         m_rows[row].remark = text;
 }
 
-bool CRoomList::Save(CDatabase& db) const
+bool CRoomList::Save(CDatabase& db)
 {
     bool changed = false;
     DbTransaction tx(db);
@@ -134,7 +173,13 @@ bool CRoomList::Save(CDatabase& db) const
         changed = true;
     }
     rows.Close();
+    LessonCarry::RenameRooms(db, CodeChanges());
     tx.commit();
+    // The lessons now know every room by its code in the list.
+    m_storedCodes.clear();
+    for (const RoomListRow& r : m_rows)
+        m_storedCodes << r.code;
+    m_loadedCodes = m_storedCodes;
     return changed;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class CDatabase;
 class IPrompts;
@@ -34,16 +37,22 @@ public:
     // Before the selected row; nothing without a selection.
     bool InsertBefore(const QString& code, IPrompts& prompts);
     bool ChangeSelected(const QString& code, IPrompts& prompts);
-    // After the question; the row before becomes selected (none when the first was deleted).
+    // After the question, which says how many placed lessons lose the room; the row before
+    // becomes selected (none when the first was deleted).
     bool DeleteSelected(IPrompts& prompts);
     bool DeleteAll(IPrompts& prompts);
+    // How many placed lessons name one of the stored codes; unset: none.
+    std::function<int(const QStringList& codes)> placedLessons;
+    // The stored codes that were renamed (to their new code) or deleted (to ""), for the lessons.
+    QHash<QString, QString> CodeChanges() const;
     // An in-place edit of the department (column 2) or remark (column 3) of row.
     void SetCell(int row, int column, const QString& text);
 
     // Writes the list over ClassRoom in one transaction: row i of the table becomes list row i
-    // and the rows after the list are deleted. True when a row was added, changed or
-    // deleted; throws DbError, and then nothing was written.
-    bool Save(CDatabase& db) const;
+    // and the rows after the list are deleted; placed lessons follow renamed codes and lose
+    // deleted ones in the same transaction. True when a row was added, changed or deleted;
+    // throws DbError, and then nothing was written.
+    bool Save(CDatabase& db);
     // One line per row: code, tab, department, tab, remark. A tab inside a field would shift
     // the columns and becomes a blank.
     QString ExportText() const;
@@ -53,6 +62,10 @@ public:
 private:
     bool refused(const QString& code, IPrompts& prompts) const;
 
+    int placed(const QStringList& codes) const;
+
     QList<RoomListRow> m_rows;
+    QStringList m_storedCodes;   // by row: the code the lessons know it by; "" for an added row
+    QStringList m_loadedCodes;   // every code as loaded
     int m_selected = -1;
 };

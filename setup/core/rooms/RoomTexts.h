@@ -32,6 +32,8 @@ inline const QString CodeExists = QStringLiteral("表内已有同名记录，请
 // %1: the running number of the selected room.
 inline const QString ConfirmDelete = QStringLiteral("是否确认删除序号为 %1 的记录？");
 inline const QString ConfirmDeleteAll = QStringLiteral(" 是否确认删除全部的教室编码记录？");
+// Appended to a delete question when placed lessons name the room.
+inline const QString DeletePlaced = QStringLiteral("\n\n课表中有 %1 节已排的课使用该教室，确认后这些课将不再指定教室。");
 inline const QString ExportCaption = QStringLiteral("输出为文本文件");
 inline const QString ExportFilter = QStringLiteral("TXT file (*.txt)");
 inline const QString ExportSuffix = QStringLiteral("txt");

@@ -113,8 +113,12 @@ bool CRosterModel::DeleteSelected(IPrompts& prompts)
     if (!editable || m_addMode || m_selected < 0)
         return false;
     const QString name = m_entries[m_selected].name;
-    if (!prompts.YesNo(TeacherTexts::DeleteAskBefore + name + TeacherTexts::DeleteAskAfter,
-                       TeacherTexts::AskCaption))
+    QString question = TeacherTexts::DeleteAskBefore + name + TeacherTexts::DeleteAskAfter;
+    if (const LessonCarry::Tally placed = placedLessons ? placedLessons(name) : LessonCarry::Tally{}; placed.lessons > 0)
+        question += placed.emptied == placed.lessons
+                        ? TeacherTexts::DeletePlaced.arg(placed.lessons)
+                        : TeacherTexts::DeletePlacedJoint.arg(placed.lessons).arg(placed.emptied).arg(placed.lessons - placed.emptied);
+    if (!prompts.YesNo(question, TeacherTexts::AskCaption))
         return false;
     logRename(name, QString());
     const int row = m_selected;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "school/formats/RenameLog.h"
+#include "school/store/LessonCarry.h"
 
 #include <QList>
 #include <QString>
@@ -55,7 +56,8 @@ public:
     // the typed name; a reserved character or a duplicate is refused with its message. True when
     // the roster changed.
     bool Confirm(const QString& typed, IPrompts& prompts);
-    // Asks, then deletes the selected teacher; the line before it becomes selected.
+    // Asks, naming the lessons he has placed, then deletes the selected teacher; the line before
+    // it becomes selected.
     bool DeleteSelected(IPrompts& prompts);
     // Asks for a file and appends the names it holds that the roster lacks. The number added,
     // or -1 on failure (shown) or when no file was chosen.
@@ -75,6 +77,8 @@ public:
 
     // Called with a one-entry log for every rename or deletion, so the other pages follow.
     std::function<void(const CRenameLog&)> onRename;
+    // The placed lessons a deletion of the named teacher takes off him; unset: none.
+    std::function<LessonCarry::Tally(const QString& name)> placedLessons;
 
     bool changed = false;
     bool saved = false;

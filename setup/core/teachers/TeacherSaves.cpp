@@ -1,6 +1,7 @@
 #include "setup/core/teachers/StoredText.h"
 #include "setup/core/teachers/TeacherSaves.h"
 
+#include "setup/core/teachers/AssignedLessons.h"
 #include "setup/core/teachers/AssignmentModel.h"
 #include "setup/core/teachers/MemberListsModel.h"
 #include "setup/core/teachers/RosterModel.h"
@@ -10,6 +11,7 @@
 #include "school/formats/GradeAssignmentText.h"
 #include "school/formats/MemberListText.h"
 #include "school/formats/SharedTexts.h"
+#include "school/store/LessonCarry.h"
 #include "school/store/RecordSets.h"
 
 #include <QHash>
@@ -106,6 +108,9 @@ void SaveBatch::Roster(CRosterModel& roster, ITeacherWizardHost& host)
         return;
     QList<QPair<QString, QString>> renamedGrades;
     WriteRosterRows(m_db, roster.Entries());
+    // Placed lessons follow the renames and deletions in the same transaction, so no lesson
+    // names a teacher the roster lacks.
+    LessonCarry::RenameTeachers(m_db, roster.Log());
     if (!roster.MemberRenames().IsEmpty())
         RenameInMemberRows(m_db, roster.MemberRenames());
     if (!roster.GradeRenames().IsEmpty())
@@ -160,6 +165,7 @@ void SaveBatch::Assignments(CAssignmentModel& assignments, CRosterModel& roster,
     for (const AssignmentGrade& g : assignments.Grades())
         if (!pending.contains(g.key))
             pending.insert(g.key, g.text);
+    QList<AssignedLessons::GradeChange> changes;
     CGradeSet rows(&m_db);
     rows.Open();
     for (; !rows.IsEOF() && !pending.isEmpty(); rows.MoveNext()) {
@@ -167,12 +173,16 @@ void SaveBatch::Assignments(CAssignmentModel& assignments, CRosterModel& roster,
         const auto it = pending.constFind(rows.m_GradeName);
         if (rows.m_GradeName.isEmpty() || it == pending.constEnd())
             continue;
+        changes.append({rows.m_GradeName, StoredText::DashAsEmpty(rows.m_GradeMember), *it});
         rows.Edit();
         rows.m_GradeMember = StoredText::EmptyAsDash(*it);
         rows.Update();
         pending.erase(it);
     }
     rows.Close();
+    const LessonCarry::Replaced replaced = AssignedLessons::Carry(m_db, changes);
+    m_replaced.carried += replaced.carried;
+    m_replaced.emptied += replaced.emptied;
     RebuildWeekPlans(m_db, assignments.Sources());
     m_after.append([&assignments, &roster, &host] {
         roster.GradeRenames().Clear();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Database.h"
 #include "school/formats/WeekPlanText.h"
+#include "school/store/LessonCarry.h"
 
 #include <QList>
 
@@ -32,11 +33,14 @@ public:
     void Members(CMemberListsModel& members, CRosterModel& roster);
     void Assignments(CAssignmentModel& assignments, CRosterModel& roster, ITeacherWizardHost& host);
     void Commit();
+    // The placed lessons that followed a class's changed teachers, and those given back.
+    const LessonCarry::Replaced& ReplacedLessons() const { return m_replaced; }
 
 private:
     CDatabase& m_db;
     DbTransaction m_tx;
     QList<std::function<void()>> m_after;   // the pages' flags and the view, after the commit
+    LessonCarry::Replaced m_replaced;
 };
 
 // TeacherPlan rows in roster order (a teacher keeps all his columns when rows shift), the

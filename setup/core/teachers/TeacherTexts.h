@@ -36,6 +36,10 @@ inline const QString DuplicateName = QStringLiteral("  已有同名教师存在�
 inline const QString DeleteAskBefore = QStringLiteral("是否确定删除教师 [");
 inline const QString DeleteAskAfter = QStringLiteral(" ] ?  ");
 inline const QString AskCaption = QStringLiteral("提示：");
+// Appended to the delete question when the teacher has placed lessons.
+inline const QString DeletePlaced = QStringLiteral("\n\n该教师在课表中已排 %1 节课，完成后这些课将从课表中撤下，退回待排课程。");
+inline const QString DeletePlacedJoint = QStringLiteral("\n\n该教师在课表中已排 %1 节课，完成后其中 %2 节将从课表中撤下，退回待排课程；"
+                                                        "其余 %3 节联合教学的课留给其他任课教师。");
 inline const QString ImportFilter = QStringLiteral("txt 教师名册文件 (*.txt)");
 inline const QString ExportFilter = QStringLiteral("TXT 文件 (*.txt)");
 inline const QString ExportSuffix = QStringLiteral("txt");
@@ -77,6 +81,9 @@ inline const QString DeleteSubjectAsk = QStringLiteral("[ %1 年级 %2 班 ] 是
 inline const QString AdjustPrompt = QStringLiteral("     是否确定调整 [ %1 年级 %2 班的 %3 ] 的周课时数 ?");
 inline const QString RefreshClassAsk = QStringLiteral("[ %1 ] 年级 [ %2 ] 班 课程将按已定义好的全年级统一格式刷新，是否现在进行 ? ");
 inline const QString RefreshGradeAsk = QStringLiteral("[ %1 ] 年级各班课程将按已定义好的全年级统一格式刷新，是否现在进行 ? ");
+// After a save in which classes' teachers were replaced.
+inline const QString LessonsReplaced = QStringLiteral("班级任课教师已更换：%1 节已排的课改由新教师任教；"
+                                                      "%2 节课因新教师在该时间已有课或禁排，已从课表中撤下，退回待排课程。");
 inline const QString AutoAssignAsk = QStringLiteral("  本次操作将会刷新相关数据，是否执行 ? ");
 
 // The period-adjustment dialog.

@@ -1,10 +1,12 @@
 #include "setup/core/teachers/TeacherWizard.h"
 
 #include "setup/core/teachers/TeacherSaves.h"
+#include "setup/core/teachers/TeacherTexts.h"
 
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
 #include "school/formats/SharedTexts.h"
+#include "school/store/LessonCarry.h"
 
 CTeacherWizard::CTeacherWizard(CDatabase& db, ITeacherWizardHost& host, IPrompts& prompts)
     : m_db(db), m_host(host), m_prompts(prompts)
@@ -12,6 +14,16 @@ CTeacherWizard::CTeacherWizard(CDatabase& db, ITeacherWizardHost& host, IPrompts
     roster.onRename = [this](const CRenameLog& log) {
         members.ApplyRename(log);
         assignments.ApplyRename(log);
+    };
+    roster.placedLessons = [this](const QString& name) {
+        // The stored lessons name a teacher as the roster was last saved.
+        const int renamed = roster.Log().FindRenameByNewName(name);
+        try {
+            return LessonCarry::CountTeacher(m_db, renamed >= 0 ? roster.Log().Entries()[renamed].oldName : name);
+        } catch (const DbError&) {
+            // The save reads the rows again and reports what fails there.
+            return LessonCarry::Tally{};
+        }
     };
 }
 
@@ -46,6 +58,7 @@ void CTeacherWizard::enterStep()
 
 bool CTeacherWizard::run(const QList<CWizardFlow::Action>& actions)
 {
+    LessonCarry::Replaced replaced;
     try {
         TeacherSaves::SaveBatch batch(m_db);
         for (CWizardFlow::Action action : actions) {
@@ -65,10 +78,13 @@ bool CTeacherWizard::run(const QList<CWizardFlow::Action>& actions)
             }
         }
         batch.Commit();
+        replaced = batch.ReplacedLessons();
     } catch (const DbError& e) {
         m_prompts.Message(e.message(), HintCaption, IPrompts::Icon::Critical);
         return false;
     }
+    if (replaced.carried + replaced.emptied > 0)
+        m_prompts.Message(TeacherTexts::LessonsReplaced.arg(replaced.carried).arg(replaced.emptied), HintCaption);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
+#include "school/store/LessonCarry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,6 +86,13 @@ CClassRoomPage::CClassRoomPage(CDatabase& db, bool editable, const QStringList& 
         m_ok->setEnabled(false);
         m_add->setEnabled(false);
     }
+    m_rooms.placedLessons = [this](const QStringList& codes) {
+        try {
+            return LessonCarry::CountRooms(m_db, codes).lessons;
+        } catch (const DbError&) {
+            return 0;   // the save reads the rows again and reports what fails there
+        }
+    };
     fillList();
     connect(m_list, &CComboListCtrl::cellEdited, this,
             [this](int row, int column, const QString& text) { m_rooms.SetCell(row, column, text); });

@@ -67,7 +67,9 @@ int CFrameworkCommands::runTeacherWizard(bool editable, int preTermMode, bool st
     if (code > 0) {
         // What the wizard saved is part of this run: the close asks whether to keep it.
         model.SetChangedInRun(true);
-        // The tree reload splits the grade's assignments again for the class on show.
+        // The grades' assignments are read again, so a run places the new teachers; the tree
+        // reload splits them for the class on show, whose lessons may have followed them.
+        model.LoadFramework(false);
         if (view->LoadClassTree() && model.GetViewMode() == ViewMode::Class)
             model.OnSelChangeClassCombo(model.State().classChooser.current);
     }

@@ -17,6 +17,7 @@
 #include "setup/core/contacts/TeacherContacts.h"
 #include "setup/widgets/contacts/TeacherExSetDlg.h"
 #include "setup/widgets/rooms/ClassRoomPage.h"
+#include "view/core/CourseModel.h"
 #include "view/widgets/CourseView.h"
 
 #include <QAction>
@@ -80,8 +81,13 @@ void CSetupCommands::EditRooms()
     const bool editable = m_frame.CheckEditPermission();
     CClassRoomPage dialog(m_app.Database(), editable, view->Model().State().departmentChooser.entries, m_prompts, &m_frame);
     dialog.openFile = [](const QString& path) { OpenWithDesktop(path); };
-    if (dialog.exec() == QDialog::Accepted && dialog.Changed())
+    if (dialog.exec() == QDialog::Accepted && dialog.Changed()) {
         view->SetChangedInRun(true);
+        // Placed lessons may name other rooms now: the room tree and the class on show follow.
+        CCourseModel& model = view->Model();
+        if (view->LoadClassTree() && model.GetViewMode() == ViewMode::Class)
+            model.OnSelChangeClassCombo(model.State().classChooser.current);
+    }
 }
 
 void CSetupCommands::EditTeacherExtraData()

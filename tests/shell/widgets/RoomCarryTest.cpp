@@ -1,0 +1,80 @@
+// Offscreen, on a school of two departments: a room renamed or deleted in the room dialog is
+// renamed in, or taken off, the placed lessons, and the class on show shows it at once.
+#include "school/store/TimetableRows.h"
+#include "setup/core/rooms/RoomTexts.h"
+#include "setup/widgets/lists/ComboListCtrl.h"
+#include "setup/widgets/rooms/ClassRoomPage.h"
+#include "shell/core/frame/CommandIds.h"
+#include "tests/support/DemoFrame.h"
+#include "tests/support/TwoDepartmentSchool.h"
+
+#include <QLineEdit>
+
+namespace {
+// 初^一.1's Tuesday period 1 and Thursday period 1 lessons in the laboratories SY0101 and
+// SY0102, and a senior class in SY0101 (the copy of the school).
+void Laboratories(CDatabase& db)
+{
+    db.Execute(QStringLiteral("UPDATE Wendrix SET Tuesday=Tuesday || '-SY0101', Thursday=Thursday || '-SY0102' WHERE id=1"));
+    twodept::Double(db);
+}
+
+int RowOf(CClassRoomPage* rooms, const QString& code)
+{
+    for (int r = 0; r < rooms->List()->rowCount(); ++r)
+        if (rooms->List()->item(r, 1) && rooms->List()->item(r, 1)->text() == code)
+            return r;
+    return -1;
+}
+} // namespace
+
+TEST(RoomCarry, RenamedAndDeletedRoomsReachThePlacedLessons)
+{
+    DemoFrame f(Laboratories);
+    f.frame->m_askPassword = [] { return true; };
+    const TimetableRow first = TimetableRows::ReadAll(f.app.Database()).at(0);
+    ASSERT_TRUE(first.day[1].endsWith(QStringLiteral("-SY0101")));
+    const QString tuesday = first.day[1].chopped(7), thursday = first.day[3].chopped(7);
+    int senior = -1;
+    const QList<TimetableRow> before = TimetableRows::ReadAll(f.app.Database());
+    for (int i = 7; i < before.size() && senior < 0; ++i)
+        if (before[i].day[1].endsWith(QStringLiteral("-SY0101")))
+            senior = i;
+    ASSERT_GT(senior, 0);
+
+    bool done = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* rooms = qobject_cast<CClassRoomPage*>(QApplication::activeModalWidget());
+        if (!rooms || done)
+            return;
+        done = true;
+        rooms->List()->setCurrentCell(RowOf(rooms, "SY0101"), 1);
+        rooms->CodeEdit()->setText(QStringLiteral("SY-02-02"));
+        rooms->ChangeRoomCode();
+        rooms->List()->setCurrentCell(RowOf(rooms, "SY0102"), 1);
+        f.prompts.answers = {true};
+        rooms->DeleteRoom();
+        rooms->accept();
+    });
+    timer.start();
+    f.command(CommandId::RoomDialog);
+    timer.stop();
+    ASSERT_TRUE(done);
+
+    bool asked = false;
+    for (const auto& shown : f.prompts.shown)
+        asked |= shown.kind == QStringLiteral("yesno") && shown.text.endsWith(RoomTexts::DeletePlaced.arg(2));
+    EXPECT_TRUE(asked);   // 初^一.1 and its senior copy
+    const QList<TimetableRow> rows = TimetableRows::ReadAll(f.app.Database());
+    EXPECT_EQ(rows[0].day[1], tuesday + QStringLiteral("-SY0202"));
+    EXPECT_EQ(rows[0].day[3], thursday);
+    EXPECT_TRUE(rows[senior].day[1].endsWith(QStringLiteral("-SY0202")));
+    for (const TimetableRow& row : rows)
+        for (const QString& day : row.day)
+            EXPECT_FALSE(day.contains(QStringLiteral("SY0101")) || day.contains(QStringLiteral("SY0102"))) << day.toStdString();
+    EXPECT_EQ(f.model().GetShownClassOrdinal(), 1);
+    EXPECT_EQ(f.model().Cell(1, 2), rows[0].day[1]);
+    EXPECT_EQ(f.model().Cell(1, 4), thursday);
+}

@@ -1,0 +1,197 @@
+// Offscreen, on a school of two departments: a class's teacher replaced in the teacher wizard
+// takes the class's placed lessons where he is free, and the window shows the result at once.
+#include "school/formats/CellDescriptor.h"
+#include "school/store/TimetableRows.h"
+#include "setup/core/teachers/TeacherTexts.h"
+#include "setup/widgets/teachers/AssignmentsPage.h"
+#include "setup/widgets/teachers/RosterPage.h"
+#include "setup/widgets/teachers/TeacherWizardDlg.h"
+#include "shell/core/frame/CommandIds.h"
+#include "shell/widgets/PppView.h"
+#include "tests/support/DemoFrame.h"
+#include "tests/support/TwoDepartmentSchool.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+constexpr int Periods = 7;
+// The rows of 初^一.1 (ordinal 1) and 初^一.3 (ordinal 3).
+constexpr int FirstOne = 0;
+constexpr int FirstThree = 2 * Periods;
+
+void Put(CDatabase& db, int row, int day, const QString& text)
+{
+    static const char* const columns[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
+    db.Execute(QStringLiteral("UPDATE Wendrix SET %1=? WHERE id=(SELECT id FROM Wendrix ORDER BY id LIMIT 1 OFFSET ?)")
+                   .arg(QLatin1String(columns[day - 1])),
+               {text, row});
+}
+
+// 陈建国 teaches 初^一.3 at the first of 初^一.1's 语文 lessons (Tuesday, period 1); then the
+// school gets its senior department (王丽华乙, 陈建国乙 and their classes).
+void BusyAndDoubled(CDatabase& db)
+{
+    Put(db, FirstThree, 2, QStringLiteral("语文_陈建国"));
+    twodept::Double(db);
+}
+
+// Whether name is in a lesson of another class than 初^一.1 at row offset period - 1 and day.
+bool TeachesElsewhere(const QList<TimetableRow>& rows, int period, int day, const QString& name)
+{
+    for (int r = period - 1; r < rows.size(); r += Periods)
+        if (r != FirstOne + period - 1
+            && LessonTeacherNames(SplitCellDescriptor(rows[r].day[size_t(day - 1)]).teacher).contains(name))
+            return true;
+    return false;
+}
+} // namespace
+
+TEST(TeacherReplace, TheNewTeacherTakesThePlacedLessonsWhereHeIsFree)
+{
+    DemoFrame f(BusyAndDoubled);
+    f.frame->m_askPassword = [] { return true; };
+    f.frame->SetPreTermMode(1);
+    f.view()->SetEditMode(true);
+    f.frame->RefreshCommandStates();
+    ASSERT_EQ(f.model().GetShownClassOrdinal(), 1);
+    const QList<TimetableRow> before = TimetableRows::ReadAll(f.app.Database());
+
+    bool finished = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<CTeacherWizardDlg*>(QApplication::activeModalWidget());
+        if (!dlg || finished)
+            return;
+        finished = true;
+        dlg->nextButton()->click();
+        dlg->nextButton()->click();
+        CAssignmentsPage* page = dlg->assignmentsPage();
+        ASSERT_EQ(page->gradeChooser()->currentText(), QStringLiteral("初^一"));
+        page->classList()->setCurrentRow(1);
+        ASSERT_TRUE(page->itemList()->item(0)->text().startsWith(QStringLiteral("语文_6=王丽华")));
+        page->itemList()->setCurrentRow(0);
+        page->candidateChooser()->setCurrentIndex(1);
+        emit page->candidateChooser()->activated(1);
+        const QList<QListWidgetItem*> found = page->candidateList()->findItems(QStringLiteral("陈建国"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        emit page->candidateList()->itemDoubleClicked(found.first());
+        dlg->finishButton()->click();
+    });
+    timer.start();
+    f.command(CommandId::AssignTeachers);
+    timer.stop();
+    ASSERT_TRUE(finished);
+
+    // Each of the class's 语文 lessons went to 陈建国 where he teaches no other class then, and
+    // back to the plan list where he does; no other lesson changed.
+    const QList<TimetableRow> rows = TimetableRows::ReadAll(f.app.Database());
+    int carried = 0, emptied = 0;
+    for (int p = 1; p <= Periods; ++p)
+        for (int d = 1; d <= 5; ++d) {
+            const QString was = before[FirstOne + p - 1].day[size_t(d - 1)];
+            const QString now = rows[FirstOne + p - 1].day[size_t(d - 1)];
+            if (was != QStringLiteral("语文_王丽华")) {
+                EXPECT_EQ(now, was) << p << "," << d;
+            } else if (TeachesElsewhere(before, p, d, QStringLiteral("陈建国"))) {
+                EXPECT_EQ(now, QString()) << p << "," << d;
+                ++emptied;
+            } else {
+                EXPECT_EQ(now, QStringLiteral("语文_陈建国")) << p << "," << d;
+                ++carried;
+            }
+        }
+    EXPECT_EQ(carried + emptied, 6);
+    EXPECT_GE(emptied, 1);
+    EXPECT_EQ(rows[FirstOne].day[1], QString());
+    for (int r = Periods; r < rows.size(); ++r)
+        EXPECT_EQ(rows[r].day, before[r].day) << r;
+    bool told = false;
+    for (const auto& shown : f.prompts.shown)
+        told |= shown.text == TeacherTexts::LessonsReplaced.arg(carried).arg(emptied);
+    EXPECT_TRUE(told);
+
+    // A run reads the grade's new assignment.
+    EXPECT_TRUE(f.model().State().gradeMembers.value(0).contains(QStringLiteral("(1)语文_6=陈建国,")));
+    // The class on show has the new week, and its plan list offers the one lesson given back.
+    EXPECT_EQ(f.model().GetShownClassOrdinal(), 1);
+    for (int p = 1; p <= Periods; ++p)
+        for (int d = 1; d <= 5; ++d)
+            EXPECT_EQ(f.model().Cell(p, d), rows[FirstOne + p - 1].day[size_t(d - 1)]) << p << "," << d;
+    QStringList lines;
+    for (int i = 0; i < f.view()->PlanList()->count(); ++i)
+        lines << f.view()->PlanList()->item(i)->text();
+    EXPECT_TRUE(lines.contains(QStringLiteral("语文_%1=陈建国").arg(emptied))) << lines.join(' ').toStdString();
+    EXPECT_FALSE(lines.join(' ').contains(QStringLiteral("王丽华"))) << lines.join(' ').toStdString();
+}
+
+namespace {
+// Every text of the tree's items, at any depth.
+QStringList TreeTexts(const QTreeWidget* tree)
+{
+    QStringList texts;
+    QList<const QTreeWidgetItem*> open;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        open << tree->topLevelItem(i);
+    for (int guard = 0; !open.isEmpty() && guard < 100000; ++guard) {
+        const QTreeWidgetItem* item = open.takeFirst();
+        texts << item->text(0);
+        for (int c = 0; c < item->childCount(); ++c)
+            open << item->child(c);
+    }
+    return texts;
+}
+} // namespace
+
+// A deleted teacher: the question counts his placed lessons, Finish gives them back to the plan
+// list, and the window's teacher tree and the grades a run reads no longer name him.
+TEST(TeacherReplace, ADeletedTeachersLessonsGoBackAndTheViewForgetsHim)
+{
+    DemoFrame f([](CDatabase& db) { twodept::Double(db); });
+    f.frame->m_askPassword = [] { return true; };
+    const QString name = QStringLiteral("黄志明");
+    int placed = 0;
+    for (const TimetableRow& row : TimetableRows::ReadAll(f.app.Database()))
+        for (const QString& day : row.day)
+            placed += SplitCellDescriptor(day).teacher == name ? 1 : 0;
+    ASSERT_GT(placed, 0);
+    ASSERT_TRUE(TreeTexts(f.frame->LeftPane()->Tree(CPppView::TeacherTab)).contains(name));
+
+    bool finished = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<CTeacherWizardDlg*>(QApplication::activeModalWidget());
+        if (!dlg || finished)
+            return;
+        finished = true;
+        const QList<QListWidgetItem*> found = dlg->rosterPage()->list()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        dlg->rosterPage()->list()->setCurrentItem(found.first());
+        f.prompts.answers = {true};
+        dlg->rosterPage()->deleteButton()->click();
+        dlg->nextButton()->click();
+        dlg->nextButton()->click();
+        dlg->finishButton()->click();
+    });
+    timer.start();
+    f.command(CommandId::AssignTeachers);
+    timer.stop();
+    ASSERT_TRUE(finished);
+
+    bool asked = false;
+    for (const auto& shown : f.prompts.shown)
+        asked |= shown.kind == QStringLiteral("yesno")
+                 && shown.text == TeacherTexts::DeleteAskBefore + name + TeacherTexts::DeleteAskAfter + TeacherTexts::DeletePlaced.arg(placed);
+    EXPECT_TRUE(asked);
+    for (const TimetableRow& row : TimetableRows::ReadAll(f.app.Database()))
+        for (const QString& day : row.day)
+            EXPECT_FALSE(day.contains(name) && !day.contains(name + QStringLiteral("乙"))) << day.toStdString();
+    EXPECT_FALSE(TreeTexts(f.frame->LeftPane()->Tree(CPppView::TeacherTab)).contains(name));
+    for (const QString& text : f.model().State().gradeMembers)
+        EXPECT_EQ(text.count(name), text.count(name + QStringLiteral("乙"))) << text.toStdString();
+    EXPECT_TRUE(f.model().State().gradeMembers.value(0).contains(QStringLiteral("(1)语文_6=王丽华,")));
+}
