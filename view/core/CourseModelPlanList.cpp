@@ -3,6 +3,7 @@
 #include "view/core/TeacherWeekPort.h"
 
 #include "platform/core/Database.h"
+#include "scheduling/core/LessonSurplus.h"
 #include "scheduling/core/PlacementRules.h"
 #include "view/core/LeftPanePort.h"
 #include "view/core/ModelObserver.h"
@@ -45,7 +46,12 @@ void CCourseModel::FillClassPlanList()
     planList.add(QString());
     planList.add(ViewTexts::EmptyCellLine);
     planList.lines.append(lines);
-    planList.select(PlanLines::SelectionAfterRefill(s, planList.count()));
+    const int selection = PlanLines::SelectionAfterRefill(s, planList.count());
+    // Lessons placed beyond the items (a count lowered, a subject taken away) are named after
+    // the lines still to place, and are never chosen.
+    for (const sched::LessonSurplus& over : sched::FindLessonSurplus(cellGrid, periodsPerDay, days, items))
+        planList.add(PlanLines::SurplusLine(over.subject, over.over()));
+    planList.select(selection);
     notifyPlanList();
 }
 

@@ -33,6 +33,17 @@ QStringList ClassEditLines(const QStringList& items, const std::function<int(con
     return lines;
 }
 
+QString SurplusLine(const QString& subject, int over)
+{
+    return subject + ViewTexts::SurplusLineMiddle + QString::number(over) + ViewTexts::SurplusLineTail;
+}
+
+bool IsSurplusLine(const QString& line)
+{
+    return !line.contains(QLatin1Char('_')) && line.contains(ViewTexts::SurplusLineMiddle)
+           && line.endsWith(ViewTexts::SurplusLineTail);
+}
+
 int SelectionAfterRefill(int s, int n)
 {
     if (s == n)
