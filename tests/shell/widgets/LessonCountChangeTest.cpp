@@ -2,6 +2,8 @@
 // departments whose weeks are placed: after 确定 (and the teacher wizard it opens) the class's
 // plan list names the lessons over the new count, and a class run in the same session places
 // the new count.
+#include "platform/core/TextFile.h"
+#include "scheduling/core/SchedulingTexts.h"
 #include "setup/widgets/framework/FrameworkDlg.h"
 #include "setup/widgets/framework/GradeSubjectsPage.h"
 #include "setup/widgets/teachers/TeacherWizardDlg.h"
@@ -10,6 +12,7 @@
 #include "shell/widgets/commands/SchedulingCommands.h"
 #include "tests/support/DemoFrame.h"
 #include "tests/support/TwoDepartmentSchool.h"
+#include "view/core/ModelBridge.h"
 #include "view/core/PlanList.h"
 #include "view/core/weeks/WeeksTexts.h"
 
@@ -51,10 +54,12 @@ struct LoweredFrame {
         f.frame->RefreshCommandStates();
         f.wiring->Scheduling().SetProgressTiming({0, 0});
     }
+    // cls -1: the whole grade.
     void chooseClass(int grade, int cls)
     {
         QTreeWidget* tree = f.frame->LeftPane()->Tree(CPppView::ClassTab);
-        tree->setCurrentItem(tree->topLevelItem(0)->child(grade)->child(cls));
+        QTreeWidgetItem* item = tree->topLevelItem(0)->child(grade);
+        tree->setCurrentItem(cls < 0 ? item : item->child(cls));
     }
     // 课表 框架, 年级有效学科, 初^一, 语文 down by `steps`, 确定; the teacher wizard that follows
     // is finished as it opens.
@@ -109,7 +114,19 @@ TEST(LessonCountChange, LoweredLessonsShowAsSurplusAndARunPlacesTheNewCount)
     s.chooseClass(0, 0);
     EXPECT_EQ(SubjectCells(f.model(), Chinese), 6) << "the placed week stays as it was stored";
     const QStringList lines = Shown(f.view()->PlanList());
-    EXPECT_TRUE(lines.contains(PlanLines::SurplusLine(Chinese, 2))) << lines.join(QLatin1Char('|')).toStdString();
+    const int surplus = int(lines.indexOf(PlanLines::SurplusLine(Chinese, 2)));
+    ASSERT_GE(surplus, 2) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f.view()->PlanList()->item(surplus)->flags(), Qt::NoItemFlags) << "shown, never chosen for placing";
+    f.view()->PlanList()->setCurrentRow(surplus);
+    EXPECT_NE(f.model().GetPlanListSelection(), surplus);
+
+    // The grade's report names each class's two lessons too.
+    s.chooseClass(0, -1);
+    QString report;
+    ASSERT_TRUE(TextFile::Read(sched::WriteModelComplianceReport(f.model(), f.dir.path()), &report));
+    const QString line = Chinese + SchedulingTexts::ReportOverCount.arg(6).arg(4);
+    EXPECT_EQ(report.count(line.trimmed()), 4) << report.toStdString();
+    s.chooseClass(0, 0);
 
     // The class is complete under the new count: the run asks, clears and places it again.
     f.command(CommandId::AutoSchedule);
