@@ -223,6 +223,15 @@ TEST(PlanList, LessonsOverTheCountAreNamedAndNeverChosen)
             EXPECT_EQ(m.GetPlanListSelection(), before) << c.name;
         }
     }
+    // Browsing lists the items as they stand, and the surplus after them.
+    Writable(m).editMode = 0;
+    m.RefillPlanList();
+    EXPECT_EQ(m.State().planList.lines, (QStringList{"", "-", "语文_3=张三", "数学_1=李四"}));
+    WritableCell(m, 3, 1) = QStringLiteral("数学_李四");
+    m.RefillPlanList();
+    EXPECT_EQ(m.State().planList.lines,
+              (QStringList{"", "-", "语文_3=张三", "数学_1=李四", PlanLines::SurplusLine("数学", 1)}));
+    EXPECT_EQ(m.State().planList.selection, 0);
     EXPECT_FALSE(PlanLines::IsSurplusLine(QStringLiteral("语文_2=张三")));
     EXPECT_FALSE(PlanLines::IsSurplusLine(ViewTexts::EmptyCellLine));
 }

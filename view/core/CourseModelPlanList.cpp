@@ -3,7 +3,6 @@
 #include "view/core/TeacherWeekPort.h"
 
 #include "platform/core/Database.h"
-#include "scheduling/core/LessonSurplus.h"
 #include "scheduling/core/PlacementRules.h"
 #include "view/core/LeftPanePort.h"
 #include "view/core/ModelObserver.h"
@@ -49,8 +48,7 @@ void CCourseModel::FillClassPlanList()
     const int selection = PlanLines::SelectionAfterRefill(s, planList.count());
     // Lessons placed beyond the items (a count lowered, a subject taken away) are named after
     // the lines still to place, and are never chosen.
-    for (const sched::LessonSurplus& over : sched::FindLessonSurplus(cellGrid, periodsPerDay, days, items))
-        planList.add(PlanLines::SurplusLine(over.subject, over.over()));
+    planList.lines.append(PlanLines::SurplusLines(cellGrid, periodsPerDay, days, items));
     planList.select(selection);
     notifyPlanList();
 }

@@ -1,5 +1,6 @@
 #include "view/core/PlanList.h"
 
+#include "scheduling/core/LessonSurplus.h"
 #include "school/formats/SharedTexts.h"
 #include "view/core/ViewTexts.h"
 
@@ -42,6 +43,14 @@ bool IsSurplusLine(const QString& line)
 {
     return !line.contains(QLatin1Char('_')) && line.contains(ViewTexts::SurplusLineMiddle)
            && line.endsWith(ViewTexts::SurplusLineTail);
+}
+
+QStringList SurplusLines(const WeekCells& cells, int periods, int days, const QStringList& items)
+{
+    QStringList lines;
+    for (const sched::LessonSurplus& over : sched::FindLessonSurplus(cells, periods, days, items))
+        lines.append(SurplusLine(over.subject, over.over()));
+    return lines;
 }
 
 int SelectionAfterRefill(int s, int n)

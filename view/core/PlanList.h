@@ -1,5 +1,7 @@
 #pragma once
 
+#include "school/store/Week.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +11,8 @@ namespace PlanLines {
 // The line naming lessons of subject over the class's weekly count; such a line is only shown.
 QString SurplusLine(const QString& subject, int over);
 bool IsSurplusLine(const QString& line);
+// The surplus lines of a class's week against its items (sched::FindLessonSurplus).
+QStringList SurplusLines(const WeekCells& cells, int periods, int days, const QStringList& items);
 } // namespace PlanLines
 
 // The plan list of the view as lines and a selection; the widget shows it as a list box.
