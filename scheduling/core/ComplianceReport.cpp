@@ -1,14 +1,38 @@
 #include "scheduling/core/ComplianceReport.h"
 
 #include "platform/core/TextFile.h"
+#include "scheduling/core/LessonSurplus.h"
 #include "scheduling/core/PlacementRules.h"
 #include "scheduling/core/SchedulingTexts.h"
+#include "school/formats/AssignmentItem.h"
 #include "school/formats/CellDescriptor.h"
+#include "school/formats/GradeAssignmentText.h"
 #include "school/formats/GradeRuleText.h"
 
 namespace sched {
 
 using namespace SchedulingTexts;
+
+namespace {
+// The class's subjects placed more often than its assignment asks for, as one block.
+QString countFindings(const SchoolData& school, const StoredTimetable& stored, int ordinal)
+{
+    const Frame& f = school.frame;
+    WeekCells lessons;
+    for (int p = 1; p <= f.periods() && p <= MaxPeriods; ++p)
+        for (int d = 1; d <= f.days && d <= Week::MaxDays; ++d)
+            lessons[p][d] = stored.cell(ordinal, p, d).lesson;
+    const int grade = school.gradeOfOrdinal(ordinal);
+    const QStringList items = grade < 0 ? QStringList()
+        : SplitAssignmentPart(GradeAssignmentPart(school.gradeAssignments.value(grade), school.classNumberOf(ordinal),
+                                                  MissingClassPart::Empty));
+    QString lines;
+    for (const LessonSurplus& s : FindLessonSurplus(lessons, f.periods(), f.days, items))
+        lines += s.subject + (s.assigned == 0 ? ReportNotAssigned.arg(s.placed)
+                                              : ReportOverCount.arg(s.placed).arg(s.assigned));
+    return lines.isEmpty() ? QString() : ReportCellOpen + ReportCountPosition + ReportCellClose + lines;
+}
+} // namespace
 
 QString BuildClassFindings(const SchoolData& school, const StoredTimetable& stored, int ordinal)
 {
@@ -52,7 +76,7 @@ QString BuildClassFindings(const SchoolData& school, const StoredTimetable& stor
             if (!lines.isEmpty())
                 findings += ReportCellOpen + f.cellPosition(p, d) + ReportCellClose + lines;
         }
-    return findings;
+    return findings + countFindings(school, stored, ordinal);
 }
 
 QString BuildComplianceReport(const SchoolData& school, const StoredTimetable& stored, const QList<int>& ordinals,

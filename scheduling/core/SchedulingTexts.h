@@ -100,6 +100,10 @@ inline const QString ReportForbiddenClass = QStringLiteral("全班");
 inline const QString ReportForbiddenTail = QStringLiteral(" 禁排，参见［学科禁排］\n");
 inline const QString ReportGroup = QStringLiteral(" 所属的教师小组在该位置禁排 ！参见［学科禁排］\n");
 inline const QString ReportHalfDay = QStringLiteral(" 超出本班级设定的上下午分配上限，参见［连堂及分段］\n");
+// Lessons over a class's weekly count, in a block of their own after the cells.
+inline const QString ReportCountPosition = QStringLiteral("周课时 ");
+inline const QString ReportOverCount = QStringLiteral(" 已排 %1 节，超出本班每周 %2 节的安排，参见［教师 分配］\n");
+inline const QString ReportNotAssigned = QStringLiteral(" 已排 %1 节，本班未分配该学科，参见［教师 分配］\n");
 inline const QString ReportWriteFailed = QStringLiteral("无法写入合规检查报告文件：\n%1");
 
 // Cell positions.

@@ -2,6 +2,7 @@
 #include "tests/support/ModelTestAccess.h"
 
 #include "view/core/PlanList.h"
+#include "view/core/ViewTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -185,4 +186,52 @@ TEST(PlanList, Tips)
     }
     Writable(m).viewMode = ViewMode::Room;
     EXPECT_EQ(m.PlanListHoverTip(), QString());
+}
+
+// Lessons placed beyond the class's items are named after the lines still to place and are
+// never chosen: a lowered count, a subject the class no longer has.
+TEST(PlanList, LessonsOverTheCountAreNamedAndNeverChosen)
+{
+    PlanFixture f;
+    CCourseModel& m = f.model;
+    Writable(m).editMode = 1;
+    struct Case {
+        const char* name;
+        QStringList cells;     // period 1 Monday on, then period 2
+        QStringList lines;     // after "" and "-"
+    };
+    const Case cases[] = {
+        {"under", {"语文_张三"}, {"语文_2=张三", "数学_1=李四"}},
+        {"exact", {"语文_张三", "语文_张三", "语文_张三", "数学_李四"}, {}},
+        {"over", {"语文_张三", "语文_张三", "语文_张三", "语文_张三", "语文_王五^)换", "数学_李四"},
+         {PlanLines::SurplusLine("语文", 2)}},
+        {"no longer assigned", {"体育_王五", "数学_李四", "体育_王五"}, {"语文_3=张三", PlanLines::SurplusLine("体育", 2)}},
+        {"a unified lesson and a removed one are no surplus", {"班会_*(年)", "-^251201体育_王五)", "数学_李四"},
+         {"语文_3=张三"}},
+    };
+    for (const Case& c : cases) {
+        for (int k = 0; k < 6; ++k)
+            WritableCell(m, 1 + k / 3, 1 + k % 3) = c.cells.value(k);
+        Writable(m).planList.selection = 2;
+        m.RefillPlanList();
+        EXPECT_EQ(m.State().planList.lines, QStringList({"", "-"}) + c.lines) << c.name;
+        const int last = m.GetPlanListCount() - 1;
+        if (PlanLines::IsSurplusLine(m.State().planList.lines.value(last))) {
+            EXPECT_FALSE(PlanLines::IsSurplusLine(m.State().planList.selectedLine())) << c.name;
+            const int before = m.GetPlanListSelection();
+            m.SelectPlanLine(last);
+            EXPECT_EQ(m.GetPlanListSelection(), before) << c.name;
+        }
+    }
+    // Browsing lists the items as they stand, and the surplus after them.
+    Writable(m).editMode = 0;
+    m.RefillPlanList();
+    EXPECT_EQ(m.State().planList.lines, (QStringList{"", "-", "语文_3=张三", "数学_1=李四"}));
+    WritableCell(m, 3, 1) = QStringLiteral("数学_李四");
+    m.RefillPlanList();
+    EXPECT_EQ(m.State().planList.lines,
+              (QStringList{"", "-", "语文_3=张三", "数学_1=李四", PlanLines::SurplusLine("数学", 1)}));
+    EXPECT_EQ(m.State().planList.selection, 0);
+    EXPECT_FALSE(PlanLines::IsSurplusLine(QStringLiteral("语文_2=张三")));
+    EXPECT_FALSE(PlanLines::IsSurplusLine(ViewTexts::EmptyCellLine));
 }

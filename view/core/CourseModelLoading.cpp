@@ -125,6 +125,8 @@ bool CCourseModel::BuildClassPlan()
             if (GbkWidth(item) > PlanLines::WideItemWidth)
                 planList.columnWidth = 160;
         }
+        // Lessons of the week over the items are named in browsing too.
+        planList.lines.append(PlanLines::SurplusLines(cellGrid, periodsPerDay, days, classPlan.mid(1)));
         planList.select(0);
     }
     classPlan.append(ViewTexts::ListEndEntry);

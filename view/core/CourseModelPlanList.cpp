@@ -45,7 +45,11 @@ void CCourseModel::FillClassPlanList()
     planList.add(QString());
     planList.add(ViewTexts::EmptyCellLine);
     planList.lines.append(lines);
-    planList.select(PlanLines::SelectionAfterRefill(s, planList.count()));
+    const int selection = PlanLines::SelectionAfterRefill(s, planList.count());
+    // Lessons placed beyond the items (a count lowered, a subject taken away) are named after
+    // the lines still to place, and are never chosen.
+    planList.lines.append(PlanLines::SurplusLines(cellGrid, periodsPerDay, days, items));
+    planList.select(selection);
     notifyPlanList();
 }
 

@@ -1,5 +1,6 @@
 #include "view/core/PlanList.h"
 
+#include "scheduling/core/LessonSurplus.h"
 #include "school/formats/SharedTexts.h"
 #include "view/core/ViewTexts.h"
 
@@ -30,6 +31,25 @@ QStringList ClassEditLines(const QStringList& items, const std::function<int(con
         if (remaining > 0)
             lines.append(head + QString::number(remaining) + (eq < 0 ? QString() : item.mid(eq)));
     }
+    return lines;
+}
+
+QString SurplusLine(const QString& subject, int over)
+{
+    return subject + ViewTexts::SurplusLineMiddle + QString::number(over) + ViewTexts::SurplusLineTail;
+}
+
+bool IsSurplusLine(const QString& line)
+{
+    return !line.contains(QLatin1Char('_')) && line.contains(ViewTexts::SurplusLineMiddle)
+           && line.endsWith(ViewTexts::SurplusLineTail);
+}
+
+QStringList SurplusLines(const WeekCells& cells, int periods, int days, const QStringList& items)
+{
+    QStringList lines;
+    for (const sched::LessonSurplus& over : sched::FindLessonSurplus(cells, periods, days, items))
+        lines.append(SurplusLine(over.subject, over.over()));
     return lines;
 }
 

@@ -1,9 +1,19 @@
 #pragma once
 
+#include "school/store/Week.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+namespace PlanLines {
+// The line naming lessons of subject over the class's weekly count; such a line is only shown.
+QString SurplusLine(const QString& subject, int over);
+bool IsSurplusLine(const QString& line);
+// The surplus lines of a class's week against its items (sched::FindLessonSurplus).
+QStringList SurplusLines(const WeekCells& cells, int periods, int days, const QStringList& items);
+} // namespace PlanLines
 
 // The plan list of the view as lines and a selection; the widget shows it as a list box.
 struct PlanListModel {
@@ -14,7 +24,13 @@ struct PlanListModel {
     QString selectedLine() const { return selection >= 0 && selection < lines.size() ? lines[selection] : QString(); }
     void clear() { lines.clear(); selection = -1; }
     void add(const QString& line) { lines.append(line); }
-    void select(int index) { selection = index >= 0 && index < lines.size() ? index : -1; }
+    // A surplus line is not chosen: the selection stays where it was.
+    void select(int index)
+    {
+        if (index >= 0 && index < lines.size() && PlanLines::IsSurplusLine(lines[index]))
+            return;
+        selection = index >= 0 && index < lines.size() ? index : -1;
+    }
 };
 
 namespace PlanLines {

@@ -22,6 +22,10 @@ inline const QString HeadTeacherPrefix = QStringLiteral("班主任： ");
 inline const QString HeadTeacherAtStart = QStringLiteral("班主任　未知");
 inline const QString ListEndEntry = QStringLiteral("-1");
 inline const QString EmptyCellLine = QStringLiteral("-");
+// A plan-list line for lessons of a subject over the class's weekly count: subject, middle,
+// number, tail. It holds no "_", so it is never taken for an item to place.
+inline const QString SurplusLineMiddle = QStringLiteral(" 超出周课时 ");
+inline const QString SurplusLineTail = QStringLiteral(" 节");
 
 inline const QString AllRoomsLine = QStringLiteral("全校教室");
 inline const QString PublicRoomsLine = QStringLiteral("公共教室");

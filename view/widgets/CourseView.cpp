@@ -533,6 +533,10 @@ void CCourseView::PlanListChanged()
     m_fillingChoosers = true;
     m_planList->clear();
     m_planList->addItems(m_model.State().planList.lines);
+    // Lessons over a class's count are shown, greyed, and cannot be chosen for placing.
+    for (int i = 0; i < m_planList->count(); ++i)
+        if (PlanLines::IsSurplusLine(m_planList->item(i)->text()))
+            m_planList->item(i)->setFlags(Qt::NoItemFlags);
     m_planList->setCurrentRow(m_model.State().planList.selection);
     m_fillingChoosers = false;
 }

@@ -25,9 +25,12 @@ void ModelFrameworkFollowUp::AfterFramework(const FrameworkResults& results, int
     if (results.gradeSubjectsChanged || results.gradesChanged) {
         if (preTerm == 1) {
             m_prompts.Message(WeeksTexts::ClassesOrSubjectsChanged, WeeksTexts::FollowUpCaption);
-            // The reload below splits the new assignments for the class on show.
-            if (m_reloads.runTeacherWizard)
+            if (m_reloads.runTeacherWizard) {
                 m_reloads.runTeacherWizard();
+                // The wizard rewrote the assignments (and may have the roster and member lists):
+                // the plan list, the trees and a run in this session take them from here on.
+                m_model.LoadFramework(false);
+            }
         }
     } else if (results.periodLayout == 0 && !results.rowsRebuilt) {
         if (m_reloads.reloadClassTree)
