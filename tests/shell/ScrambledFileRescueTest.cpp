@@ -166,3 +166,27 @@ TEST(ScrambledFileRescue, ARowNumberedFarBeyondTheRestAfterADamagedLastPageIsLef
     EXPECT_EQ(rows.size(), 77);
     EXPECT_EQ(TimetableRows::FirstMisfitClass(rows, 7, FrameworkRows::StoredClassNames(db)), 0);
 }
+
+TEST(ScrambledFileRescue, TheGradePageAndTheFirstTimetableLeafScrambledLeaveEveryClassReadWithRowsOfItsOwn)
+{
+    for (const unsigned seed : {1u, 7u, 23u, 42u, 59u}) [&] {
+        SCOPED_TRACE(seed);
+        Folder f;
+        ASSERT_TRUE(MakeDemoFile(f.db()));
+        ScramblePageOf(f.db(), QStringLiteral("GradeSet"), seed);
+        // 初^一.1 to .3 and the first row of 初^一.4.
+        ASSERT_EQ(DamageLeaf(f.db(), QStringLiteral("Wendrix"), Leaf::First, seed), 26);
+        ScriptedPrompts prompts;
+        prompts.answers << true;
+        ASSERT_EQ(DataFileCheck::Run(f.dir.path(), prompts), DataFileCheck::Result::Rescued);
+        const QString unnamed = QStringLiteral("初^") + ShellTexts::UnnamedGradeName.arg(1);
+        EXPECT_TRUE(prompts.shown.last().text.contains(ShellTexts::UnnamedGradeKept.arg(1).arg(28).arg(4).arg(unnamed)))
+            << prompts.shown.last().text.toStdString();
+        CDatabase db;
+        db.Open(f.db());
+        const QStringList names = FrameworkRows::StoredClassNames(db);
+        EXPECT_EQ(names.size(), 11);
+        EXPECT_EQ(names.value(4), QStringLiteral("初^二.1"));
+        EXPECT_EQ(TimetableRows::FirstMisfitClass(TimetableRows::ReadAll(db), 7, names), 0);
+    }();
+}
