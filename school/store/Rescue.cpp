@@ -19,6 +19,26 @@ bool TableResult::IsBlank(qint64 id) const
     return std::any_of(blankRuns.begin(), blankRuns.end(), [id](const RowRun& r) { return r.first <= id && id <= r.last; });
 }
 
+void TableResult::AddBlank(qint64 id)
+{
+    if (IsBlank(id))
+        return;
+    ++blanks;
+    qsizetype at = 0;
+    while (at < blankRuns.size() && blankRuns[at].first < id)
+        ++at;
+    blankRuns.insert(at, RowRun{id, id});
+    // Joined with the runs it touches.
+    if (at + 1 < blankRuns.size() && blankRuns[at + 1].first == id + 1) {
+        blankRuns[at].last = blankRuns[at + 1].last;
+        blankRuns.removeAt(at + 1);
+    }
+    if (at > 0 && blankRuns[at - 1].last + 1 == id) {
+        blankRuns[at - 1].last = blankRuns[at].last;
+        blankRuns.removeAt(at);
+    }
+}
+
 namespace {
 
 // The tables whose rows are addressed by their position.
@@ -260,19 +280,8 @@ void makeUpSettingsRows(CDatabase& target, TableResult& result)
         if (present.contains(id))
             continue;
         target.Execute(QStringLiteral("INSERT INTO GridState (id, Num, Col2) VALUES (?, 0, '')"), {id});
-        ++result.blanks;
-        result.blankRuns.append({id, id});
+        result.AddBlank(id);
     }
-    std::sort(result.blankRuns.begin(), result.blankRuns.end(),
-              [](const RowRun& a, const RowRun& b) { return a.first < b.first; });
-    QList<RowRun> merged;
-    for (const RowRun& r : result.blankRuns) {
-        if (!merged.isEmpty() && merged.last().last + 1 >= r.first)
-            merged.last().last = std::max(merged.last().last, r.last);
-        else
-            merged.append(r);
-    }
-    result.blankRuns = merged;
 }
 
 // The most timetable rows that the rescued grades' classes can have, with a rebuilt table's spare

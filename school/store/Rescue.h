@@ -26,9 +26,12 @@ struct TableResult {
     qint64 room = 0;        // the highest row number the table can have: the settings rows, or what the file can hold
     qint64 misnumbered = 0; // rows read under a number the table cannot have there: damaged data, not copied
     qint64 appended = 0;   // empty rows added after the copy so that every class has its rows
+    qint64 garbled = 0;    // among the blanks, rows read whose values their row cannot hold
 
     // Whether row number id of the new table is an empty row that stands for an unread one.
     bool IsBlank(qint64 id) const;
+    // Counts row number id among the empty rows (once), its run kept in order.
+    void AddBlank(qint64 id);
 };
 
 // Failed reads after which the rest of a table is given up as unreadable.

@@ -39,6 +39,7 @@ inline const QString RescueDone = QStringLiteral(
     "已从损坏的数据文件中抢救出以下数据，存入新的数据文件：\n%1\n损坏的文件保留为 %2，请核对课表数据。");
 inline const QString RescueTableLine = QStringLiteral("%1（%2）：%3 行");
 inline const QString RescueTableBlanks = QStringLiteral("，另有 %1 行（%2）无法读出，已补为空行");
+inline const QString RescueRowsGarbled = QStringLiteral("，其中 %1 行读出的值不可能是该行的设置，按损坏的数据处理");
 inline const QString RescueRowRun = QStringLiteral("第 %1 行");
 inline const QString RescueRowSpan = QStringLiteral("第 %1～%2 行");
 inline const QString RescueRowRunsMore = QStringLiteral("等");
@@ -60,6 +61,13 @@ inline const QString GradesLost = QStringLiteral(
 inline const QString GradeCountsMended = QStringLiteral(
     "以下年级的班级数无法使用，已改为课表记录中的班级数（课表记录中没有的改为 0）：%1，请在“课表 框架”中核对。");
 inline const QString GradeCountItem = QStringLiteral("%1 由 %2 改为 %3");
+// Classes whose first rows were lost with the grade table: kept at their places under a grade.
+inline const QString UnnamedGradeName = QStringLiteral("未名%1");
+inline const QString UnnamedGradeKept = QStringLiteral(
+    "课表记录第 %1～%2 行的 %3 个班读不出所属的年级和班级名称，已按它们在课表记录中的位置暂作年级 %4 保留。"
+    "请在菜单中选“允许自命名班级名”，在左边的班级树中把 %4 改为原来的年级名称。");
+inline const QString UnnamedClassesKept = QStringLiteral(
+    "课表记录第 %1～%2 行的班级读不出名称，已按它们在课表记录中的位置算作 %3，请核对。");
 inline const QString RescueFailed = QStringLiteral("未能从损坏的数据文件中抢救出数据（%1），数据文件没有改变。");
 inline const QString FrameworkReset = QStringLiteral(
     "课表框架的节次数无法使用（上午 %1、下午 %2、晚上 %3、周末方式 %4），"

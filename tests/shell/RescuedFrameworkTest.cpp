@@ -1,11 +1,15 @@
 #include "tests/support/ShellFixtures.h"
 
 #include "platform/core/Prompts.h"
+#include "school/formats/GradeKey.h"
 #include "school/store/StoredTimetable.h"
 #include "school/store/TimetableRows.h"
 #include "setup/core/framework/FrameworkRows.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/startup/DataFileCheck.h"
+#include "tests/support/TwoDepartmentSchool.h"
+
+#include <QSet>
 
 #include <functional>
 
@@ -152,4 +156,76 @@ TEST(RescuedFramework, GradesThatTheRowsDoNotNameEitherAreReportedLost)
     EXPECT_TRUE(FrameworkRows::StoredClassNames(db).isEmpty());
     // The lessons stay in the rows for the grades set up again.
     EXPECT_EQ(TimetableRows::Count(db), 77);
+}
+
+TEST(RescuedFramework, ClassesWhoseFirstRowsWereLostWithTheGradeTableKeepTheirPlacesAndTheReportSaysWhatWasAssumed)
+{
+    const QString unnamed = GradeKey(QStringLiteral("初"), ShellTexts::UnnamedGradeName.arg(1)).ToString();
+    const QString one = QStringLiteral("初^一"), two = QStringLiteral("初^二"), three = QStringLiteral("初^三");
+    const QList<GradeCount> senior{{QStringLiteral("高^一"), 4}, {QStringLiteral("高^二"), 4}, {QStringLiteral("高^三"), 3}};
+    struct Case {
+        const char* name;
+        bool twoDepartments;
+        const char* sql;
+        QList<GradeCount> grades;
+        QString assumed; // in the report
+    };
+    // 7 periods a day; 初^一.1 to .3 are rows 1 to 21, 初^一.4 rows 22 to 28, 初^二.1 rows 29 to 35.
+    const Case cases[] = {
+        {"rows 1-26", false, "DROP TABLE GradeSet; DELETE FROM Wendrix WHERE id <= 26", {{unnamed, 4}, {two, 4}, {three, 3}},
+         ShellTexts::UnnamedGradeKept.arg(1).arg(28).arg(4).arg(unnamed)},
+        {"the first rows of 初^一.4 and 初^二.1", false, "DROP TABLE GradeSet; DELETE FROM Wendrix WHERE id BETWEEN 22 AND 35",
+         {{one, 4}, {two, 4}, {three, 3}}, ShellTexts::UnnamedClassesKept.arg(22).arg(28).arg(QStringLiteral("初^一.4"))},
+        {"two departments, rows 1-26", true, "DROP TABLE GradeSet; DELETE FROM Wendrix WHERE id <= 26",
+         QList<GradeCount>{{unnamed, 4}, {two, 4}, {three, 3}} + senior, ShellTexts::UnnamedGradeKept.arg(1).arg(28).arg(4).arg(unnamed)},
+    };
+    for (const Case& c : cases) [&] {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        ASSERT_TRUE(MakeDemoFile(f.db()));
+        QList<TimetableRow> before;
+        {
+            CDatabase db;
+            db.Open(f.db());
+            if (c.twoDepartments)
+                twodept::Double(db);
+            before = TimetableRows::ReadAll(db);
+        }
+        ExecOnFile(f.db(), QString::fromUtf8(c.sql));
+        QSet<int> lost;
+        {
+            CDatabase db;
+            db.Open(f.db());
+            const QList<qint64> ids = TimetableRows::Ids(db);
+            for (int id = 1; id <= before.size(); ++id)
+                if (!ids.contains(id))
+                    lost.insert(id - 1);
+        }
+        ScriptedPrompts prompts;
+        prompts.answers << true;
+        ASSERT_EQ(DataFileCheck::Run(f.dir.path(), prompts), DataFileCheck::Result::Rescued);
+        const QString report = prompts.shown.last().text;
+        QStringList items;
+        for (const GradeCount& g : c.grades)
+            items << ShellTexts::GradeRebuiltItem.arg(g.key).arg(g.classes);
+        EXPECT_TRUE(report.contains(ShellTexts::GradesRebuilt.arg(items.join(QStringLiteral("、"))))) << report.toStdString();
+        EXPECT_TRUE(report.contains(c.assumed)) << report.toStdString();
+
+        CDatabase db;
+        db.Open(f.db());
+        const QStringList names = FrameworkRows::StoredClassNames(db);
+        EXPECT_EQ(names, FrameworkRows::ClassNames(c.grades));
+        const FrameworkNumbers n = SettingsStore::ReadFramework(db);
+        ASSERT_EQ(n.morning + n.afternoon + n.evening, 7);
+        // Every lesson read stands where it stood, every class's first row names it, and every
+        // class has rows of its own to be saved into.
+        const QList<TimetableRow> after = TimetableRows::ReadAll(db);
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after[i].day, lost.contains(int(i)) ? TimetableRow{}.day : before[i].day) << "row " << i + 1;
+            EXPECT_EQ(after[i].memo, i % 7 == 0 ? names.value(i / 7) : QString()) << "row " << i + 1;
+        }
+        EXPECT_EQ(TimetableRows::FirstMisfitClass(after, 7, names), 0);
+        SaveEveryClass(db);
+    }();
 }

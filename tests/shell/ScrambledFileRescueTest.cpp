@@ -9,6 +9,7 @@
 #include "shell/core/ShellTexts.h"
 #include "shell/core/startup/DataFileCheck.h"
 #include "shell/core/startup/DatabaseRepair.h"
+#include "shell/core/startup/RescuedSettings.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -54,13 +55,14 @@ TEST(ScrambledFileRescue, ScrambledPagesAreRescuedIntoNoMoreRowsThanTheTablesCan
     // page's 24 and 278, the last timetable leaf's 118), which an unbounded rescue turned into as
     // many empty rows.
     const Case cases[] = {
-        {"the settings page", roots(settings), {1, 24, 278, 301}},
+        // 301, 1017 and 1157 read rows whose values no settings row can hold.
+        {"the settings page", roots(settings), {1, 24, 278, 301, 1017, 1157}},
         {"the settings, timetable and grade roots", roots(threeRoots), {1, 101, 446, 1221}},
         {"every root page", roots(Schema::RequiredTables()), {1, 118, 209, 449, 763, 1221, 1313}},
         {"the middle timetable leaf", leaf(Leaf::Middle), {1, 49, 305}},
         {"the last timetable leaf", leaf(Leaf::Last), {118, 737}},
     };
-    qint64 misnumbered = 0;
+    qint64 misnumbered = 0, garbled = 0;
     for (const Case& c : cases)
         for (const unsigned seed : c.seeds) [&] {
             SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
@@ -118,8 +120,30 @@ TEST(ScrambledFileRescue, ScrambledPagesAreRescuedIntoNoMoreRowsThanTheTablesCan
                 misnumbered += t.misnumbered;
             }
             EXPECT_EQ(idsOf(f.db(), QStringLiteral("GridState")), (QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+            // What the damage made up is not kept, nor shown: the report names the framework
+            // numbers as the rows kept hold them.
+            const Rescue::TableResult& kept = outcome.tables[Schema::RequiredTables().indexOf(QStringLiteral("GridState"))];
+            CDatabase db;
+            db.Open(f.db());
+            QStringList shown;
+            for (const DbRow& r : db.Query(QStringLiteral("SELECT id, Num, Col2 FROM GridState ORDER BY id"))) {
+                const int id = r.value(0).toInt();
+                EXPECT_TRUE(RescuedSettings::Fits(id, r.value(1), r.value(2))) << "settings row " << id;
+                if (id <= 4)
+                    shown << (kept.IsBlank(id) ? QStringLiteral("无") : r.value(1).toString());
+            }
+            if (!outcome.frameworkNote.isEmpty()) {
+                const QString numbers = ShellTexts::FrameworkReset.arg(shown[0], shown[1], shown[2], shown[3]);
+                EXPECT_TRUE(outcome.frameworkNote.startsWith(numbers.left(numbers.indexOf(QStringLiteral("）")) + 1)))
+                    << outcome.frameworkNote.toStdString();
+            }
+            garbled += kept.garbled;
+            if (kept.garbled > 0) {
+                EXPECT_TRUE(report.contains(ShellTexts::RescueRowsGarbled.arg(kept.garbled))) << report.toStdString();
+            }
         }();
     EXPECT_GT(misnumbered, 0) << "no seed read a row under a number its table cannot have";
+    EXPECT_GT(garbled, 0) << "no seed read a settings row of values its row cannot hold";
 }
 
 TEST(ScrambledFileRescue, ARowNumberedFarBeyondTheRestAfterADamagedLastPageIsLeftOutAndTheRowLostIsNamed)
@@ -141,4 +165,28 @@ TEST(ScrambledFileRescue, ARowNumberedFarBeyondTheRestAfterADamagedLastPageIsLef
     const QList<TimetableRow> rows = TimetableRows::ReadAll(db);
     EXPECT_EQ(rows.size(), 77);
     EXPECT_EQ(TimetableRows::FirstMisfitClass(rows, 7, FrameworkRows::StoredClassNames(db)), 0);
+}
+
+TEST(ScrambledFileRescue, TheGradePageAndTheFirstTimetableLeafScrambledLeaveEveryClassReadWithRowsOfItsOwn)
+{
+    for (const unsigned seed : {1u, 7u, 23u, 42u, 59u}) [&] {
+        SCOPED_TRACE(seed);
+        Folder f;
+        ASSERT_TRUE(MakeDemoFile(f.db()));
+        ScramblePageOf(f.db(), QStringLiteral("GradeSet"), seed);
+        // 初^一.1 to .3 and the first row of 初^一.4.
+        ASSERT_EQ(DamageLeaf(f.db(), QStringLiteral("Wendrix"), Leaf::First, seed), 26);
+        ScriptedPrompts prompts;
+        prompts.answers << true;
+        ASSERT_EQ(DataFileCheck::Run(f.dir.path(), prompts), DataFileCheck::Result::Rescued);
+        const QString unnamed = QStringLiteral("初^") + ShellTexts::UnnamedGradeName.arg(1);
+        EXPECT_TRUE(prompts.shown.last().text.contains(ShellTexts::UnnamedGradeKept.arg(1).arg(28).arg(4).arg(unnamed)))
+            << prompts.shown.last().text.toStdString();
+        CDatabase db;
+        db.Open(f.db());
+        const QStringList names = FrameworkRows::StoredClassNames(db);
+        EXPECT_EQ(names.size(), 11);
+        EXPECT_EQ(names.value(4), QStringLiteral("初^二.1"));
+        EXPECT_EQ(TimetableRows::FirstMisfitClass(TimetableRows::ReadAll(db), 7, names), 0);
+    }();
 }

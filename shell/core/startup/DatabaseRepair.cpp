@@ -6,15 +6,19 @@
 #include "platform/core/FileOps.h"
 #include "school/store/FileNames.h"
 #include "school/store/Schema.h"
+#include "school/store/SettingsRows.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/DatabaseFiles.h"
 #include "shell/core/startup/RescuedFramework.h"
 #include "shell/core/startup/RescuedGrades.h"
+#include "shell/core/startup/RescuedSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace DatabaseRepair {
 
@@ -84,14 +88,23 @@ RescueOutcome RescueInto(const QString& damagedPath, const QString& target)
         rescued.Create(temp);
         Schema::Create(rescued);
         outcome.tables = Rescue::CopyReadableRows(damaged, rescued);
+        const auto result = [&outcome](const QString& table) -> Rescue::TableResult& {
+            return *std::find_if(outcome.tables.begin(), outcome.tables.end(),
+                                 [&table](const Rescue::TableResult& t) { return t.table == table; });
+        };
+        // The settings first: their periods help place the rows' classes, and a value made up by
+        // damage must not decide anything.
+        Rescue::TableResult& settings = result(QStringLiteral("GridState"));
+        RescuedSettings::Apply(rescued, settings);
         std::array<bool, 4> madeUp{};
-        for (const Rescue::TableResult& t : outcome.tables) {
-            if (t.table == QLatin1String("GradeSet"))
-                outcome.gradesNote = RescuedGrades::Apply(rescued, t);
-            if (t.table == QLatin1String("GridState"))
-                for (size_t i = 0; i < madeUp.size(); ++i)
-                    madeUp[i] = t.IsBlank(qint64(i) + 1);
+        for (size_t i = 0; i < madeUp.size(); ++i)
+            madeUp[i] = settings.IsBlank(qint64(i) + 1);
+        int storedPeriods = 0;
+        if (!madeUp[0] && !madeUp[1] && !madeUp[2]) {
+            const FrameworkNumbers n = SettingsStore::ReadFramework(rescued);
+            storedPeriods = n.morning + n.afternoon + n.evening;
         }
+        outcome.gradesNote = RescuedGrades::Apply(rescued, result(QStringLiteral("GradeSet")), storedPeriods);
         const RescuedFramework::Mend mend = RescuedFramework::Apply(rescued, madeUp);
         outcome.frameworkNote = mend.note;
         for (Rescue::TableResult& t : outcome.tables)
@@ -136,6 +149,8 @@ QString RescueReport(const RescueOutcome& outcome, const QString& damagedName)
                                                   : ShellTexts::RescueTableLine.arg(caption, t.table).arg(t.saved);
         if (t.blanks > 0)
             line += ShellTexts::RescueTableBlanks.arg(t.blanks).arg(RowRunsText(t.blankRuns));
+        if (t.garbled > 0)
+            line += ShellTexts::RescueRowsGarbled.arg(t.garbled);
         if (!t.lostBefore.isEmpty()) {
             QStringList places;
             for (qsizetype i = 0; i < t.lostBefore.size() && i < MaxRunsNamed; ++i)

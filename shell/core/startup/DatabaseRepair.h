@@ -26,13 +26,14 @@ bool CanRescue(const QString& damagedPath);
 struct RescueOutcome {
     bool ok = false;
     QList<Rescue::TableResult> tables;
-    QString gradesNote;    // from RescuedGrades::Apply
+    QString gradesNote;    // from RescuedGrades::Apply: the grades rebuilt, and what was assumed of them
     QString frameworkNote; // from RescuedFramework::Apply
     QString error;
 };
-// Builds a new database from the readable rows of damagedPath, with grades (RescuedGrades) and
-// framework numbers (RescuedFramework) that fit its rows, and puts it in place of target only when it passes the file
-// checks; target is not touched otherwise.
+// Builds a new database from the readable rows of damagedPath, its settings rid of values that
+// no settings row can hold (RescuedSettings), with grades (RescuedGrades) and framework numbers
+// (RescuedFramework) that fit its rows, and puts it in place of target only when it passes the
+// file checks; target is not touched otherwise.
 RescueOutcome RescueInto(const QString& damagedPath, const QString& target);
 // Rows as the report names them ("第 3～5 行、第 9 行"), the first few runs of them.
 QString RowRunsText(const QList<Rescue::RowRun>& runs);
