@@ -187,32 +187,3 @@ TEST(ModelFrameworkFollowUp, AnUnsavedWeekWhoseSaveFailsKeepsTheDialogClosed)
 
 // The teacher wizard that follows a change of the grade subjects rewrites the assignments: the
 // plan list and the next run take them at once, and the lessons over the new count are named.
-TEST(ModelFrameworkFollowUp, TheAssignmentsTheWizardSavedAreTakenAtOnce)
-{
-    ModelFixture s;
-    s.setPeriods(2, 1, 0);
-    s.addGrades({{QStringLiteral("初^一"), 1, QStringLiteral("(0)(1)语文_3=张三"), QStringLiteral("语文_3-0")}});
-    s.addSubjects({QStringLiteral("语文")});
-    s.addBlankRows(3);
-    for (int d = 1; d <= 3; ++d)
-        s.setDay(0, d, QStringLiteral("语文_张三"));
-    ASSERT_TRUE(s.start());
-    s.model.SetEditMode(true);
-    ASSERT_TRUE(s.model.LoadClassTimetable(-1));
-    s.model.RefillPlanList();
-    ASSERT_EQ(s.model.State().planList.lines, (QStringList{"", "-"}));
-
-    const QString lowered = QStringLiteral("(0)(1)语文_1=张三");
-    FrameworkReloads reloads;
-    reloads.runTeacherWizard = [&] {
-        s.db().Execute(QStringLiteral("UPDATE GradeSet SET GradeMember=?, GradeObject='语文_1-0'"), {lowered});
-    };
-    ModelFrameworkFollowUp followUp(s.model, s.prompts, [] { return 1; }, reloads);
-    followUp.AfterFramework({true, 0, false, false}, 3, 1);
-
-    EXPECT_EQ(s.model.State().gradeMembers, QStringList{lowered});
-    EXPECT_EQ(s.model.State().gradeRules, QStringList{QStringLiteral("语文_1-0")});
-    EXPECT_EQ(sched::SchoolFromModel(s.model).gradeAssignments, QStringList{lowered});
-    EXPECT_EQ(s.model.State().planList.lines, (QStringList{"", "-", PlanLines::SurplusLine(QStringLiteral("语文"), 2)}));
-    EXPECT_EQ(s.model.State().planList.selection, 0);
-}

@@ -25,12 +25,10 @@ void ModelFrameworkFollowUp::AfterFramework(const FrameworkResults& results, int
     if (results.gradeSubjectsChanged || results.gradesChanged) {
         if (preTerm == 1) {
             m_prompts.Message(WeeksTexts::ClassesOrSubjectsChanged, WeeksTexts::FollowUpCaption);
-            if (m_reloads.runTeacherWizard) {
+            // The wizard reads the assignments it saved back into the model, so the plan list,
+            // the trees and a run in this session take them at once.
+            if (m_reloads.runTeacherWizard)
                 m_reloads.runTeacherWizard();
-                // The wizard rewrote the assignments (and may have the roster and member lists):
-                // the plan list, the trees and a run in this session take them from here on.
-                m_model.LoadFramework(false);
-            }
         }
     } else if (results.periodLayout == 0 && !results.rowsRebuilt) {
         if (m_reloads.reloadClassTree)

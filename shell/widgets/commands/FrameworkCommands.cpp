@@ -55,6 +55,10 @@ int CFrameworkCommands::runTeacherWizard(bool editable, int preTermMode, bool st
 {
     CCourseView* view = m_frame.CourseView();
     CCourseModel& model = view->Model();
+    // The wizard may carry placed lessons to other teachers: an unsaved week saved after it
+    // would write the old names back.
+    if (editable && !model.AskSaveChanges())
+        return 0;
     CFunctionWizardHost host;
     host.loadClassTree = [view] { view->LoadClassTree(); };
     host.setGradeAssignment = [&model](const QString& gradeKey, const QString&) {

@@ -79,6 +79,10 @@ void CSetupCommands::EditRooms()
 {
     CCourseView* view = m_frame.CourseView();
     const bool editable = m_frame.CheckEditPermission();
+    // A renamed or deleted room is carried into the placed lessons: an unsaved week saved after
+    // the dialog would write the old rooms back.
+    if (editable && !view->Model().AskSaveChanges())
+        return;
     CClassRoomPage dialog(m_app.Database(), editable, view->Model().State().departmentChooser.entries, m_prompts, &m_frame);
     dialog.openFile = [](const QString& path) { OpenWithDesktop(path); };
     if (dialog.exec() == QDialog::Accepted && dialog.Changed()) {
