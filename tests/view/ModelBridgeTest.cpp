@@ -60,7 +60,7 @@ TEST(ModelBridge, ReportLeavesTheUnsavedWeekOnShow)
     ASSERT_TRUE(f.start());
     f.model.EnterClassScope();
     WritableCell(f.model, 1, 1) = QStringLiteral("语文_师甲000");
-    f.model.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(f.model, DirtyState::Placed);
     const QString path = WriteModelComplianceReport(f.model, f.temp.dir.path());
     ASSERT_FALSE(path.isEmpty());
     EXPECT_TRUE(f.prompts.shown.isEmpty());

@@ -87,10 +87,10 @@ QString ModelSession::DescribeHintCode(int code, bool thisCell)
     return rules.DescribeHintCode(code, thisCell);
 }
 
-void ModelSession::Apply(const WeekCells* keepWeek)
+void ModelSession::Apply(const WeekCells* keepWeek, bool placed)
 {
     model.ApplySessionResult({keepWeek, rules.morningLimits, rules.afternoonLimits, rules.adjacentSubjects,
-                              rules.trial});
+                              rules.trial, placed});
 }
 
 // A class week cleared for a new run: cells with a unified arrangement or a memo stay.
@@ -155,8 +155,7 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 scheduler.teacherBase = std::make_pair(model.State().cellGrid, model.State().noteGrid);
             }
             ok = scheduler.AutoScheduleTeacher(model.State().currentTeacher, weekPlan, session.rules.wantTogether);
-            session.Apply();
-            model.SetDirty(DirtyState::Placed);
+            session.Apply(nullptr, true);
         } else if (model.GetScopeLevel() == ScopeLevel::Class) {
             const int ordinal = model.GetShownClassOrdinal();
             scheduler.ParseGradeRules(session.school.gradeOfOrdinal(ordinal));
@@ -166,9 +165,9 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 && model.State().prompts->YesNo(ClassCompleteQuestion, ClassCompleteCaption, IPrompts::Icon::Question))
                 clearUnmarkedCells(session, ordinal);
             ok = scheduler.ScheduleClass(ordinal);
-            session.Apply();
-            // After a double-period failure the class was reloaded: nothing changed.
-            model.SetDirty(scheduler.lastDoublePeriodsOk ? DirtyState::Placed : DirtyState::Clean);
+            // After a double-period failure the class was reloaded: the model finds its stored
+            // rows on show and leaves nothing to save.
+            session.Apply(nullptr, true);
         } else {
             if (model.GetScopeLevel() == ScopeLevel::Grade)
                 ok = scheduler.AutoScheduleGrade(model.GradeIndex());
@@ -184,10 +183,8 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 const WeekCells unsaved = model.State().cellGrid;
                 // A class that could not be loaded leaves its run week unshown rather than under
                 // another class's name.
-                if (model.ShowClass(shown) && failed > 0) {
-                    session.Apply(&unsaved);
-                    model.SetDirty(scheduler.lastDoublePeriodsOk ? DirtyState::Placed : DirtyState::Clean);
-                }
+                if (model.ShowClass(shown) && failed > 0)
+                    session.Apply(&unsaved, true);
             }
         }
     } catch (const DbError& e) {

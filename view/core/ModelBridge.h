@@ -29,7 +29,8 @@ public:
     int CheckTeacherPlacement(int period, int day, const QString& line, bool testOnly);
     QString DescribeHintCode(int code, bool thisCell);
     // Hands the run's limits and trial count back; keepWeek, when given, becomes the shown week.
-    void Apply(const WeekCells* keepWeek = nullptr);
+    // placed: the session put lessons into the week, which the model then marks unsaved.
+    void Apply(const WeekCells* keepWeek = nullptr, bool placed = false);
 };
 
 // The automatic-scheduling command after its display switch: check mode 1 for the run, the
