@@ -53,6 +53,33 @@ TEST(ModelBridge, ClassRunLeavesItsResultUnsaved)
     EXPECT_EQ(placed, 33);
 }
 
+// A class run whose double periods cannot be placed reloads the class: its stored rows are on
+// show again, so nothing is left to save. An edit by hand and a unified placement mark the week
+// unsaved themselves.
+TEST(ModelBridge, AClassRunWhoseDoublePeriodsFailLeavesNothingToSave)
+{
+    ModelFixture f;
+    InstallPlantedGrade(f);
+    ASSERT_TRUE(f.start());
+    f.model.EnterClassScope();
+    Writable(f.model).gradeRules[0] = QStringLiteral("书法_2-1.s^s");   // pairs of a subject without lessons
+    Writable(f.model).settings.maxAuto = 2;
+    CRandom rng(3);
+    EXPECT_FALSE(RunAutoScheduling(f.model, rng));
+    EXPECT_EQ(f.prompts.shown.last().text, SchedulingTexts::DoublePeriodFailed);
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Clean);
+    for (int p = 1; p <= 7; ++p)
+        for (int d = 1; d <= 5; ++d)
+            EXPECT_TRUE(f.model.Cell(p, d).isEmpty());
+
+    f.model.SetCellByHand(1, 1, QStringLiteral("语文_张三"));
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::CellEdited);
+    ASSERT_TRUE(f.model.SaveOrDiscardChanges(false));
+    f.model.EnterGradeScope();
+    f.model.MarkUnifiedCells(2, 2, QStringLiteral("班会"));
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Placed);
+}
+
 TEST(ModelBridge, ReportLeavesTheUnsavedWeekOnShow)
 {
     ModelFixture f;

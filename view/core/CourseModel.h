@@ -234,10 +234,7 @@ public:
         QStringList afternoonLimits;
         QStringList adjacentDaySubjects;
         int trialCounter = 0;
-        // The session put lessons into the shown week (a placement, a run), not a test only. The
-        // week is then unsaved, unless it is a class week that is its stored rows again (a run
-        // that reloaded the class).
-        bool placed = false;
+        WeekOutcome outcome = WeekOutcome::Tested;
     };
     void ApplySessionResult(const SessionResult& result);
 

@@ -180,7 +180,9 @@ void CCourseModel::ApplySessionResult(const SessionResult& r)
     afternoonLimits = r.afternoonLimits;
     adjacentDaySubjects = r.adjacentDaySubjects;
     trialCounter = r.trialCounter;
-    if (r.placed)
+    if (r.outcome == WeekOutcome::Placed)
+        SetDirty(DirtyState::Placed);
+    else if (r.outcome == WeekOutcome::Reloaded)
         SetDirty(shownClassWeekIsStored() ? DirtyState::Clean : DirtyState::Placed);
     notifyWeek();
 }

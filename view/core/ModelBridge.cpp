@@ -87,10 +87,10 @@ QString ModelSession::DescribeHintCode(int code, bool thisCell)
     return rules.DescribeHintCode(code, thisCell);
 }
 
-void ModelSession::Apply(const WeekCells* keepWeek, bool placed)
+void ModelSession::Apply(const WeekCells* keepWeek, WeekOutcome outcome)
 {
     model.ApplySessionResult({keepWeek, rules.morningLimits, rules.afternoonLimits, rules.adjacentSubjects,
-                              rules.trial, placed});
+                              rules.trial, outcome});
 }
 
 // A class week cleared for a new run: cells with a unified arrangement or a memo stay.
@@ -102,6 +102,11 @@ static void clearUnmarkedCells(ModelSession& s, int ordinal)
             if (!week[p][d].contains(QLatin1Char('(')) && !week[p][d].contains(QLatin1Char('^')))
                 week[p][d].clear();
     s.stored.SaveClass(*s.model.State().db, ordinal, week, s.school.plainNames());
+}
+
+static WeekOutcome runOutcome(const Scheduler& scheduler)
+{
+    return scheduler.lastDoublePeriodsOk ? WeekOutcome::Placed : WeekOutcome::Reloaded;
 }
 
 bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHooks& given)
@@ -155,7 +160,7 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 scheduler.teacherBase = std::make_pair(model.State().cellGrid, model.State().noteGrid);
             }
             ok = scheduler.AutoScheduleTeacher(model.State().currentTeacher, weekPlan, session.rules.wantTogether);
-            session.Apply(nullptr, true);
+            session.Apply(nullptr, WeekOutcome::Placed);
         } else if (model.GetScopeLevel() == ScopeLevel::Class) {
             const int ordinal = model.GetShownClassOrdinal();
             scheduler.ParseGradeRules(session.school.gradeOfOrdinal(ordinal));
@@ -165,9 +170,8 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 && model.State().prompts->YesNo(ClassCompleteQuestion, ClassCompleteCaption, IPrompts::Icon::Question))
                 clearUnmarkedCells(session, ordinal);
             ok = scheduler.ScheduleClass(ordinal);
-            // After a double-period failure the class was reloaded: the model finds its stored
-            // rows on show and leaves nothing to save.
-            session.Apply(nullptr, true);
+            // After a double-period failure the class was reloaded: nothing changed.
+            session.Apply(nullptr, runOutcome(scheduler));
         } else {
             if (model.GetScopeLevel() == ScopeLevel::Grade)
                 ok = scheduler.AutoScheduleGrade(model.GradeIndex());
@@ -184,7 +188,7 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 // A class that could not be loaded leaves its run week unshown rather than under
                 // another class's name.
                 if (model.ShowClass(shown) && failed > 0)
-                    session.Apply(&unsaved, true);
+                    session.Apply(&unsaved, runOutcome(scheduler));
             }
         }
     } catch (const DbError& e) {

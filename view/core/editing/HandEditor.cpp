@@ -241,7 +241,7 @@ bool CHandEditor::PlaceSelectedItem(int row, int col)
     case ViewMode::Teacher: {
         sched::ModelSession session(m_model);
         const int r = session.CheckTeacherPlacement(p, d, item, false);
-        session.Apply(nullptr, r == 0);
+        session.Apply(nullptr, r == 0 ? WeekOutcome::Placed : WeekOutcome::Tested);
         if (r != 0)
             return false;
         // Nothing beyond the plan may be placed: the line counts this lesson at once.
@@ -265,7 +265,7 @@ bool CHandEditor::PlaceSelectedItem(int row, int col)
     CRandom unused(1);
     sched::Scheduler placer(session.rules, session.stored, unused);
     const bool placed = placer.TryPlaceItem(p, d, item);
-    session.Apply(nullptr, placed);
+    session.Apply(nullptr, placed ? WeekOutcome::Placed : WeekOutcome::Tested);
     if (!placed)
         return false;
     m_model.RefillPlanList();
