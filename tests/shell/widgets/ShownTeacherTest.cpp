@@ -17,6 +17,7 @@
 #include "view/widgets/output/ShowChangedMemberDlg.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -25,9 +26,21 @@ namespace {
 constexpr int Periods = 7;
 constexpr int Days = 5;
 
+// The first Monday lesson of 高^二.3 (ordinal 18) is given in room SY0101 of 初.
+void RoomInSeniorSecondThree(CDatabase& db)
+{
+    db.Execute(QStringLiteral("UPDATE Wendrix SET Monday='音乐_测试乙-SY0101' WHERE id=(SELECT id FROM Wendrix ORDER BY id"
+                              " LIMIT 1 OFFSET 119)"));
+}
+
 struct TeacherFrame {
     DemoFrame f;
-    TeacherFrame() : f([](CDatabase& db) { twodept::Double(db); })
+    explicit TeacherFrame(bool room = false)
+        : f([room](CDatabase& db) {
+              twodept::Double(db);
+              if (room)
+                  RoomInSeniorSecondThree(db);
+          })
     {
         f.prompts.defaultAnswer = true;
         f.frame->SetPreTermMode(1);
@@ -210,4 +223,34 @@ TEST(ShownTeacher, AnotherTeacherAsksToSaveTheWeekFirst)
     t.pickTeacher(second);
     EXPECT_FALSE(m.IsDirty());
     ExpectTeacherOnShow(t, second);
+}
+
+// 此格教室课表 in the class view, then another room chosen in the room tree: the title, the caption,
+// the room tree and the right pane's room grid name the room on show.
+TEST(ShownRoom, TheRoomOnShowIsNamedEverywhere)
+{
+    TeacherFrame t(true);
+    CCourseModel& m = t.model();
+    t.chooseClass(4, 2);
+    ASSERT_EQ(m.Cell(1, 1), QStringLiteral("音乐_测试乙-SY0101"));
+    t.cellCommand(1, 1, CellCommandId::RoomOfCell);
+    QApplication::processEvents();
+    const auto expectRoom = [&](const QString& room, const QString& category) {
+        EXPECT_EQ(m.GetViewMode(), ViewMode::Room);
+        EXPECT_EQ(m.State().currentRoom, room);
+        EXPECT_TRUE(t.f.view()->GetTimetableTitle().contains(room)) << t.f.view()->GetTimetableTitle().toStdString();
+        EXPECT_EQ(t.f.view()->HeadTeacherButton()->text(), category + QStringLiteral("【 ") + room + QStringLiteral(" 】"));
+        QTreeWidgetItem* item = t.tree(CPppView::RoomTab)->currentItem();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->text(0).trimmed(), room);
+        EXPECT_TRUE(t.f.frame->RightPane()->RoomGrid()->GetCellText(0, 0).contains(room)) << "the right pane";
+    };
+    expectRoom(QStringLiteral("SY0101"), QStringLiteral("初"));
+    EXPECT_FALSE(m.Cell(1, 1).isEmpty()) << "the room's week holds the lesson";
+
+    QTreeWidgetItem* other = t.tree(CPppView::RoomTab)->currentItem()->parent()->child(1);
+    ASSERT_TRUE(other);
+    t.tree(CPppView::RoomTab)->setCurrentItem(other);
+    expectRoom(other->text(0).trimmed(), QStringLiteral("初"));
+    EXPECT_TRUE(m.Cell(1, 1).isEmpty());
 }
