@@ -99,9 +99,8 @@ struct CourseModelState {
     // that is. The week, its save and a run use it; the teacher chooser, the teacher tree's
     // current item, the title and the right pane are derived from it.
     QString currentTeacher;
-    // The room on show in the room view and the room category it was chosen from (the caption).
+    // The room on show in the room view: the title, the caption and the right pane name it.
     QString currentRoom;
-    QString currentRoomCategory;
 
     // ---- state flags ----
     ViewMode viewMode = ViewMode::Class;

@@ -20,7 +20,6 @@ void CCourseModel::ShowRoomWeek(const QString& room, const QString& category, co
                                 const WeekCells& notes, const WeekInts& counts)
 {
     currentRoom = room;
-    currentRoomCategory = category;
     ShowDerivedWeek(cells, notes, counts);
     SetHeadTeacherText(room.isEmpty() ? QString() : category + QStringLiteral("【 ") + room + QStringLiteral(" 】"));
     notifyShownOwner();
