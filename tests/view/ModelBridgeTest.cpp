@@ -3,6 +3,7 @@
 
 #include "view/core/ModelBridge.h"
 #include "scheduling/core/SchedulingTexts.h"
+#include "view/core/ViewTexts.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -97,6 +98,29 @@ TEST(ModelBridge, ReportLeavesTheUnsavedWeekOnShow)
     EXPECT_TRUE(WriteModelComplianceReport(f.model, f.temp.dir.filePath(QStringLiteral("missing"))).isEmpty());
     ASSERT_EQ(f.prompts.shown.size(), 1);
     EXPECT_TRUE(f.prompts.shown[0].text.startsWith(QStringLiteral("无法写入合规检查报告文件")));
+}
+
+// The teacher run starts from the stored week: an unsaved teacher week is asked for first.
+TEST(ModelBridge, ATeacherRunAsksToSaveTheUnsavedTeacherWeekFirst)
+{
+    ModelFixture f;
+    InstallPlantedGrade(f);
+    f.addTeacher(QStringLiteral("师甲000"), QStringLiteral("(1) 高^1.1>语文_6  (2) 高^1.2>语文_6"));
+    ASSERT_TRUE(f.start());
+    Writable(f.model).viewMode = ::ViewMode::Teacher;
+    Writable(f.model).shownWeek = WeekKind::Teacher;
+    Writable(f.model).currentTeacher = QStringLiteral("师甲000");
+    ScriptedTeacherWeek week;
+    int saved = 0;
+    week.save = [&] { ++saved; return true; };
+    f.model.SetTeacherWeek(&week);
+    ModelTestAccess::SetDirty(f.model, DirtyState::Placed);
+    f.prompts.defaultAnswer = true;
+    CRandom rng(5);
+    RunAutoScheduling(f.model, rng);
+    ASSERT_FALSE(f.prompts.shown.isEmpty());
+    EXPECT_EQ(f.prompts.shown.first().text, ViewTexts::SaveChangesQuestion);
+    EXPECT_EQ(saved, 1);
 }
 
 TEST(ModelBridge, TeacherRunFillsTheTeacherWeekFromTheViewsOwnWeek)

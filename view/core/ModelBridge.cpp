@@ -113,7 +113,8 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
 {
     if (model.GetViewMode() != ::ViewMode::Teacher && model.GetViewMode() != ::ViewMode::Class)
         return false;
-    if (model.GetViewMode() == ::ViewMode::Class && !model.AskSaveChanges())
+    // The teacher run starts from the teacher's stored week as well: an unsaved week is asked for.
+    if (!model.AskSaveChanges())
         return false;
     model.SetCheckMode(AutoRun);
     model.ResetContextCell();
