@@ -78,10 +78,7 @@ void CMainWiring::Start()
     connectEditing();
 
     m_binding.showInfoTip = [this](const QString& text, int position) { ShowInfoTip(text, position); };
-    m_binding.selectTeacherByName = [view](const QString& teacher) { view->Model().SelectTeacherByName(teacher); };
-    m_binding.showRoomTimetable = [view, pane](const QString& room, int) {
-        QString category;
-        pane->GetCurrentRoom(&category);
+    m_binding.showRoomTimetable = [view](const QString& room, const QString& category) {
         view->RoomSubjects().ShowRoom(room, category);
     };
     m_binding.showSubjectStatistics = [view](const QString& group, const QString& subject, int) {
@@ -118,6 +115,14 @@ void CMainWiring::Start()
     // So does every edit that marks the week unsaved, whichever path made it, and every change
     // of edit mode, view mode or scope: the toolbar follows at once, not at the next menu.
     connect(view, &CCourseView::ModeStateChanged, &m_frame, &CMainFrame::RefreshCommandStates);
+    // The right pane's small grids show the teacher or room on show in its own view.
+    connect(view, &CCourseView::ShownOwnerShown, right, [view, right] {
+        const CourseModelState& s = view->Model().State();
+        if (s.viewMode == ViewMode::Teacher && !s.currentTeacher.isEmpty())
+            right->SetSmallGridOwners(s.currentTeacher, SmallGridOwner::Teacher);
+        else if (s.viewMode == ViewMode::Room && !s.currentRoom.isEmpty())
+            right->SetSmallGridOwners(s.currentRoom, SmallGridOwner::Room);
+    });
 
     // The order of the areas is the order of their items in the shared system menu.
     m_output.editTeacherData = [this] { m_setup.EditTeacherExtraData(); };
@@ -156,7 +161,7 @@ void CMainWiring::connectEditing()
     editing->markSmallGridCell = [right](int period, int day) { right->MarkSmallGridCell(period, day); };
     editing->showLeftTab = [pane](int tab) { pane->ShowTab(tab); };
     editing->showRoom = [this, pane](const QString& room) {
-        m_binding.ShowRoomTimetable(room, 1);
+        m_binding.ShowRoomTimetable(room, pane->CategoryOfRoom(room));
         pane->SelectRoomItem(room);
     };
     editing->openTeacherWizard = [this] { m_frame.Commands().Dispatch(CommandId::AssignTeachers); };

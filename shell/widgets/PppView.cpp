@@ -130,7 +130,6 @@ QTreeWidgetItem* ItemAt(const QTreeWidget* tree, const QPersistentModelIndex& in
 
 CPppView::CPppView(QWidget* parent) : QTabWidget(parent)
 {
-    m_room.group = TreeTexts::InitialRoomGroup;
     auto* tabStyle = new CompactTabStyle;
     tabStyle->setParent(tabBar());
     tabBar()->setStyle(tabStyle);
@@ -192,6 +191,9 @@ void CPppView::SetTeacherTree(const TeacherTreeContents& contents)
 {
     Fill(m_trees[TeacherTab], contents.roots, TreeIcons::Teacher);
     m_teacher.groupItem = QPersistentModelIndex();
+    // The items chosen before are gone: the next choice selects its item anew.
+    m_rememberedGroup.clear();
+    m_rememberedTeacher.clear();
 }
 
 void CPppView::SetClassTree(const ClassTreeContents& contents)
@@ -219,7 +221,6 @@ void CPppView::SetSubjectTree(const TreeRoots& roots)
 void CPppView::SetRoomTree(const TreeRoots& roots)
 {
     Fill(m_trees[RoomTab], roots, TreeIcons::Room);
-    m_room.groupItem = QPersistentModelIndex();
 }
 
 // ---------------------------------------------------------------- tabs
@@ -306,7 +307,6 @@ void CPppView::onTeacherSelectionChanged()
         m_teacher.group = text;
         m_teacher.groupItem = m_trees[TeacherTab]->indexFromItem(item);
     } else {
-        m_teacher.leaf = text;
         m_view->SelectTeacherByName(text);
     }
 }
@@ -316,31 +316,38 @@ void CPppView::showTeacherTab()
     if (!m_view || m_view->GetViewMode() == ViewMode::Teacher)
         return;
     m_view->SetViewMode(ViewMode::Teacher);
-    // Until a teacher is chosen in the tree, the one the teacher chooser shows (the roster's
-    // first): the teacher chooser never stands above a class week.
-    m_view->SelectTeacherByName(m_teacher.leaf.isEmpty() ? m_view->ChooserTeacher() : m_teacher.leaf);
+    // The teacher on show, or the roster's first before any: the teacher chooser never stands
+    // above a class week.
+    m_view->SelectTeacherByName(m_view->ChooserTeacher());
+}
+
+CPppView::Choice CPppView::roomChoice() const
+{
+    Choice c;
+    c.group = TreeTexts::InitialRoomGroup;
+    QTreeWidgetItem* item = m_trees[RoomTab]->currentItem();
+    if (!item)
+        return c;
+    if (item->childCount() > 0) {
+        c.group = item->text(0);
+        c.groupItem = m_trees[RoomTab]->indexFromItem(item);
+    } else {
+        c.leaf = item->text(0);
+        c.group = item->parent() ? item->parent()->text(0) : QString();
+    }
+    return c;
 }
 
 void CPppView::showRoomSelection()
 {
     if (!m_view)
         return;
+    const Choice room = roomChoice();
     if (m_view->GetViewMode() != ViewMode::Room) {
         m_view->SetViewMode(ViewMode::Room);
-        m_view->FillRoomList(m_room.group);
+        m_view->FillRoomList(room.group);
     }
-    m_room.groupItem = QPersistentModelIndex();
-    if (QTreeWidgetItem* item = m_trees[RoomTab]->currentItem()) {
-        if (item->childCount() > 0) {
-            m_room.group = item->text(0);
-            m_room.leaf.clear();
-            m_room.groupItem = m_trees[RoomTab]->indexFromItem(item);
-        } else {
-            m_room.leaf = item->text(0);
-            m_room.group = item->parent() ? item->parent()->text(0) : QString();
-        }
-    }
-    m_view->ShowRoomTimetable(m_room.leaf, 1);
+    m_view->ShowRoomTimetable(room.leaf, room.group);
 }
 
 void CPppView::showSubjectSelection()
@@ -396,7 +403,7 @@ QString CPppView::GetCurrentGroupText(ViewMode viewMode) const
 {
     switch (viewMode) {
     case ViewMode::Teacher: return m_teacher.group;
-    case ViewMode::Room: return m_room.group;
+    case ViewMode::Room: return roomChoice().group;
     case ViewMode::Subject: return m_subject.group;
     case ViewMode::Class: break;
     }
@@ -405,9 +412,10 @@ QString CPppView::GetCurrentGroupText(ViewMode viewMode) const
 
 QString CPppView::GetCurrentRoom(QString* category) const
 {
+    const Choice room = roomChoice();
     if (category)
-        *category = m_room.group;
-    return m_room.leaf;
+        *category = room.group;
+    return room.leaf;
 }
 
 QStringList CPppView::ListTeacherTreeChildren() const
@@ -433,7 +441,7 @@ QStringList CPppView::ListTeacherTreeChildren() const
 
 QStringList CPppView::ListRoomTreeChildren() const
 {
-    return ChildTexts(ItemAt(m_trees[RoomTab], m_room.groupItem));
+    return ChildTexts(ItemAt(m_trees[RoomTab], roomChoice().groupItem));
 }
 
 QStringList CPppView::ListSubjectTreeChildren() const
@@ -447,7 +455,6 @@ QStringList CPppView::RoomsOfCategory(const QString& category) const
     QTreeWidgetItem* root = TopLevel(m_trees[RoomTab], wanted);
     if (!root)
         return {};
-    m_room.group = wanted;
     return ChildTexts(root);
 }
 
@@ -499,6 +506,10 @@ void CPppView::SelectClassItem(const QString& gradeKey, int classPosition)
 void CPppView::SelectTeacherItem(const QString& teacher)
 {
     QTreeWidget* tree = m_trees[TeacherTab];
+    // The teacher chosen where the user chose him (under a grade or a group) stays chosen there.
+    if (QTreeWidgetItem* current = tree->currentItem();
+        current && IsTeacherItem(current) && current->text(0).trimmed() == teacher.trimmed())
+        return;
     QTreeWidgetItem* group = nullptr;
     QTreeWidgetItem* found = nullptr;
     bool inGrades = true;
@@ -534,6 +545,15 @@ void CPppView::SelectTeacherItem(const QString& teacher)
         group->parent()->setExpanded(true);
     group->setExpanded(true);
     tree->setCurrentItem(found);
+}
+
+QString CPppView::CategoryOfRoom(const QString& room) const
+{
+    const QTreeWidget* tree = m_trees[RoomTab];
+    for (int i = 1; i < tree->topLevelItemCount(); ++i)
+        if (ChildByTrimmedText(tree->topLevelItem(i), room))
+            return tree->topLevelItem(i)->text(0);
+    return QString();
 }
 
 void CPppView::SelectRoomItem(const QString& room)

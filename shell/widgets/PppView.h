@@ -55,7 +55,10 @@ public:
     // Group text of the teacher (mode 0), room (2) or subject (3) tree; empty for mode 1.
     QString GetCurrentGroupText(ViewMode viewMode) const;
     QString GetCurrentSubject() const { return m_subject.leaf; }
+    // The room chosen in the room tree and its category (the room on show is the model's).
     QString GetCurrentRoom(QString* category = nullptr) const;
+    // The category of the room tree that holds the room; empty when none does.
+    QString CategoryOfRoom(const QString& room) const;
     // The members of the group chosen last; nothing when a leaf was chosen last or the tree was
     // reloaded since. Teachers of a roster root are the teachers below it, each once.
     QStringList ListTeacherTreeChildren() const;
@@ -106,6 +109,8 @@ private:
     void onTeacherSelectionChanged();
     void showTeacherTab();
     void showRoomSelection();
+    // The room tree's current item as a category (group) or a room of its category.
+    Choice roomChoice() const;
     void showSubjectSelection();
     QTreeWidgetItem* gradeItem(const QString& key) const;
     void renameGradeNodes(const QString& oldKey, const QString& newKey);
@@ -128,6 +133,4 @@ private:
     bool m_rememberedInGrades = false;
 
     Choice m_teacher, m_subject;
-    // Listing a category's rooms for the view makes it the room group, also from a query.
-    mutable Choice m_room;
 };

@@ -17,9 +17,11 @@ public:
     // gradeText a grade key or "全校班级"; classPosition from 0, -1 for the whole grade.
     virtual void SelectClassFromTree(const QString& gradeText, int classPosition) = 0;
     virtual void SelectTeacherByName(const QString& teacher) = 0;
-    // The teacher the view's teacher chooser shows; empty without teachers.
+    // The teacher the teacher view comes up on: the one on show, else the roster's first; empty
+    // without teachers.
     virtual QString ChooserTeacher() const = 0;
-    virtual void ShowRoomTimetable(const QString& room, int repaint) = 0;
+    // The week of a room (empty: none) chosen under a category of the room tree.
+    virtual void ShowRoomTimetable(const QString& room, const QString& category) = 0;
     virtual void ShowSubjectStatistics(const QString& group, const QString& subject, int repaint) = 0;
     virtual void FillRoomList(const QString& category) = 0;
     // position -1: at the mouse cursor.

@@ -28,24 +28,18 @@ void CTreeViewBinding::SelectTeacherByName(const QString& teacher)
     // The model itself is selecting the teacher in the tree: no echo back.
     if (m_model.State().treeSyncGuard)
         return;
-    if (selectTeacherByName) {
-        selectTeacherByName(teacher);
-        return;
-    }
-    const int index = int(m_model.State().teacherChooser.entries.indexOf(teacher));
-    if (index >= 0)
-        m_model.OnSelChangeTeacherCombo(index);
+    m_model.SelectTeacherByName(teacher);
 }
 
 QString CTreeViewBinding::ChooserTeacher() const
 {
-    return m_model.State().teacherChooser.text();
+    return m_model.TeacherToShow();
 }
 
-void CTreeViewBinding::ShowRoomTimetable(const QString& room, int repaint)
+void CTreeViewBinding::ShowRoomTimetable(const QString& room, const QString& category)
 {
     if (showRoomTimetable)
-        showRoomTimetable(room, repaint);
+        showRoomTimetable(room, category);
 }
 
 void CTreeViewBinding::ShowSubjectStatistics(const QString& group, const QString& subject, int repaint)

@@ -17,7 +17,7 @@ public:
     void SelectClassFromTree(const QString& gradeText, int classPosition) override;
     void SelectTeacherByName(const QString& teacher) override;
     QString ChooserTeacher() const override;
-    void ShowRoomTimetable(const QString& room, int repaint) override;
+    void ShowRoomTimetable(const QString& room, const QString& category) override;
     void ShowSubjectStatistics(const QString& group, const QString& subject, int repaint) override;
     void FillRoomList(const QString& category) override;
     void ShowInfoTip(const QString& text, int position) override;
@@ -26,9 +26,8 @@ public:
     void SetChangedInRun() override;
     CDatabase* Database() override;
 
-    // Defaults: the teacher is chosen in the teacher chooser; rooms, subjects and tips do nothing.
-    std::function<void(const QString&)> selectTeacherByName;
-    std::function<void(const QString&, int)> showRoomTimetable;
+    // Defaults: rooms, subjects and tips do nothing.
+    std::function<void(const QString& room, const QString& category)> showRoomTimetable;
     std::function<void(const QString&, const QString&, int)> showSubjectStatistics;
     std::function<void(const QString&, int)> showInfoTip;
 

@@ -1,3 +1,4 @@
+#include "tests/support/ModelTestAccess.h"
 #include "setup/core/framework/FrameworkCommand.h"
 #include "setup/core/framework/FrameworkSaveOrder.h"
 #include "setup/core/framework/FrameworkTexts.h"
@@ -165,7 +166,7 @@ TEST(ModelFrameworkFollowUp, AnUnchangedFrameworkOnlyReloads)
 TEST(ModelFrameworkFollowUp, AnUnsavedWeekWhoseSaveFailsKeepsTheDialogClosed)
 {
     FollowUpSchool s;
-    s.model.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(s.model, DirtyState::Placed);
     s.prompts.answers = {true};
     s.db().setWriteHook([](const QString&) { throw DbError(QStringLiteral("只读")); });
     bool opened = false;

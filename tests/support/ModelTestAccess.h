@@ -9,6 +9,8 @@
 // where going through the loading would hide what the test is about.
 struct ModelTestAccess {
     static CourseModelState& Of(CCourseModel& model) { return model; }
+    // An unsaved week without the edit that makes one, for tests of what an unsaved week does.
+    static void SetDirty(CCourseModel& model, DirtyState state) { model.SetDirty(state); }
 };
 
 inline CourseModelState& Writable(CCourseModel& model)

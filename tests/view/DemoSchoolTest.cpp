@@ -48,7 +48,7 @@ TEST(DemoSchool, GradeArrangementReachesEveryClassOfTheGrade)
     ASSERT_EQ(m.GetScopeLevel(), ScopeLevel::Grade);
     Writable(m).editMode = 1;
     m.MarkUnifiedCells(7, 5, QStringLiteral("班会"));
-    m.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(m, DirtyState::Placed);
     ASSERT_TRUE(m.SaveOrDiscardChanges(true));
     for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(f.day(28 + c * 7 + 6, 5), QStringLiteral("班会(年)")) << c;

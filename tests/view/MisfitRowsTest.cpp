@@ -33,7 +33,7 @@ struct MisfitSchool : ModelFixture {
             return false;
         Writable(model).editMode = 1;
         WritableCell(model, 1, 1) = QStringLiteral("数学_新");
-        model.SetDirty(DirtyState::Placed);
+        ModelTestAccess::SetDirty(model, DirtyState::Placed);
         return model.SaveOrDiscardChanges(true);
     }
 };

@@ -3,6 +3,7 @@
 
 #include "view/core/ModelBridge.h"
 #include "scheduling/core/SchedulingTexts.h"
+#include "view/core/ViewTexts.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -53,6 +54,33 @@ TEST(ModelBridge, ClassRunLeavesItsResultUnsaved)
     EXPECT_EQ(placed, 33);
 }
 
+// A class run whose double periods cannot be placed reloads the class: its stored rows are on
+// show again, so nothing is left to save. An edit by hand and a unified placement mark the week
+// unsaved themselves.
+TEST(ModelBridge, AClassRunWhoseDoublePeriodsFailLeavesNothingToSave)
+{
+    ModelFixture f;
+    InstallPlantedGrade(f);
+    ASSERT_TRUE(f.start());
+    f.model.EnterClassScope();
+    Writable(f.model).gradeRules[0] = QStringLiteral("书法_2-1.s^s");   // pairs of a subject without lessons
+    Writable(f.model).settings.maxAuto = 2;
+    CRandom rng(3);
+    EXPECT_FALSE(RunAutoScheduling(f.model, rng));
+    EXPECT_EQ(f.prompts.shown.last().text, SchedulingTexts::DoublePeriodFailed);
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Clean);
+    for (int p = 1; p <= 7; ++p)
+        for (int d = 1; d <= 5; ++d)
+            EXPECT_TRUE(f.model.Cell(p, d).isEmpty());
+
+    f.model.SetCellByHand(1, 1, QStringLiteral("语文_张三"));
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::CellEdited);
+    ASSERT_TRUE(f.model.SaveOrDiscardChanges(false));
+    f.model.EnterGradeScope();
+    f.model.MarkUnifiedCells(2, 2, QStringLiteral("班会"));
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Placed);
+}
+
 TEST(ModelBridge, ReportLeavesTheUnsavedWeekOnShow)
 {
     ModelFixture f;
@@ -60,7 +88,7 @@ TEST(ModelBridge, ReportLeavesTheUnsavedWeekOnShow)
     ASSERT_TRUE(f.start());
     f.model.EnterClassScope();
     WritableCell(f.model, 1, 1) = QStringLiteral("语文_师甲000");
-    f.model.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(f.model, DirtyState::Placed);
     const QString path = WriteModelComplianceReport(f.model, f.temp.dir.path());
     ASSERT_FALSE(path.isEmpty());
     EXPECT_TRUE(f.prompts.shown.isEmpty());
@@ -70,6 +98,29 @@ TEST(ModelBridge, ReportLeavesTheUnsavedWeekOnShow)
     EXPECT_TRUE(WriteModelComplianceReport(f.model, f.temp.dir.filePath(QStringLiteral("missing"))).isEmpty());
     ASSERT_EQ(f.prompts.shown.size(), 1);
     EXPECT_TRUE(f.prompts.shown[0].text.startsWith(QStringLiteral("无法写入合规检查报告文件")));
+}
+
+// The teacher run starts from the stored week: an unsaved teacher week is asked for first.
+TEST(ModelBridge, ATeacherRunAsksToSaveTheUnsavedTeacherWeekFirst)
+{
+    ModelFixture f;
+    InstallPlantedGrade(f);
+    f.addTeacher(QStringLiteral("师甲000"), QStringLiteral("(1) 高^1.1>语文_6  (2) 高^1.2>语文_6"));
+    ASSERT_TRUE(f.start());
+    Writable(f.model).viewMode = ::ViewMode::Teacher;
+    Writable(f.model).shownWeek = WeekKind::Teacher;
+    Writable(f.model).currentTeacher = QStringLiteral("师甲000");
+    ScriptedTeacherWeek week;
+    int saved = 0;
+    week.save = [&] { ++saved; return true; };
+    f.model.SetTeacherWeek(&week);
+    ModelTestAccess::SetDirty(f.model, DirtyState::Placed);
+    f.prompts.defaultAnswer = true;
+    CRandom rng(5);
+    RunAutoScheduling(f.model, rng);
+    ASSERT_FALSE(f.prompts.shown.isEmpty());
+    EXPECT_EQ(f.prompts.shown.first().text, ViewTexts::SaveChangesQuestion);
+    EXPECT_EQ(saved, 1);
 }
 
 TEST(ModelBridge, TeacherRunFillsTheTeacherWeekFromTheViewsOwnWeek)

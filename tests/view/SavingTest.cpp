@@ -81,7 +81,7 @@ TEST(Saving, ClassScopeRewritesAllSevenFieldsAndTheMemo)
     f.setDay(3, 6, QStringLiteral("stale"));   // Saturday of a five-day week
     WritableCell(m, 1, 1) = QStringLiteral("语文_张三-101");
     WritableCell(m, 2, 1).clear();
-    m.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(m, DirtyState::Placed);
     ASSERT_TRUE(m.SaveOrDiscardChanges(true));
     EXPECT_EQ(m.GetDirtyState(), DirtyState::Clean);
     EXPECT_EQ(m.State().changedInRun, 1);
@@ -106,7 +106,7 @@ TEST(Saving, GradeScopeWritesEveryClassWithTheMarker)
     m.MarkUnifiedCells(1, 2, QStringLiteral("班会"));   // again: empties the arrangement
     m.MarkUnifiedCells(1, 3, QStringLiteral("班会"));   // the school's cell stays
     m.MarkUnifiedCells(2, 1, QStringLiteral("-"));      // the "-" line is no lesson
-    m.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(m, DirtyState::Placed);
     ASSERT_TRUE(m.SaveOrDiscardChanges(true));
     const auto rows = f.rows();
     for (int c = 0; c < 2; ++c) {
@@ -128,7 +128,7 @@ TEST(Saving, DepartmentMatchesItsOwnGradesOnly)
     Writable(m).scopeLevel = ScopeLevel::Department;
     ASSERT_EQ(m.State().departmentChooser.text(), QStringLiteral("电子"));
     WritableCell(m, 1, 5) = QStringLiteral("实训(系)");
-    m.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(m, DirtyState::Placed);
     ASSERT_TRUE(m.SaveOrDiscardChanges(true));
     const auto rows = f.rows();
     EXPECT_EQ(rows[0].day[4], QStringLiteral("实训(系)"));
@@ -147,7 +147,7 @@ TEST(Saving, SchoolScopeWritesTheWeekendByWeekendMode)
         ASSERT_EQ(m.GetScopeLevel(), ScopeLevel::School);
         WritableCell(m, 1, 7) = QStringLiteral("值日(校)");
         WritableCell(m, 1, 6) = QStringLiteral("值日(校)");
-        m.SetDirty(DirtyState::Placed);
+        ModelTestAccess::SetDirty(m, DirtyState::Placed);
         ASSERT_TRUE(m.SaveOrDiscardChanges(true));
         const auto rows = f.rows();
         for (int k = 0; k < 4; ++k) {
@@ -163,7 +163,7 @@ TEST(Saving, FailureInTheMiddleLeavesTheRowsAndTheUnsavedWeek)
     CCourseModel& m = f.model;
     m.EnterSchoolScope();
     WritableCell(m, 2, 2) = QStringLiteral("升旗(校)");
-    m.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(m, DirtyState::Placed);
     const auto before = f.rows();
     int writes = 0;
     f.db().setWriteHook([&](const QString& sql) {
@@ -201,7 +201,7 @@ TEST(Saving, ClassWithoutItsRowsIsRefusedWithoutWriting)
     CCourseModel& m = f.model;
     Writable(m).scopeLevel = ScopeLevel::School;
     WritableCell(m, 1, 1) = QStringLiteral("升旗(校)");
-    m.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(m, DirtyState::Placed);
     EXPECT_FALSE(m.SaveOrDiscardChanges(true));
     EXPECT_EQ(f.rows()[0].day[0], QStringLiteral("自习_*"));
     EXPECT_EQ(m.GetDirtyState(), DirtyState::Placed);
@@ -239,7 +239,7 @@ TEST(Saving, AWeekUnderAnotherClassesNameIsNotWritten)
         };
         const QStringList before = texts();
         WritableCell(m, 1, 1) = QStringLiteral("语文_张三(年)");
-        m.SetDirty(DirtyState::Placed);
+        ModelTestAccess::SetDirty(m, DirtyState::Placed);
         f.prompts.shown.clear();
         EXPECT_FALSE(m.SaveOrDiscardChanges(true));
         EXPECT_EQ(texts(), before);
@@ -260,7 +260,7 @@ TEST(Saving, WithoutClassesASaveSaysThatThereIsNoClass)
     for (const ScopeLevel scope : {ScopeLevel::Class, ScopeLevel::Grade}) {
         Writable(f.model).scopeLevel = scope;
         WritableCell(f.model, 1, 1) = QStringLiteral("语文_张三");
-        f.model.SetDirty(DirtyState::CellEdited);
+        ModelTestAccess::SetDirty(f.model, DirtyState::CellEdited);
         f.prompts.shown.clear();
         EXPECT_FALSE(f.model.SaveOrDiscardChanges(true));
         ASSERT_EQ(f.prompts.shown.size(), 1);
@@ -277,7 +277,7 @@ TEST(Saving, AskSaveChangesAndDiscard)
     EXPECT_TRUE(f.prompts.shown.isEmpty());   // nothing unsaved, nothing asked
 
     WritableCell(m, 1, 1) = QStringLiteral("语文_张三");
-    m.SetDirty(DirtyState::CellEdited);
+    ModelTestAccess::SetDirty(m, DirtyState::CellEdited);
     f.prompts.answers = {false};
     EXPECT_TRUE(m.AskSaveChanges());
     ASSERT_EQ(f.prompts.shown.size(), 1);
@@ -289,7 +289,7 @@ TEST(Saving, AskSaveChangesAndDiscard)
     EXPECT_EQ(f.rows()[0].day[0], QStringLiteral("自习_*"));
 
     WritableCell(m, 1, 1) = QStringLiteral("语文_张三");
-    m.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(m, DirtyState::Placed);
     f.prompts.answers = {true};
     EXPECT_TRUE(m.AskSaveChanges());
     EXPECT_EQ(m.GetDirtyState(), DirtyState::Clean);
@@ -309,7 +309,7 @@ TEST(Saving, TeacherWeekIsNeverWrittenAsClassRows)
     Writable(m).viewMode = ViewMode::Teacher;
     Writable(m).shownWeek = WeekKind::Teacher;
     WritableCell(m, 1, 1) = QStringLiteral("电子^一.1>语文 101");
-    m.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(m, DirtyState::Placed);
     Writable(m).viewMode = ViewMode::Room;
     f.prompts.answers = {true};
     EXPECT_TRUE(m.AskSaveChanges());

@@ -125,7 +125,7 @@ TEST(ScopeSwitch, UnsavedChangesAreAskedOnce)
     CCourseModel& m = f.model;
     m.SelectClassFromTree(QStringLiteral("初^二"), 1);
     WritableCell(m, 1, 1) = QStringLiteral("语文_张三");
-    m.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(m, DirtyState::Placed);
     f.prompts.answers = {false};
     m.SelectClassFromTree(QStringLiteral("高^一"), 0);
     int asked = 0;
@@ -177,9 +177,18 @@ TEST(ScopeSwitch, TeacherChooserShowsAKnownTeacher)
     EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(m.State().treeSyncGuard, 0);
     EXPECT_EQ(f.pane.selected.last(), QStringLiteral("teacher|张三"));
+    EXPECT_EQ(m.State().teacherChooser.current, 0);
+    // A name the teacher rows do not know: the teacher on show stays, and the chooser names him.
+    Writable(m).teacherChooser.current = 1;
     m.OnSelChangeTeacherCombo(1);
-    EXPECT_EQ(m.State().currentTeacher, QString());
+    EXPECT_EQ(m.State().currentTeacher, QStringLiteral("张三"));
+    EXPECT_EQ(m.State().teacherChooser.current, 0);
     EXPECT_EQ(refreshed, 1);
+    // Reloaded teacher lists keep the teacher on show and the chooser on him.
+    m.SetTeacherLists({QStringLiteral("李四"), QStringLiteral("张三")}, QStringLiteral("+"), QString());
+    EXPECT_EQ(m.State().currentTeacher, QStringLiteral("张三"));
+    EXPECT_EQ(m.State().teacherChooser.current, 1);
+    EXPECT_EQ(m.TeacherToShow(), QStringLiteral("张三"));
 }
 
 TEST(ScopeSwitch, ClassCellPartReadsTheStoredField)

@@ -1,3 +1,4 @@
+#include "tests/support/ModelTestAccess.h"
 #include "tests/support/ModelFixture.h"
 
 #include "school/formats/CellDescriptor.h"
@@ -85,13 +86,13 @@ TEST(TeacherWeekDemo, SavingAMoveChangesExactlyTwoCells)
     const QString moved = f.week.Loaded().items[fromP][fromD].first().descriptor;
 
     // Saving the unchanged week writes nothing.
-    f.model.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(f.model, DirtyState::Placed);
     ASSERT_TRUE(f.model.SaveOrDiscardChanges(true));
     EXPECT_EQ(f.dump(), before);
 
     WritableCell(f.model, toP, toD) = s.Cell(fromP, fromD);
     WritableCell(f.model, fromP, fromD).clear();
-    f.model.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(f.model, DirtyState::Placed);
     ASSERT_TRUE(f.model.SaveOrDiscardChanges(true));
     const QStringList after = f.dump();
     ASSERT_EQ(after.size(), before.size());

@@ -80,7 +80,9 @@ TEST(TreeLoading, SmallSchoolTwiceAndFileSwitch)
     EXPECT_EQ(m.State().sameDayTeachers, QStringLiteral("+张三+"));
     EXPECT_EQ(m.State().teacherForbiddenCells, QStringLiteral("(张三,11,"));
     EXPECT_EQ(m.State().teacherChooser.entries, (QStringList{"张三", "李四"}));
-    EXPECT_EQ(m.State().teacherChooser.current, 0);
+    // No teacher on show yet: the chooser names none, and the teacher view comes up on the first.
+    EXPECT_EQ(m.State().teacherChooser.current, -1);
+    EXPECT_EQ(m.TeacherToShow(), QStringLiteral("张三"));
     EXPECT_EQ(sink.classes.grades[0].classNames, (QStringList{"甲", "乙"}));
     EXPECT_EQ(sink.classes.grades[1].key, QStringLiteral("高^一"));
     EXPECT_EQ(sink.classes.grades[1].rowId, 3);

@@ -117,6 +117,12 @@ void CCourseModel::notifyControls()
         observer->ControlsChanged();
 }
 
+void CCourseModel::notifyShownOwner()
+{
+    if (observer)
+        observer->ShownOwnerChanged();
+}
+
 void CCourseModel::clearStatus()
 {
     if (host)

@@ -95,7 +95,12 @@ struct CourseModelState {
     // ---- teacher texts ----
     QString sameDayTeachers = QStringLiteral("+");
     QString teacherForbiddenCells;
+    // The teacher on show in the teacher view: the one piece of state that says which teacher
+    // that is. The week, its save and a run use it; the teacher chooser, the teacher tree's
+    // current item, the title and the right pane are derived from it.
     QString currentTeacher;
+    // The room on show in the room view: the title, the caption and the right pane name it.
+    QString currentRoom;
 
     // ---- state flags ----
     ViewMode viewMode = ViewMode::Class;
@@ -228,6 +233,7 @@ public:
         QStringList afternoonLimits;
         QStringList adjacentDaySubjects;
         int trialCounter = 0;
+        WeekOutcome outcome = WeekOutcome::Tested;
     };
     void ApplySessionResult(const SessionResult& result);
 
@@ -300,7 +306,8 @@ public:
     // True when the named class (or the whole grade or school) is now shown.
     bool SelectClassByName(const QString& gradeText, const QString& classText);
     void SyncClassTreeSelection();
-    // The teacher chooser (first entry chosen) and the teacher rule lists from the teacher tree.
+    // The teacher chooser's entries and the teacher rule lists from the teacher tree; the teacher
+    // on show stays, and the chooser names it.
     void SetTeacherLists(const QStringList& teachers, const QString& sameDay, const QString& forbidden);
     // The teacher rule lists alone, after the rules dialog saved them.
     void SetTeacherRuleLists(const QString& sameDay, const QString& forbidden);
@@ -347,7 +354,6 @@ public:
     void PutCellText(int period, int day, const QString& descriptor);
     // One day field of one row (0-based); FALSE with a message when the row does not exist.
     bool WriteDayField(int record, int day, const QString& text);
-    void SetDirty(DirtyState value);
     // The row writers of one save; each throws DbError, and SaveOrDiscardChanges runs them in one
     // transaction. A class whose rows the table lacks is an error, not a partial save.
     void SaveClassRows();
@@ -360,6 +366,7 @@ public:
     // Asks when there are unsaved changes; FALSE when a chosen save failed: the caller then keeps
     // the shown week.
     bool AskSaveChanges();
+    // A plan line placed at school, department or grade scope: the week is unsaved.
     void MarkUnifiedCells(int period, int day, const QString& text);
 
     // ================= derived weeks (teacher, room, subject) =================
@@ -371,10 +378,15 @@ public:
     void SetPlanLines(const QStringList& lines, int selection);
     // The caption above the grid (the head-teacher button).
     void SetHeadTeacherText(const QString& text);
-    // The teacher tree's choice: after the save question, shows the teacher's week and selects
-    // the chooser's entry of exactly that name. An unknown teacher leaves the week as it is and
-    // the current teacher empty; FALSE then, and when a chosen save failed.
+    // Every way to another teacher (the tree, the chooser, a cell's teacher, batch output): after
+    // the save question, the teacher on show becomes name and its week is shown. An unknown
+    // teacher, or a chosen save that failed, leaves the teacher on show as it was: FALSE then.
     bool SelectTeacherByName(const QString& name);
+    // The teacher the teacher view shows when it comes up: the one on show, else the roster's first.
+    QString TeacherToShow() const;
+    // The room view's week of a room (empty: none) of a category; the room on show becomes room.
+    void ShowRoomWeek(const QString& room, const QString& category, const WeekCells& cells, const WeekCells& notes,
+                      const WeekInts& counts);
     // The next print is the cell survey's page: its lines and title.
     void SetSurveyPage(const QStringList& lines, const QString& title);
     // Marker of the scope level (empty at class scope).
@@ -390,9 +402,9 @@ public:
     void SetRoomClashText(const QString& text);
     void SetRoomsFollowDrag(bool on);
     void SetContextCell(int row, int col);
-    // A change made directly in one cell (a drop, the cell dialog, a remark): no placement test,
-    // no plan-list refill; the caller sets the dirty flag.
-    void SetCellByHand(int period, int day, const QString& descriptor);
+    // A change made directly in one cell (a drop, the cell dialog, a remark, a room): no placement
+    // test, no plan-list refill; the week is unsaved (as kind).
+    void SetCellByHand(int period, int day, const QString& descriptor, DirtyState kind = DirtyState::CellEdited);
     // The teacher of the shown class's cell becomes its head teacher: Manager of teacher := the
     // class's plain name, of the old head teacher := empty, matched by exact names.
     bool SetHeadTeacherOfShownClass(const QString& teacher);
@@ -408,6 +420,16 @@ private:
     void notifyFlags();
     void notifyModes();
     void notifyDisplay();
+    void notifyShownOwner();
+    // Only the model's own edits mark the week unsaved or saved.
+    void SetDirty(DirtyState value);
+    // The teacher on show becomes name (known to be in TeacherPlan): the chooser, the tree and
+    // the week follow.
+    void showTeacher(const QString& name);
+    // The teacher chooser's selection as the teacher on show names it.
+    void deriveTeacherChooser();
+    // Whether the shown class week is the class's stored rows.
+    bool shownClassWeekIsStored() const;
     void clearStatus();
     void report(const QString& text);
     void saveGrade(int grade);

@@ -48,13 +48,14 @@ void CCourseModel::SetContextCell(int row, int col)
     contextCell.col = col;
 }
 
-void CCourseModel::SetCellByHand(int period, int day, const QString& descriptor)
+void CCourseModel::SetCellByHand(int period, int day, const QString& descriptor, DirtyState kind)
 {
     if (!Week::Valid(period, day))
         return;
     cellGrid[period][day] = descriptor;
     if (observer)
         observer->CellChanged(period, day);
+    SetDirty(kind == DirtyState::Clean ? DirtyState::CellEdited : kind);
 }
 
 bool CCourseModel::SetHeadTeacherOfShownClass(const QString& teacher)

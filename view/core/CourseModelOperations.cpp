@@ -180,13 +180,17 @@ void CCourseModel::ApplySessionResult(const SessionResult& r)
     afternoonLimits = r.afternoonLimits;
     adjacentDaySubjects = r.adjacentDaySubjects;
     trialCounter = r.trialCounter;
+    if (r.outcome == WeekOutcome::Placed)
+        SetDirty(DirtyState::Placed);
+    else if (r.outcome == WeekOutcome::Reloaded)
+        SetDirty(shownClassWeekIsStored() ? DirtyState::Clean : DirtyState::Placed);
     notifyWeek();
 }
 
 void CCourseModel::SetTeacherLists(const QStringList& teachers, const QString& sameDay, const QString& forbidden)
 {
     teacherChooser.entries = teachers;
-    teacherChooser.current = teachers.isEmpty() ? -1 : 0;
+    deriveTeacherChooser();
     sameDayTeachers = sameDay;
     teacherForbiddenCells = forbidden;
     notifyChoosers();

@@ -218,4 +218,24 @@ void CCourseModel::MarkUnifiedCells(int period, int day, const QString& text)
     cellGrid[period][day] = SaveRules::UnifiedCellText(Cell(period, day), text, scopeLevel);
     if (observer)
         observer->CellChanged(period, day);
+    SetDirty(DirtyState::Placed);
+}
+
+bool CCourseModel::shownClassWeekIsStored() const
+{
+    if (shownWeek != WeekKind::Class || viewMode != ViewMode::Class || scopeLevel != ScopeLevel::Class || !db
+        || periodsPerDay < 1)
+        return false;
+    try {
+        const QList<TimetableRow> rows = TimetableRows::ReadAll(*db);
+        if (recordOffset < 0 || recordOffset + periodsPerDay > rows.size())
+            return false;
+        for (int p = 1; p <= qMin(periodsPerDay, Week::MaxPeriods); ++p)
+            for (int d = 1; d <= Week::MaxDays; ++d)
+                if (Cell(p, d) != rows[recordOffset + p - 1].day[size_t(d - 1)])
+                    return false;
+    } catch (const DbError&) {
+        return false;
+    }
+    return true;
 }

@@ -28,9 +28,16 @@ void CCourseModel::RefillChoosers()
 {
     FillDepartmentCombo();
     deriveChoosers();
+    deriveTeacherChooser();
     SplitGradeAssignment(GradeIndex());
     notifyChoosers();
     SyncClassTreeSelection();
+    // The reloaded teacher tree names the teacher on show again.
+    if (leftPane && !currentTeacher.isEmpty()) {
+        treeSyncGuard = 1;
+        leftPane->SelectTeacherItem(currentTeacher);
+        treeSyncGuard = 0;
+    }
 }
 
 QStringList CCourseModel::ClassEntriesOf(int grade) const
@@ -209,18 +216,7 @@ void CCourseModel::OnSelChangeTeacherCombo(int index)
         return;
     if (index < 0 || index >= teacherChooser.count())
         index = 0;
-    teacherChooser.current = index;
-    currentTeacher = teacherChooser.text();
-    if (FindTeacherRecord(currentTeacher)) {
-        treeSyncGuard = 1;
-        if (teacherWeek)
-            teacherWeek->Refresh();
-        if (leftPane)
-            leftPane->SelectTeacherItem(currentTeacher);
-        treeSyncGuard = 0;
-    } else {
-        currentTeacher.clear();
-    }
+    SelectTeacherByName(teacherChooser.entries[index]);
 }
 
 struct CCourseModel::ClassTarget {

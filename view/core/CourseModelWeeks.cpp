@@ -1,5 +1,6 @@
 #include "view/core/CourseModel.h"
 
+#include "view/core/LeftPanePort.h"
 #include "view/core/TeacherWeekPort.h"
 
 // The weeks that are built from the rows of every class rather than loaded from one class.
@@ -12,6 +13,16 @@ void CCourseModel::ShowTeacherWeek(const WeekCells& cells, const WeekCells& note
     colourIndexGrid = colours;
     shownWeek = WeekKind::Teacher;
     notifyWeek();
+    notifyShownOwner();
+}
+
+void CCourseModel::ShowRoomWeek(const QString& room, const QString& category, const WeekCells& cells,
+                                const WeekCells& notes, const WeekInts& counts)
+{
+    currentRoom = room;
+    ShowDerivedWeek(cells, notes, counts);
+    SetHeadTeacherText(room.isEmpty() ? QString() : category + QStringLiteral("【 ") + room + QStringLiteral(" 】"));
+    notifyShownOwner();
 }
 
 void CCourseModel::ShowDerivedWeek(const WeekCells& cells, const WeekCells& notes, const WeekInts& hints)
@@ -42,21 +53,37 @@ bool CCourseModel::SelectTeacherByName(const QString& name)
 {
     if (treeSyncGuard)
         return false;
-    if (!AskSaveChanges())
-        return false;
-    currentTeacher = name;
-    if (!FindTeacherRecord(name)) {
-        currentTeacher.clear();
+    if (!FindTeacherRecord(name) || !AskSaveChanges()) {
+        // The chooser that was picked goes back to the teacher still on show.
+        deriveTeacherChooser();
+        notifyChoosers();
         return false;
     }
+    showTeacher(name);
+    return true;
+}
+
+void CCourseModel::showTeacher(const QString& name)
+{
+    currentTeacher = name;
+    deriveTeacherChooser();
+    notifyChoosers();
+    treeSyncGuard = 1;
     if (teacherWeek)
         teacherWeek->Refresh();
-    const int entry = int(teacherChooser.entries.indexOf(name));
-    if (entry >= 0) {
-        teacherChooser.current = entry;
-        notifyChoosers();
-    }
-    return true;
+    if (leftPane)
+        leftPane->SelectTeacherItem(name);
+    treeSyncGuard = 0;
+}
+
+void CCourseModel::deriveTeacherChooser()
+{
+    teacherChooser.current = int(teacherChooser.entries.indexOf(currentTeacher));
+}
+
+QString CCourseModel::TeacherToShow() const
+{
+    return teacherChooser.entries.contains(currentTeacher) ? currentTeacher : teacherChooser.entries.value(0);
 }
 
 void CCourseModel::SetSurveyPage(const QStringList& lines, const QString& title)

@@ -87,10 +87,10 @@ QString ModelSession::DescribeHintCode(int code, bool thisCell)
     return rules.DescribeHintCode(code, thisCell);
 }
 
-void ModelSession::Apply(const WeekCells* keepWeek)
+void ModelSession::Apply(const WeekCells* keepWeek, WeekOutcome outcome)
 {
     model.ApplySessionResult({keepWeek, rules.morningLimits, rules.afternoonLimits, rules.adjacentSubjects,
-                              rules.trial});
+                              rules.trial, outcome});
 }
 
 // A class week cleared for a new run: cells with a unified arrangement or a memo stay.
@@ -104,11 +104,17 @@ static void clearUnmarkedCells(ModelSession& s, int ordinal)
     s.stored.SaveClass(*s.model.State().db, ordinal, week, s.school.plainNames());
 }
 
+static WeekOutcome runOutcome(const Scheduler& scheduler)
+{
+    return scheduler.lastDoublePeriodsOk ? WeekOutcome::Placed : WeekOutcome::Reloaded;
+}
+
 bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHooks& given)
 {
     if (model.GetViewMode() != ::ViewMode::Teacher && model.GetViewMode() != ::ViewMode::Class)
         return false;
-    if (model.GetViewMode() == ::ViewMode::Class && !model.AskSaveChanges())
+    // The teacher run starts from the teacher's stored week as well: an unsaved week is asked for.
+    if (!model.AskSaveChanges())
         return false;
     model.SetCheckMode(AutoRun);
     model.ResetContextCell();
@@ -155,8 +161,7 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 scheduler.teacherBase = std::make_pair(model.State().cellGrid, model.State().noteGrid);
             }
             ok = scheduler.AutoScheduleTeacher(model.State().currentTeacher, weekPlan, session.rules.wantTogether);
-            session.Apply();
-            model.SetDirty(DirtyState::Placed);
+            session.Apply(nullptr, WeekOutcome::Placed);
         } else if (model.GetScopeLevel() == ScopeLevel::Class) {
             const int ordinal = model.GetShownClassOrdinal();
             scheduler.ParseGradeRules(session.school.gradeOfOrdinal(ordinal));
@@ -166,9 +171,8 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 && model.State().prompts->YesNo(ClassCompleteQuestion, ClassCompleteCaption, IPrompts::Icon::Question))
                 clearUnmarkedCells(session, ordinal);
             ok = scheduler.ScheduleClass(ordinal);
-            session.Apply();
             // After a double-period failure the class was reloaded: nothing changed.
-            model.SetDirty(scheduler.lastDoublePeriodsOk ? DirtyState::Placed : DirtyState::Clean);
+            session.Apply(nullptr, runOutcome(scheduler));
         } else {
             if (model.GetScopeLevel() == ScopeLevel::Grade)
                 ok = scheduler.AutoScheduleGrade(model.GradeIndex());
@@ -184,10 +188,8 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 const WeekCells unsaved = model.State().cellGrid;
                 // A class that could not be loaded leaves its run week unshown rather than under
                 // another class's name.
-                if (model.ShowClass(shown) && failed > 0) {
-                    session.Apply(&unsaved);
-                    model.SetDirty(scheduler.lastDoublePeriodsOk ? DirtyState::Placed : DirtyState::Clean);
-                }
+                if (model.ShowClass(shown) && failed > 0)
+                    session.Apply(&unsaved, runOutcome(scheduler));
             }
         }
     } catch (const DbError& e) {

@@ -2,6 +2,7 @@
 
 #include "scheduling/core/PlacementRules.h"
 #include "scheduling/core/Scheduler.h"
+#include "view/core/ModelModes.h"
 
 #include <memory>
 
@@ -29,7 +30,8 @@ public:
     int CheckTeacherPlacement(int period, int day, const QString& line, bool testOnly);
     QString DescribeHintCode(int code, bool thisCell);
     // Hands the run's limits and trial count back; keepWeek, when given, becomes the shown week.
-    void Apply(const WeekCells* keepWeek = nullptr);
+    // outcome: what the session did to the week, from which the model tells whether it is unsaved.
+    void Apply(const WeekCells* keepWeek = nullptr, WeekOutcome outcome = WeekOutcome::Tested);
 };
 
 // The automatic-scheduling command after its display switch: check mode 1 for the run, the

@@ -21,6 +21,8 @@ public:
     // The dirty flag, edit mode, view mode or scope level changed: what the main window's
     // commands allow follows these, whichever path changed them.
     virtual void ModesChanged() {}
+    // A teacher or room week was shown: the right pane follows the teacher or room on show.
+    virtual void ShownOwnerChanged() {}
     // A display setting changed (option, scheme, colours, font, markers): the grid is repainted.
     virtual void DisplayChanged() {}
 };

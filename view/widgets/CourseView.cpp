@@ -412,11 +412,11 @@ QString CCourseView::GetTimetableTitle() const
     TitleSource s;
     s.viewMode = m_model.GetViewMode();
     s.scopeLevel = m_model.GetScopeLevel();
-    s.teacher = m_model.State().teacherChooser.text();
+    s.teacher = m_model.State().currentTeacher;
     s.department = m_model.State().departmentChooser.text();
     s.grade = m_model.State().gradeChooser.text();
     s.className = m_model.State().classChooser.text();
-    s.room = m_roomSubjectWeeks ? m_roomSubjectWeeks->CurrentRoom() : QString();
+    s.room = m_model.State().currentRoom;
     s.subject = m_roomSubjectWeeks ? m_roomSubjectWeeks->CurrentSubject() : QString();
     return TimetableTitle(s);
 }

@@ -63,6 +63,7 @@ public:
     QComboBox* DepartmentCombo() const { return m_departmentCombo; }
     QComboBox* GradeCombo() const { return m_gradeCombo; }
     QComboBox* ClassCombo() const { return m_classCombo; }
+    QComboBox* TeacherCombo() const { return m_teacherCombo; }
     // Editing by mouse, the hints and the cell menu; the main window hands it the side panes.
     CViewEditing* Editing() const { return m_editing; }
 
@@ -144,12 +145,15 @@ public:
     void ChoosersChanged() override;
     void ControlsChanged() override;
     void ModesChanged() override { emit ModeStateChanged(); }
+    void ShownOwnerChanged() override { emit ShownOwnerShown(); }
 
 signals:
     // The shown week was repainted (the side pane may refresh).
     void WeekShown();
     // The model's dirty flag, edit mode, view mode or scope level changed.
     void ModeStateChanged();
+    // A teacher's or room's week was shown: the right pane follows the teacher or room on show.
+    void ShownOwnerShown();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -101,7 +101,8 @@ void CViewEditing::RunCellCommand(int id)
         break;
     case CellCommandId::RoomOfCell: {
         const QString room = m_commands.RoomOfCell(p, d);
-        if (room.isEmpty())
+        // Asked before the view switches: a save that fails keeps the week it belongs to.
+        if (room.isEmpty() || !m.AskSaveChanges())
             break;
         m.FillRoomList(QString());
         if (showLeftTab)
@@ -202,7 +203,6 @@ void CViewEditing::EditCell()
     switch (mode) {
     case ViewMode::Class:
         m.SetCellByHand(p, d, dialog.Result());
-        m.SetDirty(DirtyState::CellEdited);
         break;
     case ViewMode::Teacher:
         m.RefreshTeacherView();

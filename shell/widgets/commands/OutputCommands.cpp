@@ -173,9 +173,8 @@ bool COutputCommands::ShowBatchMember(const QString& member)
     case ViewMode::Class:
         return model.SelectClassByName(member.section(QLatin1Char('.'), 0, 0), member.section(QLatin1Char('.'), 1));
     case ViewMode::Room: {
-        QString category;
-        pane->GetCurrentRoom(&category);
-        return view->RoomSubjects().ShowRoom(member, category);
+        const QString category = pane->CategoryOfRoom(member);
+        return view->RoomSubjects().ShowRoom(member, category.isEmpty() ? pane->GetCurrentGroupText(ViewMode::Room) : category);
     }
     case ViewMode::Subject:
         return view->RoomSubjects().ShowSubject(pane->GetCurrentGroupText(ViewMode::Subject), member);
@@ -195,10 +194,11 @@ void COutputCommands::RunBatchOutput()
     case ViewMode::Teacher:
         s.treeMembers = pane->ListTeacherTreeChildren();
         s.rangeText = pane->GetCurrentGroupText(mode);
-        if (s.treeMembers.isEmpty() && !model.State().teacherChooser.text().isEmpty())
-            s.treeMembers = QStringList{model.State().teacherChooser.text()};
+        // Without a group chosen in the tree, the teacher on show.
+        if (s.treeMembers.isEmpty() && !model.State().currentTeacher.isEmpty())
+            s.treeMembers = QStringList{model.State().currentTeacher};
         if (s.rangeText.isEmpty())
-            s.rangeText = model.State().teacherChooser.text();
+            s.rangeText = model.State().currentTeacher;
         break;
     case ViewMode::Class: {
         QStringList classes;

@@ -51,7 +51,8 @@ TEST(LeftPaneFrame, TheTeacherTabShowsTheChoosersTeacherUntilOneIsChosenInTheTre
     DemoFrame f;
     CCourseModel& m = f.model();
     CPppView* pane = f.frame->LeftPane();
-    const QString first = m.State().teacherChooser.text();
+    // No teacher on show yet: the tab comes up on the roster's first.
+    const QString first = m.TeacherToShow();
     ASSERT_FALSE(first.isEmpty());
     ASSERT_FALSE(m.Cell(1, 1).contains(QLatin1Char('>'))) << "a class week is on show at the start";
 

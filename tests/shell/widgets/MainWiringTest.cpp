@@ -285,7 +285,7 @@ TEST(MainWiring, SaveWritesTheShownWeekAndDiscardRestoresTheStoredOne)
 
     // Discard: the stored week comes back, the flag is cleared.
     WritableCell(m, 1, 1) = lesson;
-    m.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(m, DirtyState::Placed);
     f.frame->RefreshCommandStates();
     EXPECT_TRUE(f.frame->Action(CommandId::Discard)->isEnabled());
     f.command(CommandId::Discard);
@@ -296,7 +296,7 @@ TEST(MainWiring, SaveWritesTheShownWeekAndDiscardRestoresTheStoredOne)
 
     // Save answered No keeps the change unsaved; Yes writes it.
     WritableCell(m, 1, 1) = lesson;
-    m.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(m, DirtyState::Placed);
     f.prompts.answers = {false, true};
     f.command(CommandId::Save);
     ASSERT_EQ(f.prompts.shown.size(), 1);
@@ -314,7 +314,7 @@ TEST(MainWiring, SaveWritesTheShownWeekAndDiscardRestoresTheStoredOne)
     f.command(CommandId::EditMode);
     ASSERT_FALSE(f.view()->EditMode());
     WritableCell(m, 2, 1) = lesson;
-    m.SetDirty(DirtyState::CellEdited);
+    ModelTestAccess::SetDirty(m, DirtyState::CellEdited);
     f.frame->RefreshCommandStates();
     EXPECT_TRUE(f.frame->Action(CommandId::Save)->isEnabled());
     f.prompts.answers = {true};
@@ -330,7 +330,7 @@ TEST(MainWiring, LeavingEditModeOffersToSaveAndAnEmptySchoolCannotBeEdited)
     CCourseModel& m = f.model();
     const auto stored = m.State().cellGrid;
     WritableCell(m, 1, 1) = QStringLiteral("班会_*");
-    m.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(m, DirtyState::Placed);
     f.prompts.answers = {false};
     f.command(CommandId::EditMode);
     EXPECT_FALSE(f.view()->EditMode());
@@ -343,7 +343,7 @@ TEST(MainWiring, LeavingEditModeOffersToSaveAndAnEmptySchoolCannotBeEdited)
     // A save that fails keeps edit mode and the unsaved week for another try.
     f.command(CommandId::EditMode);
     WritableCell(m, 1, 1) = QStringLiteral("班会_*");
-    m.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(m, DirtyState::Placed);
     f.prompts.answers = {true, true};
     f.view()->CloseDataSources();
     f.command(CommandId::EditMode);
@@ -383,7 +383,7 @@ TEST(MainWiring, AScheduledRunSavedInPreTermEditModeIsKept)
     for (int p = 1; p <= m.State().periodsPerDay; ++p)
         for (int d = 1; d <= m.State().days; ++d)
             WritableCell(m, p, d).clear();
-    m.SetDirty(DirtyState::Placed);
+    ModelTestAccess::SetDirty(m, DirtyState::Placed);
     f.command(CommandId::Save);
     f.prompts.shown.clear();
 

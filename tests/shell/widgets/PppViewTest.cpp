@@ -27,7 +27,7 @@ public:
     void SelectClassFromTree(const QString& g, int p) override { calls << QStringLiteral("class %1 %2").arg(g).arg(p); }
     void SelectTeacherByName(const QString& t) override { calls << QStringLiteral("teacher %1").arg(t); }
     QString ChooserTeacher() const override { return chooserTeacher; }
-    void ShowRoomTimetable(const QString& r, int f) override { calls << QStringLiteral("room [%1] %2").arg(r).arg(f); }
+    void ShowRoomTimetable(const QString& r, const QString& c) override { calls << QStringLiteral("room [%1] %2").arg(r, c); }
     void ShowSubjectStatistics(const QString& g, const QString& s, int f) override
     {
         calls << QStringLiteral("subject %1 [%2] %3").arg(g, s).arg(f);
@@ -115,8 +115,8 @@ TEST(PppView, TabChoiceAsksTheView)
     const QList<Case> cases = {
         {1, 1, {"mode 0", "teacher 李四"}},   // no teacher chosen yet: the chooser's
         {1, 0, {}},
-        {2, 1, {"mode 2", "rooms 全部教室", "room [] 1"}},
-        {2, 2, {"room [] 1"}},
+        {2, 1, {"mode 2", "rooms 全部教室", "room [] 全部教室"}},
+        {2, 2, {"room [] 全部教室"}},
         {3, 1, {"mode 3", "subject  [] 1"}},
         {0, 3, {"mode 1"}},   // nothing chosen in the class tree yet
     };
@@ -180,7 +180,7 @@ TEST(PppView, TreeChoicesGoToTheView)
 
     p.view.mode = ViewMode::Room;
     p.tree(2)->setCurrentItem(p.tree(2)->topLevelItem(1));
-    EXPECT_EQ(p.take(), (QStringList{"room [] 1"}));
+    EXPECT_EQ(p.take(), (QStringList{"room [] 公共教室"}));
     EXPECT_EQ(p.pane.ListRoomTreeChildren(), (QStringList{"101"}));
     p.tree(2)->setCurrentItem(p.tree(2)->topLevelItem(3)->child(0));
     QString category;

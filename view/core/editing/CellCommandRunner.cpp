@@ -107,16 +107,13 @@ bool CCellCommandRunner::ShowTeacherOfCell(int period, int day)
     if (t.isEmpty())
         return false;
     t = m_teachers.Next(t);
-    if (!m_model.FindTeacherRecord(t))
+    if (!m_model.FindTeacherRecord(t) || !m_model.State().teacherChooser.entries.contains(t))
         return false;
+    // Asked before the view switches, so that a save that fails keeps the week it belongs to.
     if (!m_model.AskSaveChanges())
         return false;
-    const int index = int(m_model.State().teacherChooser.entries.indexOf(t));
-    if (index < 0)
-        return false;
     m_model.SetViewMode(ViewMode::Teacher);
-    m_model.OnSelChangeTeacherCombo(index);
-    return true;
+    return m_model.SelectTeacherByName(t);
 }
 
 QString CCellCommandRunner::RoomOfCell(int period, int day)
@@ -161,7 +158,6 @@ bool CCellCommandRunner::EditCellRemark(int period, int day, const AskRemark& as
         return true;
     }
     m_model.SetCellByHand(period, day, result);
-    m_model.SetDirty(DirtyState::CellEdited);
     return true;
 }
 

@@ -241,10 +241,9 @@ bool CHandEditor::PlaceSelectedItem(int row, int col)
     case ViewMode::Teacher: {
         sched::ModelSession session(m_model);
         const int r = session.CheckTeacherPlacement(p, d, item, false);
-        session.Apply();
+        session.Apply(nullptr, r == 0 ? WeekOutcome::Placed : WeekOutcome::Tested);
         if (r != 0)
             return false;
-        m_model.SetDirty(DirtyState::Placed);
         // Nothing beyond the plan may be placed: the line counts this lesson at once.
         m_model.RecountTeacherPlanList();
         return true;
@@ -257,7 +256,6 @@ bool CHandEditor::PlaceSelectedItem(int row, int col)
     if (m_model.GetScopeLevel() != ScopeLevel::Class) {
         // The "-" line clears the cell at every scope (MarkUnifiedCells writes no "-(校)").
         m_model.MarkUnifiedCells(p, d, item);
-        m_model.SetDirty(DirtyState::Placed);
         return true;
     }
     // The cell already holds this lesson (hint 9 of the last painting): the click empties it.
@@ -267,10 +265,9 @@ bool CHandEditor::PlaceSelectedItem(int row, int col)
     CRandom unused(1);
     sched::Scheduler placer(session.rules, session.stored, unused);
     const bool placed = placer.TryPlaceItem(p, d, item);
-    session.Apply();
+    session.Apply(nullptr, placed ? WeekOutcome::Placed : WeekOutcome::Tested);
     if (!placed)
         return false;
-    m_model.SetDirty(DirtyState::Placed);
     m_model.RefillPlanList();
     return true;
 }
@@ -330,8 +327,7 @@ CHandEditor::RoomPlacement CHandEditor::PlaceSelectedRoom(int row, int col)
         out += QLatin1Char('-') + room;
     if (HasMemo(descriptor))
         out += QLatin1Char('^') + ExtractDescriptorPart(descriptor, PartMemo);
-    m_model.SetCellByHand(p, d, out);
-    m_model.SetDirty(DirtyState::Placed);
+    m_model.SetCellByHand(p, d, out, DirtyState::Placed);
     return RoomPlacement::Placed;
 }
 
@@ -433,7 +429,6 @@ CHandEditor::DropResult CHandEditor::Drop(int row, int col)
     m_model.SetCellByHand(tp, td, DragDrop::DroppedCellText(b, a, context));
     m_model.SetCellByHand(sp, sd, DragDrop::DroppedCellText(swap ? a : QString(), b, context));
     m_model.CancelSourceCell();
-    m_model.SetDirty(DirtyState::CellEdited);
     // A replaced lesson of the teacher is one to place again.
     if (teacherView)
         m_model.RecountTeacherPlanList();

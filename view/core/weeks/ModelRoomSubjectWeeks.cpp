@@ -32,6 +32,11 @@ bool ReadRows(const CCourseModel& model, QList<TimetableRow>* rows)
 }
 } // namespace
 
+QString ModelRoomSubjectWeeks::CurrentRoom() const
+{
+    return m_model.State().currentRoom;
+}
+
 bool ModelRoomSubjectWeeks::GradeWithSubject() const
 {
     return m_range != WeeksTexts::WholeSchool && !m_subject.isEmpty();
@@ -52,9 +57,7 @@ bool ModelRoomSubjectWeeks::ShowRoomTimetable(const QString& room, const QString
     QList<TimetableRow> rows;
     if (!room.isEmpty() && ReadRows(m_model, &rows))
         week = RoomSubjectWeeks::BuildRoomWeek(rows, s.periodsPerDay, s.days, room, DisplayNames(m_model), s.departmentCount == 1);
-    m_room = room;
-    m_model.ShowDerivedWeek(week.cells, week.notes, week.counts);
-    m_model.SetHeadTeacherText(room.isEmpty() ? QString() : category + QStringLiteral("【 ") + room + QStringLiteral(" 】"));
+    m_model.ShowRoomWeek(room, category, week.cells, week.notes, week.counts);
     return true;
 }
 

@@ -19,7 +19,8 @@ public:
     // range "全校" or a grade key. compute FALSE shows the last statistics again.
     bool ShowSubjectStatistics(const QString& range, const QString& subject, bool compute);
 
-    QString CurrentRoom() const { return m_room; }
+    // The room on show is the model's: one holder for the title, the caption and the right pane.
+    QString CurrentRoom() const;
     QString CurrentSubject() const { return m_subject; }
     // The statistics of one grade for a subject show class numbers, all others counts.
     bool GradeWithSubject() const;
@@ -27,7 +28,6 @@ public:
 
 private:
     CCourseModel& m_model;
-    QString m_room;
     QString m_range;
     QString m_subject;
     SubjectStatistics m_stats;

@@ -18,7 +18,7 @@ public:
 
     void RedrawRoomView() override;
     void RedrawSubjectView() override;
-    QString CurrentRoom() const override { return m_weeks.CurrentRoom(); }
+    QString CurrentRoom() const { return m_weeks.CurrentRoom(); }
     QString CurrentSubject() const override { return m_weeks.CurrentSubject(); }
 
 private:
