@@ -74,8 +74,15 @@ int CFrameworkCommands::runTeacherWizard(bool editable, int preTermMode, bool st
         // The grades' assignments are read again, so a run places the new teachers; the tree
         // reload splits them for the class on show, whose lessons may have followed them.
         model.LoadFramework(false);
-        if (view->LoadClassTree() && model.GetViewMode() == ViewMode::Class)
+        const bool reloaded = view->LoadClassTree();
+        if (reloaded && model.GetViewMode() == ViewMode::Class) {
             model.OnSelChangeClassCombo(model.State().classChooser.current);
+        } else if (reloaded && model.GetViewMode() == ViewMode::Teacher) {
+            // Lessons may have moved between teachers, and the teacher on show may have left the
+            // roster: the week shown is built again, for the first teacher when he is gone.
+            if (!model.SelectTeacherByName(model.TeacherToShow()))
+                model.RefreshTeacherView();
+        }
     }
     return code;
 }

@@ -7,6 +7,7 @@
 #include "shell/core/frame/CommandIds.h"
 #include "tests/support/DemoFrame.h"
 #include "tests/support/TwoDepartmentSchool.h"
+#include "view/core/ViewTexts.h"
 
 #include <QLineEdit>
 
@@ -77,4 +78,44 @@ TEST(RoomCarry, RenamedAndDeletedRoomsReachThePlacedLessons)
     EXPECT_EQ(f.model().GetShownClassOrdinal(), 1);
     EXPECT_EQ(f.model().Cell(1, 2), rows[0].day[1]);
     EXPECT_EQ(f.model().Cell(1, 4), thursday);
+}
+
+// An unsaved week is offered for saving before the room dialog opens: saved after the dialog, it
+// would write the old room back over the renamed one.
+TEST(RoomCarry, AnUnsavedWeekIsSavedBeforeTheRoomDialogOpens)
+{
+    DemoFrame f(Laboratories);
+    f.frame->m_askPassword = [] { return true; };
+    f.view()->SetEditMode(true);
+    const QString edited = QStringLiteral("语文_王丽华");
+    f.model().SetCellByHand(2, 2, edited);
+    ASSERT_NE(f.model().GetDirtyState(), DirtyState::Clean);
+
+    bool asked = false, opened = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* rooms = qobject_cast<CClassRoomPage*>(QApplication::activeModalWidget());
+        if (!rooms || opened)
+            return;
+        opened = true;
+        for (const auto& shown : f.prompts.shown)
+            asked |= shown.kind == QStringLiteral("yesno") && shown.text == ViewTexts::SaveChangesQuestion;
+        rooms->List()->setCurrentCell(RowOf(rooms, "SY0101"), 1);
+        rooms->CodeEdit()->setText(QStringLiteral("SY0202"));
+        rooms->ChangeRoomCode();
+        rooms->accept();
+    });
+    f.prompts.answers = {true};
+    timer.start();
+    f.command(CommandId::RoomDialog);
+    timer.stop();
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(asked);
+
+    const QList<TimetableRow> rows = TimetableRows::ReadAll(f.app.Database());
+    EXPECT_EQ(rows[1].day[1], edited);
+    EXPECT_TRUE(rows[0].day[1].endsWith(QStringLiteral("-SY0202")));
+    EXPECT_EQ(f.model().GetDirtyState(), DirtyState::Clean);
+    EXPECT_EQ(f.model().Cell(1, 2), rows[0].day[1]);
 }

@@ -47,6 +47,34 @@ bool TeachesElsewhere(const QList<TimetableRow>& rows, int period, int day, cons
             return true;
     return false;
 }
+// Deletes name on the wizard's roster page (是 to its question) and finishes the wizard.
+bool DeleteInWizard(DemoFrame& f, const QString& name)
+{
+    bool finished = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<CTeacherWizardDlg*>(QApplication::activeModalWidget());
+        if (!dlg || finished)
+            return;
+        finished = true;
+        const QList<QListWidgetItem*> found = dlg->rosterPage()->list()->findItems(name, Qt::MatchExactly);
+        if (found.size() != 1) {
+            dlg->reject();
+            return;
+        }
+        dlg->rosterPage()->list()->setCurrentItem(found.first());
+        f.prompts.answers = {true};
+        dlg->rosterPage()->deleteButton()->click();
+        dlg->nextButton()->click();
+        dlg->nextButton()->click();
+        dlg->finishButton()->click();
+    });
+    timer.start();
+    f.command(CommandId::AssignTeachers);
+    timer.stop();
+    return finished;
+}
 } // namespace
 
 TEST(TeacherReplace, TheNewTeacherTakesThePlacedLessonsWhereHeIsFree)
@@ -160,27 +188,7 @@ TEST(TeacherReplace, ADeletedTeachersLessonsGoBackAndTheViewForgetsHim)
     ASSERT_GT(placed, 0);
     ASSERT_TRUE(TreeTexts(f.frame->LeftPane()->Tree(CPppView::TeacherTab)).contains(name));
 
-    bool finished = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* dlg = qobject_cast<CTeacherWizardDlg*>(QApplication::activeModalWidget());
-        if (!dlg || finished)
-            return;
-        finished = true;
-        const QList<QListWidgetItem*> found = dlg->rosterPage()->list()->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        dlg->rosterPage()->list()->setCurrentItem(found.first());
-        f.prompts.answers = {true};
-        dlg->rosterPage()->deleteButton()->click();
-        dlg->nextButton()->click();
-        dlg->nextButton()->click();
-        dlg->finishButton()->click();
-    });
-    timer.start();
-    f.command(CommandId::AssignTeachers);
-    timer.stop();
-    ASSERT_TRUE(finished);
+    ASSERT_TRUE(DeleteInWizard(f, name));
 
     bool asked = false;
     for (const auto& shown : f.prompts.shown)
@@ -194,4 +202,32 @@ TEST(TeacherReplace, ADeletedTeachersLessonsGoBackAndTheViewForgetsHim)
     for (const QString& text : f.model().State().gradeMembers)
         EXPECT_EQ(text.count(name), text.count(name + QStringLiteral("乙"))) << text.toStdString();
     EXPECT_TRUE(f.model().State().gradeMembers.value(0).contains(QStringLiteral("(1)语文_6=王丽华,")));
+}
+
+// The teacher on show deleted in the wizard: the teacher view moves to a teacher of the roster,
+// named by the chooser, and shows that teacher's week.
+TEST(TeacherReplace, ADeletedTeacherOnShowGivesWayToOneOfTheRoster)
+{
+    DemoFrame f([](CDatabase& db) { twodept::Double(db); });
+    f.frame->m_askPassword = [] { return true; };
+    f.frame->LeftPane()->tabBar()->setCurrentIndex(CPppView::TeacherTab);
+    const QString name = QStringLiteral("黄志明");
+    QComboBox* chooser = f.view()->TeacherCombo();
+    const int index = chooser->findText(name);
+    ASSERT_GE(index, 0);
+    chooser->setCurrentIndex(index);
+    emit chooser->activated(index);
+    ASSERT_EQ(f.model().State().currentTeacher, name);
+
+    ASSERT_TRUE(DeleteInWizard(f, name));
+
+    const QString shown = f.model().State().currentTeacher;
+    EXPECT_EQ(f.model().GetViewMode(), ViewMode::Teacher);
+    EXPECT_NE(shown, name);
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(chooser->currentText(), shown);
+    EXPECT_EQ(chooser->findText(name), -1);
+    for (int p = 1; p <= Periods; ++p)
+        for (int d = 1; d <= 5; ++d)
+            EXPECT_FALSE(LessonTeacherNames(SplitCellDescriptor(f.model().Cell(p, d)).teacher).contains(name));
 }
