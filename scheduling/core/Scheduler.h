@@ -21,10 +21,12 @@ struct RunProgress {
     int index = 0;    // its place in the run, from 1
     int total = 0;    // the classes of the run
     int round = 0;    // the trial or search round of this class, from 1
+    int rounds = 0;   // the rounds a class may take (MaxAuto)
     Step step = Step::Trial;
     // Classes of the run complete: those done and those a repair completed ahead; in a repair,
-    // the classes of its search with no rule broken as it stands.
+    // the classes of its search with no rule broken as it stands, and those ahead.
     int completed = 0;
+    int done = 0;      // the classes done and completed ahead, which a stop keeps
     int workedOn = 0;  // Repair: the class whose lesson the search moved last; Check: the class tested
     int searched = 0;  // Repair: the classes of the search
     int clean = 0;     // Repair: those of them with no rule broken as it stands

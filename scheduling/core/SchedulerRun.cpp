@@ -16,8 +16,9 @@ bool Scheduler::keepGoing(int round, RunProgress::Step step)
     if (!m_inRun || !hooks.progress)
         return true;
     m_progress.round = round;
+    m_progress.rounds = rules.maxAuto;
     m_progress.step = step;
-    m_progress.completed = int(m_runDone.size() + m_ahead.size());
+    m_progress.completed = m_progress.done = int(m_runDone.size() + m_ahead.size());
     m_progress.workedOn = m_progress.ordinal;
     m_progress.searched = m_progress.clean = 0;
     if (!hooks.progress(m_progress))
@@ -32,6 +33,8 @@ bool Scheduler::keepSearching(const ScopeSearch& search)
     if (!hooks.progress)
         return true;
     m_progress.step = RunProgress::Step::Repair;
+    m_progress.rounds = rules.maxAuto;
+    m_progress.done = int(m_runDone.size() + m_ahead.size());
     m_progress.searched = search.ClassCount();
     if (search.Built()) {
         // The classes a repair completed ahead before wait outside this search, complete.
@@ -55,7 +58,7 @@ void Scheduler::report(RunProgress::Step step, int workedOn)
     m_progress.step = step;
     m_progress.workedOn = workedOn > 0 ? workedOn : m_progress.ordinal;
     if (step == RunProgress::Step::Save)
-        m_progress.completed = int(m_runDone.size());
+        m_progress.completed = m_progress.done = int(m_runDone.size());
     // The answer is taken at the next report that can stop: the gate keeps it.
     hooks.progress(m_progress);
 }

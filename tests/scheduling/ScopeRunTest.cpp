@@ -377,6 +377,8 @@ TEST(ScopeRun, ProgressReportsFollowTheRepairToTheClassesAheadAndEndWithAllCompl
             if (p.step == Step::Repair) {
                 ++repairs;
                 EXPECT_EQ(p.ordinal, 1);
+                EXPECT_EQ(p.done, 0) << "nothing is complete before the search succeeds";
+                EXPECT_EQ(p.rounds, maxAuto);
                 EXPECT_GT(p.round, Scheduler::RunTrials(maxAuto));
                 EXPECT_GE(p.round, lastRound);
                 lastRound = p.round;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Step = sched::RunProgress::Step;
@@ -80,9 +82,10 @@ TEST(RunProgressGate, LabelAndBarSayWhatEachStepOfTheRunWorksOn)
         int completed;
     };
     auto make = [](Step step, int ordinal, int round, int completed, int workedOn = 0, int clean = 0, int searched = 0) {
-        sched::RunProgress p{ordinal, ordinal, 4, round};
+        sched::RunProgress p{ordinal, ordinal, 4, round, 30};
         p.step = step;
         p.completed = completed;
+        p.done = std::min(completed, ordinal - 1);
         p.workedOn = workedOn;
         p.clean = clean;
         p.searched = searched;
@@ -91,9 +94,9 @@ TEST(RunProgressGate, LabelAndBarSayWhatEachStepOfTheRunWorksOn)
     const Case cases[] = {
         {"trial", make(Step::Trial, 2, 3, 1), QStringLiteral("正在排课：初^二.2\n第 2 / 4 个班级，第 3 轮"), 1},
         {"repair", make(Step::Repair, 2, 9, 3, 4, 3, 4),
-         QStringLiteral("正在调整：初^二.2（第 2 / 4 个班级），第 9 轮\n正在移动 高^一.2 的课，3 / 4 个班级暂无冲突"), 3},
+         QStringLiteral("正在调整：初^二.2（第 2 / 4 个班级），第 9 / 30 轮\n正在移动 高^一.2 的课，3 / 4 个班级暂无冲突，已排好 1 个班级"), 3},
         {"check", make(Step::Check, 2, 9, 3, 3),
-         QStringLiteral("正在检查调整结果：高^一.1\n为 初^二.2（第 2 / 4 个班级），第 9 轮"), 3},
+         QStringLiteral("正在检查调整结果：高^一.1\n为 初^二.2（第 2 / 4 个班级），第 9 / 30 轮"), 3},
         {"take", make(Step::Take, 3, 1, 4), QStringLiteral("已在调整中排好：高^一.1\n第 3 / 4 个班级"), 4},
         {"save", make(Step::Save, 4, 1, 4), QStringLiteral("正在保存 4 个班级的课表\n共 4 个班级"), 4},
         {"beyond the run", make(Step::Take, 4, 1, 9), QStringLiteral("已在调整中排好：高^一.2\n第 4 / 4 个班级"), 4},

@@ -49,14 +49,16 @@ QString RunProgressGate::Label() const
     const QString index = QString::number(m_last.index);
     const QString total = QString::number(m_last.total);
     const QString round = QString::number(m_last.round);
+    const QString rounds = QString::number(m_last.rounds);
     // One arg() call each: a custom class name may hold a '%'.
     using Step = sched::RunProgress::Step;
     switch (m_last.step) {
     case Step::Repair:
-        return ShellTexts::RunProgressRepairLabel.arg(name, index, total, round, nameOf(m_last.workedOn),
-                                                      QString::number(m_last.clean), QString::number(m_last.searched));
+        return ShellTexts::RunProgressRepairLabel.arg(name, index, total, round, rounds, nameOf(m_last.workedOn),
+                                                      QString::number(m_last.clean), QString::number(m_last.searched),
+                                                      QString::number(m_last.done));
     case Step::Check:
-        return ShellTexts::RunProgressCheckLabel.arg(nameOf(m_last.workedOn), name, index, total, round);
+        return ShellTexts::RunProgressCheckLabel.arg(nameOf(m_last.workedOn), name, index, total, round, rounds);
     case Step::Take:
         return ShellTexts::RunProgressTakeLabel.arg(name, index, total);
     case Step::Save:
