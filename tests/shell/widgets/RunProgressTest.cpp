@@ -148,10 +148,10 @@ struct GradeRun {
     }
 };
 
-// The round the dialog names, 0 when it names none.
+// The round the dialog names ("第 7 轮", in a repair "第 7 / 9 轮"), 0 when it names none.
 int RoundOf(CRunProgressDlg* dialog)
 {
-    static const QRegularExpression round(QStringLiteral("第 (\\d+) 轮"));
+    static const QRegularExpression round(QStringLiteral("第 (\\d+)(?: / \\d+)? 轮"));
     const QRegularExpressionMatch m = round.match(dialog->Label()->text());
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
