@@ -323,7 +323,7 @@ TEST(ScopeRun, ProgressReportsFollowTheRepairToTheClassesAheadAndEndWithAllCompl
     for (const char* grade : {"1", "3"}) {
         QString text = QStringLiteral("(0)");
         for (int n = 1; n <= 2; ++n)
-            text += QStringLiteral("(%2)英语_4=甲%1%2,数学_4=乙%1%2,语文_4=丙%1%2").arg(QLatin1String(grade)).arg(n);
+            text += QStringLiteral("(%2)英语_4=甲%1%2,数学_2=乙%1%2,语文_2=丙%1%2").arg(QLatin1String(grade)).arg(n);
         school.gradeAssignments << text;
     }
     QStringList cells;
@@ -335,10 +335,14 @@ TEST(ScopeRun, ProgressReportsFollowTheRepairToTheClassesAheadAndEndWithAllCompl
                        {QStringLiteral("数学"), {}, {}, 0},
                        {QStringLiteral("语文"), {}, {}, 0}};
     const int total = school.classCount();
-    const int maxAuto = 9;
+    // Trials 0 to 2 and the two rounds over the classes done keep the rules; the wider search
+    // of round 5 drops them.
+    const int maxAuto = 8;
+    ASSERT_EQ(Scheduler::RunTrials(maxAuto), 3);
     using Step = RunProgress::Step;
 
-    for (uint32_t seed = 1; seed <= 3; ++seed) {
+    // Each seed costs the search's two rounds that cannot succeed: two seeds are enough.
+    for (uint32_t seed : {1u, 2u}) {
         SCOPED_TRACE(seed);
         // The same seed without a progress hook: the reports change nothing of the result.
         StoredTimetable quiet(total, 4);
@@ -388,7 +392,7 @@ TEST(ScopeRun, ProgressReportsFollowTheRepairToTheClassesAheadAndEndWithAllCompl
             }
             checks += p.step == Step::Check ? 1 : 0;
         }
-        EXPECT_GT(repairs, 2);
+        EXPECT_GE(repairs, 3);
         EXPECT_GT(checks, 0);
         // The wide search holds every class of the run.
         EXPECT_TRUE(std::any_of(seen.cbegin(), seen.cend(),
