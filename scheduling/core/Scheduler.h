@@ -30,6 +30,8 @@ struct RunProgress {
     int workedOn = 0;  // Repair: the class whose lesson the search moved last; Check: the class tested
     int searched = 0;  // Repair: the classes of the search
     int clean = 0;     // Repair: those of them with no rule broken as it stands
+    int moves = 0;     // Repair: the moves of this round so far, and the moves it may take
+    int roundMoves = 0;
 };
 
 // What a run reports and how it saves a completed class. Every member may be unset.
@@ -199,8 +201,8 @@ private:
     bool m_inRun = false;
     // The progress of the run on its current class; FALSE once the hook asked to stop.
     bool keepGoing(int round, RunProgress::Step step = RunProgress::Step::Trial);
-    // A report during a repair's search.
-    bool keepSearching(const ScopeSearch& search);
+    // A report during a repair's search; at the start of a round, the moves it may take.
+    bool keepSearching(const ScopeSearch& search, int roundStartMoves = -1);
     // A report that cannot stop the run (a test of the repair's result, the save).
     void report(RunProgress::Step step, int workedOn = 0);
     RunProgress m_progress;

@@ -300,10 +300,10 @@ bool Scheduler::repairClass(int ordinal)
             if (!makeSearch(*wide, ahead, true))
                 return false;
         }
-        m_progress.round = round + 1;
-        if (!keepSearching(useWide ? *wide : narrow))
-            break;
         const int moves = useWide ? RepairMovesPerRound + WideMovesPerClass * (m_runLast - ordinal) : RepairMovesPerRound;
+        m_progress.round = round + 1;
+        if (!keepSearching(useWide ? *wide : narrow, moves))
+            break;
         const RoundResult r = repairRound(useWide ? *wide : narrow, ordinal, round, moves, useWide ? ahead : none);
         if (r == RoundResult::Unsolved)
             continue;

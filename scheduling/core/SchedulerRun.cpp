@@ -26,7 +26,7 @@ bool Scheduler::keepGoing(int round, RunProgress::Step step)
     return !stats.stopped;
 }
 
-bool Scheduler::keepSearching(const ScopeSearch& search)
+bool Scheduler::keepSearching(const ScopeSearch& search, int roundStartMoves)
 {
     if (stats.stopped)
         return false;
@@ -46,6 +46,8 @@ bool Scheduler::keepSearching(const ScopeSearch& search)
         m_progress.completed = int(m_runDone.size() + m_ahead.size());
         m_progress.workedOn = m_progress.ordinal;
     }
+    m_progress.moves = roundStartMoves >= 0 ? 0 : search.MovesDone();
+    m_progress.roundMoves = roundStartMoves >= 0 ? roundStartMoves : search.MovesAllowed();
     if (!hooks.progress(m_progress))
         stats.stopped = true;
     return !stats.stopped;

@@ -59,6 +59,9 @@ public:
     // the first move), the run classes of the search, and those of them with no rule broken now.
     bool Built() const { return m_built; }
     int MovingOrdinal() const { return m_movingOrdinal; }
+    // The moves of the current (or last) Search call, and the moves it may take.
+    int MovesDone() const { return m_movesDone; }
+    int MovesAllowed() const { return m_movesAllowed; }
     int ClassCount() const { return int(m_classes.size()); }
     int ClassesWithoutConflict() const;
     int Cost() const { return m_cost; }
@@ -181,6 +184,7 @@ private:
     int m_cost = 0;
     int m_iteration = 0;
     int m_movingOrdinal = 0;
+    int m_movesDone = 0, m_movesAllowed = 0;
 };
 
 } // namespace sched

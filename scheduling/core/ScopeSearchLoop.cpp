@@ -87,7 +87,9 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
         int target, kind, mover;
     };
     std::vector<Candidate> best;
+    m_movesAllowed = iterations;
     for (int it = 0; it < iterations && m_cost > 0; ++it) {
+        m_movesDone = it;
         if (m_keepGoing && it % KeepGoingMoves == KeepGoingMoves - 1 && !m_keepGoing())
             return false;
         ++m_iteration;

@@ -389,6 +389,8 @@ TEST(ScopeRun, ProgressReportsFollowTheRepairToTheClassesAheadAndEndWithAllCompl
                 EXPECT_GE(p.workedOn, 1);
                 EXPECT_LE(p.workedOn, total);
                 EXPECT_LE(p.clean, p.searched);
+                EXPECT_GE(p.moves, 0);
+                EXPECT_LT(p.moves, p.roundMoves);
             }
             checks += p.step == Step::Check ? 1 : 0;
         }

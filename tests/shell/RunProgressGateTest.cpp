@@ -89,12 +89,14 @@ TEST(RunProgressGate, LabelAndBarSayWhatEachStepOfTheRunWorksOn)
         p.workedOn = workedOn;
         p.clean = clean;
         p.searched = searched;
+        p.moves = 512;
+        p.roundMoves = 1800;
         return p;
     };
     const Case cases[] = {
         {"trial", make(Step::Trial, 2, 3, 1), QStringLiteral("正在排课：初^二.2\n第 2 / 4 个班级，第 3 轮"), 1},
         {"repair", make(Step::Repair, 2, 9, 3, 4, 3, 4),
-         QStringLiteral("正在调整：初^二.2（第 2 / 4 个班级），第 9 / 30 轮\n正在移动 高^一.2 的课，3 / 4 个班级暂无冲突，已排好 1 个班级"), 3},
+         QStringLiteral("正在调整：初^二.2（第 2 / 4 个班级），第 9 / 30 轮，第 512 / 1800 步\n正在移动 高^一.2 的课，3 / 4 个班级暂无冲突，已排好 1 个班级"), 3},
         {"check", make(Step::Check, 2, 9, 3, 3),
          QStringLiteral("正在检查调整结果：高^一.1\n为 初^二.2（第 2 / 4 个班级），第 9 / 30 轮"), 3},
         {"take", make(Step::Take, 3, 1, 4), QStringLiteral("已在调整中排好：高^一.1\n第 3 / 4 个班级"), 4},

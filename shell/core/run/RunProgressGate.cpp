@@ -54,9 +54,11 @@ QString RunProgressGate::Label() const
     using Step = sched::RunProgress::Step;
     switch (m_last.step) {
     case Step::Repair:
-        return ShellTexts::RunProgressRepairLabel.arg(name, index, total, round, rounds, nameOf(m_last.workedOn),
-                                                      QString::number(m_last.clean), QString::number(m_last.searched),
-                                                      QString::number(m_last.done));
+        return ShellTexts::RunProgressRepairLabel.arg(name, index, total, round, rounds, QString::number(m_last.moves),
+                                                      QString::number(m_last.roundMoves))
+               + QLatin1Char('\n')
+               + ShellTexts::RunProgressRepairMoving.arg(nameOf(m_last.workedOn), QString::number(m_last.clean),
+                                                         QString::number(m_last.searched), QString::number(m_last.done));
     case Step::Check:
         return ShellTexts::RunProgressCheckLabel.arg(nameOf(m_last.workedOn), name, index, total, round, rounds);
     case Step::Take:
