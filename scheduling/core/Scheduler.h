@@ -14,10 +14,24 @@ namespace sched {
 
 // Where a grade or school run is, for its progress dialog.
 struct RunProgress {
+    // Trials of the class; the repair's search for it; the placement test of a class the repair
+    // changed; taking a class that a repair has already completed; saving the completed classes.
+    enum class Step { Trial, Repair, Check, Take, Save };
     int ordinal = 0;  // the class being scheduled
     int index = 0;    // its place in the run, from 1
     int total = 0;    // the classes of the run
     int round = 0;    // the trial or search round of this class, from 1
+    int rounds = 0;   // the rounds a class may take (MaxAuto)
+    Step step = Step::Trial;
+    // Classes of the run complete: those done and those a repair completed ahead; in a repair,
+    // the classes of its search with no rule broken as it stands, and those ahead.
+    int completed = 0;
+    int done = 0;      // the classes done and completed ahead, which a stop keeps
+    int workedOn = 0;  // Repair: the class whose lesson the search moved last; Check: the class tested
+    int searched = 0;  // Repair: the classes of the search
+    int clean = 0;     // Repair: those of them with no rule broken as it stands
+    int moves = 0;     // Repair: the moves of this round so far, and the moves it may take
+    int roundMoves = 0;
 };
 
 // What a run reports and how it saves a completed class. Every member may be unset.
@@ -30,9 +44,11 @@ struct SchedulerHooks {
     // on, in one transaction at the end of the run; FALSE when nothing could be written. Unset:
     // saveClass for each of them.
     std::function<bool(int firstOrdinal, const QList<WeekCells>& weeks)> saveRun = nullptr;
-    // Grade and school runs: called at every class, trial and search round and every few hundred
-    // moves of a search; FALSE stops the run, which then ends as at a class it cannot complete
-    // (the completed classes are saved, the current one stays on show, unsaved).
+    // Grade and school runs: called at every class, trial and search round, every few hundred
+    // moves of a search, at every class the repair's result is tested on and before the save;
+    // FALSE stops the run, which then ends as at a class it cannot complete (the completed
+    // classes are saved, the current one stays on show, unsaved). A stop asked during a test or
+    // the save takes effect at the next report that can stop.
     std::function<bool(const RunProgress&)> progress = nullptr;
 };
 
@@ -184,7 +200,11 @@ private:
     int m_completedTrial = 0;
     bool m_inRun = false;
     // The progress of the run on its current class; FALSE once the hook asked to stop.
-    bool keepGoing(int round);
+    bool keepGoing(int round, RunProgress::Step step = RunProgress::Step::Trial);
+    // A report during a repair's search; at the start of a round, the moves it may take.
+    bool keepSearching(const ScopeSearch& search, int roundStartMoves = -1);
+    // A report that cannot stop the run (a test of the repair's result, the save).
+    void report(RunProgress::Step step, int workedOn = 0);
     RunProgress m_progress;
     int randomPeriodBound() const;
     bool swapCandidate(int row, int col, const QString& item) const;

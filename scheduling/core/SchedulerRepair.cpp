@@ -192,6 +192,7 @@ Scheduler::RoundResult Scheduler::repairRound(ScopeSearch& search, int ordinal, 
     }
     bool ok = true;
     for (int u : changed) {
+        report(RunProgress::Step::Check, u);
         const WeekCells week = search.WeekOf(u);
         const RunClass* r = nullptr;
         bool isAhead = false;
@@ -281,7 +282,7 @@ bool Scheduler::repairClass(int ordinal)
             return false;
         if (wide)
             addClassesAhead(search, ordinal, ahead);
-        search.SetKeepGoing([this] { return keepGoing(m_progress.round); });
+        search.SetKeepGoing([this, &search] { return keepSearching(search); });
         return true;
     };
     ScopeSearch narrow(s, stored, &m_teacherCells);
@@ -291,7 +292,7 @@ bool Scheduler::repairClass(int ordinal)
     std::optional<ScopeSearch> wide;
     QList<RunClass> ahead;
     for (int round = rules.trial; round < maxAuto; ++round) {
-        if (!keepGoing(round + 1))
+        if (stats.stopped)
             break;
         const bool useWide = round - rules.trial >= NarrowRepairRounds && m_runLast > ordinal;
         if (useWide && !wide) {
@@ -300,6 +301,9 @@ bool Scheduler::repairClass(int ordinal)
                 return false;
         }
         const int moves = useWide ? RepairMovesPerRound + WideMovesPerClass * (m_runLast - ordinal) : RepairMovesPerRound;
+        m_progress.round = round + 1;
+        if (!keepSearching(useWide ? *wide : narrow, moves))
+            break;
         const RoundResult r = repairRound(useWide ? *wide : narrow, ordinal, round, moves, useWide ? ahead : none);
         if (r == RoundResult::Unsolved)
             continue;

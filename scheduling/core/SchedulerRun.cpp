@@ -9,16 +9,60 @@ namespace sched {
 
 using namespace SchedulingTexts;
 
-bool Scheduler::keepGoing(int round)
+bool Scheduler::keepGoing(int round, RunProgress::Step step)
 {
     if (stats.stopped)
         return false;
     if (!m_inRun || !hooks.progress)
         return true;
     m_progress.round = round;
+    m_progress.rounds = rules.maxAuto;
+    m_progress.step = step;
+    m_progress.completed = m_progress.done = int(m_runDone.size() + m_ahead.size());
+    m_progress.workedOn = m_progress.ordinal;
+    m_progress.searched = m_progress.clean = 0;
     if (!hooks.progress(m_progress))
         stats.stopped = true;
     return !stats.stopped;
+}
+
+bool Scheduler::keepSearching(const ScopeSearch& search, int roundStartMoves)
+{
+    if (stats.stopped)
+        return false;
+    if (!hooks.progress)
+        return true;
+    m_progress.step = RunProgress::Step::Repair;
+    m_progress.rounds = rules.maxAuto;
+    m_progress.done = int(m_runDone.size() + m_ahead.size());
+    m_progress.searched = search.ClassCount();
+    if (search.Built()) {
+        // The classes a repair completed ahead before wait outside this search, complete.
+        m_progress.clean = search.ClassesWithoutConflict();
+        m_progress.completed = m_progress.clean + int(m_ahead.size());
+        m_progress.workedOn = search.MovingOrdinal() > 0 ? search.MovingOrdinal() : m_progress.ordinal;
+    } else {
+        m_progress.clean = int(m_runDone.size());
+        m_progress.completed = int(m_runDone.size() + m_ahead.size());
+        m_progress.workedOn = m_progress.ordinal;
+    }
+    m_progress.moves = roundStartMoves >= 0 ? 0 : search.MovesDone();
+    m_progress.roundMoves = roundStartMoves >= 0 ? roundStartMoves : search.MovesAllowed();
+    if (!hooks.progress(m_progress))
+        stats.stopped = true;
+    return !stats.stopped;
+}
+
+void Scheduler::report(RunProgress::Step step, int workedOn)
+{
+    if (!hooks.progress)
+        return;
+    m_progress.step = step;
+    m_progress.workedOn = workedOn > 0 ? workedOn : m_progress.ordinal;
+    if (step == RunProgress::Step::Save)
+        m_progress.completed = m_progress.done = int(m_runDone.size());
+    // The answer is taken at the next report that can stop: the gate keeps it.
+    hooks.progress(m_progress);
 }
 
 void Scheduler::beginRun()
@@ -36,6 +80,7 @@ void Scheduler::beginRun()
 bool Scheduler::finishRun(bool ok)
 {
     if (!m_runDone.isEmpty()) {
+        report(RunProgress::Step::Save);
         const int first = m_runDone.first().ordinal;
         QList<WeekCells> weeks;
         for (const RunClass& r : m_runDone)
@@ -76,7 +121,7 @@ bool Scheduler::runClassesOfGrade(int grade)
         if (auto it = m_ahead.find(ordinal); it != m_ahead.end()) {
             // A repair has already completed it.
             loadClass(ordinal);
-            if (!keepGoing(1)) {
+            if (!keepGoing(1, RunProgress::Step::Take)) {
                 stats.firstFailedOrdinal = ordinal;
                 return false;
             }

@@ -55,6 +55,15 @@ public:
     // Asked every KeepGoingMoves moves of a search; FALSE ends the search at once.
     static constexpr int KeepGoingMoves = 256;
     void SetKeepGoing(std::function<bool()> keepGoing) { m_keepGoing = std::move(keepGoing); }
+    // For the progress of a repair: the run class whose lesson the search moved last (0 before
+    // the first move), the run classes of the search, and those of them with no rule broken now.
+    bool Built() const { return m_built; }
+    int MovingOrdinal() const { return m_movingOrdinal; }
+    // The moves of the current (or last) Search call, and the moves it may take.
+    int MovesDone() const { return m_movesDone; }
+    int MovesAllowed() const { return m_movesAllowed; }
+    int ClassCount() const { return int(m_classes.size()); }
+    int ClassesWithoutConflict() const;
     int Cost() const { return m_cost; }
     // The week of a run class as the search left it.
     WeekCells WeekOf(int ordinal) const;
@@ -174,6 +183,8 @@ private:
     std::vector<uint64_t> m_keys;
     int m_cost = 0;
     int m_iteration = 0;
+    int m_movingOrdinal = 0;
+    int m_movesDone = 0, m_movesAllowed = 0;
 };
 
 } // namespace sched

@@ -57,6 +57,21 @@ void ScopeSearch::touch(const Move& move)
         m_inChain[size_t(m_lessons[size_t(l)].cls)] = 0;
 }
 
+int ScopeSearch::ClassesWithoutConflict() const
+{
+    if (!m_built)
+        return 0;
+    if (m_cost == 0)
+        return int(m_classes.size());
+    std::vector<char> broken(m_classes.size(), 0);
+    for (int l = 0; l < int(m_lessons.size()); ++l) {
+        const int cls = m_lessons[size_t(l)].cls;
+        if (cls >= 0 && !broken[size_t(cls)] && conflicted(l))
+            broken[size_t(cls)] = 1;
+    }
+    return int(std::count(broken.begin(), broken.end(), 0));
+}
+
 bool ScopeSearch::Search(int iterations, CRandom& random)
 {
     if (!m_built)
@@ -72,7 +87,9 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
         int target, kind, mover;
     };
     std::vector<Candidate> best;
+    m_movesAllowed = iterations;
     for (int it = 0; it < iterations && m_cost > 0; ++it) {
+        m_movesDone = it;
         if (m_keepGoing && it % KeepGoingMoves == KeepGoingMoves - 1 && !m_keepGoing())
             return false;
         ++m_iteration;
@@ -103,6 +120,7 @@ bool ScopeSearch::Search(int iterations, CRandom& random)
         const int cls = l.cls;
         const int c1 = l.cell;
         const RunClass& k = m_classes[size_t(cls)];
+        m_movingOrdinal = k.setup.ordinal;
         const bool walk = m_walkLeft > 0 || random.Below(100) < 3;
         if (m_walkLeft > 0)
             --m_walkLeft;

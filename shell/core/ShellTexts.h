@@ -178,6 +178,12 @@ inline const QString RemarkPrefix = QStringLiteral("当前单元格课表的备�
 // The progress dialog of a long grade or school run
 inline const QString RunProgressCaption = QStringLiteral("自动排课进度");
 inline const QString RunProgressLabel = QStringLiteral("正在排课：%1\n第 %2 / %3 个班级，第 %4 轮");
+// The repair of a class that its trials could not complete moves lessons of many classes.
+inline const QString RunProgressRepairLabel = QStringLiteral("正在调整：%1（第 %2 / %3 个班级），第 %4 / %5 轮，第 %6 / %7 步");
+inline const QString RunProgressRepairMoving = QStringLiteral("正在移动 %1 的课，%2 / %3 个班级暂无冲突，已排好 %4 个班级");
+inline const QString RunProgressCheckLabel = QStringLiteral("正在检查调整结果：%1\n为 %2（第 %3 / %4 个班级），第 %5 / %6 轮");
+inline const QString RunProgressTakeLabel = QStringLiteral("已在调整中排好：%1\n第 %2 / %3 个班级");
+inline const QString RunProgressSaveLabel = QStringLiteral("正在保存 %1 个班级的课表\n共 %2 个班级");
 inline const QString RunProgressStop = QStringLiteral("停止");
 
 } // namespace ShellTexts

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace sched;
 
 namespace {
@@ -304,5 +306,108 @@ TEST(ScopeRun, TheProgressHookStopsTheRunAtTheCurrentClass)
         EXPECT_EQ(rs.blank.classWeek(stopAt), stored.classWeek(stopAt)) << "the stopped class is not stored";
         ASSERT_FALSE(prompts.shown.isEmpty());
         EXPECT_EQ(prompts.shown.last().text, SchedulingTexts::RunStoppedMessage);
+    }
+}
+
+// A run over two departments whose first class can be completed only once the relaxable rules
+// are dropped: 英语 may stand only in period 3, four times a week, and no subject may fill the same
+// period on more than two days while the rules hold. Its trials and the repair over the classes
+// done so far fail; the search with the classes ahead, 高 ones among them, completes them all.
+TEST(ScopeRun, ProgressReportsFollowTheRepairToTheClassesAheadAndEndWithAllComplete)
+{
+    SchoolData school;
+    school.frame = {2, 2, 0, 4};
+    school.gradeKeys = {QStringLiteral("初^一"), QStringLiteral("高^一")};
+    school.classCounts = {2, 2};
+    school.gradeRules = {QString(), QString()};
+    for (const char* grade : {"1", "3"}) {
+        QString text = QStringLiteral("(0)");
+        for (int n = 1; n <= 2; ++n)
+            text += QStringLiteral("(%2)英语_4=甲%1%2,数学_2=乙%1%2,语文_2=丙%1%2").arg(QLatin1String(grade)).arg(n);
+        school.gradeAssignments << text;
+    }
+    QStringList cells;
+    for (int p = 1; p <= 4; ++p)
+        for (int d = 1; d <= 4; ++d)
+            if (p != 3)
+                cells << QStringLiteral("%1_%2").arg(p).arg(d);
+    school.subjects = {{QStringLiteral("英语"), {}, QStringLiteral("初^一.1=") + cells.join(QLatin1Char(',')) + QLatin1Char(']'), 0},
+                       {QStringLiteral("数学"), {}, {}, 0},
+                       {QStringLiteral("语文"), {}, {}, 0}};
+    const int total = school.classCount();
+    // Trials 0 to 2 and the two rounds over the classes done keep the rules; the wider search
+    // of round 5 drops them.
+    const int maxAuto = 8;
+    ASSERT_EQ(Scheduler::RunTrials(maxAuto), 3);
+    using Step = RunProgress::Step;
+
+    // Each seed costs the search's two rounds that cannot succeed: two seeds are enough.
+    for (uint32_t seed : {1u, 2u}) {
+        SCOPED_TRACE(seed);
+        // The same seed without a progress hook: the reports change nothing of the result.
+        StoredTimetable quiet(total, 4);
+        {
+            PlacementRules rules(school, quiet, nullptr);
+            rules.maxAuto = maxAuto;
+            CRandom rng(seed);
+            Scheduler s(rules, quiet, rng);
+            ASSERT_TRUE(s.AutoScheduleAllGrades());
+        }
+        StoredTimetable stored(total, 4);
+        PlacementRules rules(school, stored, nullptr);
+        rules.maxAuto = maxAuto;
+        CRandom rng(seed);
+        QList<RunProgress> seen;
+        SchedulerHooks hooks;
+        hooks.progress = [&](const RunProgress& p) {
+            seen << p;
+            return true;
+        };
+        Scheduler s(rules, stored, rng, hooks);
+        ASSERT_TRUE(s.AutoScheduleAllGrades());
+        EXPECT_GE(s.stats.repairs, 1);
+        for (int u = 1; u <= total; ++u) {
+            EXPECT_EQ(stored.classWeek(u), quiet.classWeek(u)) << "class " << u;
+            EXPECT_TRUE(BuildClassFindings(school, stored, u).isEmpty()) << "class " << u;
+        }
+
+        // The search reports while it moves lessons, naming a class of its own; it works for
+        // class 1 and takes in the classes ahead once their trials would have been due.
+        int repairs = 0, checks = 0, lastRound = 0;
+        for (const RunProgress& p : std::as_const(seen)) {
+            EXPECT_EQ(p.total, total);
+            EXPECT_GE(p.completed, 0);
+            EXPECT_LE(p.completed, total);
+            if (p.step == Step::Repair) {
+                ++repairs;
+                EXPECT_EQ(p.ordinal, 1);
+                EXPECT_EQ(p.done, 0) << "nothing is complete before the search succeeds";
+                EXPECT_EQ(p.rounds, maxAuto);
+                EXPECT_GT(p.round, Scheduler::RunTrials(maxAuto));
+                EXPECT_GE(p.round, lastRound);
+                lastRound = p.round;
+                EXPECT_GE(p.workedOn, 1);
+                EXPECT_LE(p.workedOn, total);
+                EXPECT_LE(p.clean, p.searched);
+                EXPECT_GE(p.moves, 0);
+                EXPECT_LT(p.moves, p.roundMoves);
+            }
+            checks += p.step == Step::Check ? 1 : 0;
+        }
+        EXPECT_GE(repairs, 3);
+        EXPECT_GT(checks, 0);
+        // The wide search holds every class of the run.
+        EXPECT_TRUE(std::any_of(seen.cbegin(), seen.cend(),
+                                [&](const RunProgress& p) { return p.step == Step::Repair && p.searched == total; }));
+        QList<int> taken;
+        for (const RunProgress& p : std::as_const(seen))
+            if (p.step == Step::Take) {
+                taken << p.ordinal;
+                EXPECT_EQ(p.completed, total) << "every class ahead is complete once the search succeeded";
+            }
+        EXPECT_EQ(taken, (QList<int>{2, 3, 4}));
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.last().step, Step::Save);
+        EXPECT_EQ(seen.last().completed, total);
     }
 }

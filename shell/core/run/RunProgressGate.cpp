@@ -34,7 +34,8 @@ RunProgressGate::Step RunProgressGate::Report(const sched::RunProgress& progress
         step.show = true;
         step.yield = true;
     } else {
-        step.yield = elapsedMs - m_lastYieldMs >= m_timing.yieldEveryMs;
+        // The save is the run's last report: what it shows stays up until the dialog goes.
+        step.yield = elapsedMs - m_lastYieldMs >= m_timing.yieldEveryMs || progress.step == sched::RunProgress::Step::Save;
     }
     if (step.yield)
         m_lastYieldMs = elapsedMs;
@@ -43,8 +44,29 @@ RunProgressGate::Step RunProgressGate::Report(const sched::RunProgress& progress
 
 QString RunProgressGate::Label() const
 {
-    const QString name = m_className ? m_className(m_last.ordinal) : QString::number(m_last.ordinal);
-    // One arg() call: a custom class name may hold a '%'.
-    return ShellTexts::RunProgressLabel.arg(name, QString::number(m_last.index), QString::number(m_last.total),
-                                            QString::number(m_last.round));
+    const auto nameOf = [this](int ordinal) { return m_className ? m_className(ordinal) : QString::number(ordinal); };
+    const QString name = nameOf(m_last.ordinal);
+    const QString index = QString::number(m_last.index);
+    const QString total = QString::number(m_last.total);
+    const QString round = QString::number(m_last.round);
+    const QString rounds = QString::number(m_last.rounds);
+    // One arg() call each: a custom class name may hold a '%'.
+    using Step = sched::RunProgress::Step;
+    switch (m_last.step) {
+    case Step::Repair:
+        return ShellTexts::RunProgressRepairLabel.arg(name, index, total, round, rounds, QString::number(m_last.moves),
+                                                      QString::number(m_last.roundMoves))
+               + QLatin1Char('\n')
+               + ShellTexts::RunProgressRepairMoving.arg(nameOf(m_last.workedOn), QString::number(m_last.clean),
+                                                         QString::number(m_last.searched), QString::number(m_last.done));
+    case Step::Check:
+        return ShellTexts::RunProgressCheckLabel.arg(nameOf(m_last.workedOn), name, index, total, round, rounds);
+    case Step::Take:
+        return ShellTexts::RunProgressTakeLabel.arg(name, index, total);
+    case Step::Save:
+        return ShellTexts::RunProgressSaveLabel.arg(QString::number(m_last.completed), total);
+    case Step::Trial:
+        break;
+    }
+    return ShellTexts::RunProgressLabel.arg(name, index, total, round);
 }

@@ -31,10 +31,12 @@ public:
     // A progress report of the run; the first one starts the clock of the dialog's delay.
     Step Report(const sched::RunProgress& progress);
 
-    // The dialog's text for the last report: the class by name, n of N, the round.
+    // The dialog's text for the last report: the step, the class worked on by name, n of N, the
+    // round; in a repair also the class whose lessons move and how many classes are free of
+    // broken rules.
     QString Label() const;
-    // The classes completed before the current one, for the dialog's bar.
-    int Completed() const { return qMax(0, m_last.index - 1); }
+    // The classes complete as the run stands, for the dialog's bar.
+    int Completed() const { return qBound(0, m_last.completed, m_last.total); }
     int Total() const { return m_last.total; }
     bool Shown() const { return m_shown; }
 

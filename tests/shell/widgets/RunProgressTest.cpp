@@ -9,12 +9,14 @@
 #include "shell/widgets/RunProgressDlg.h"
 #include "shell/widgets/commands/SchedulingCommands.h"
 #include "tests/support/DemoFrame.h"
+#include "tests/support/TwoDepartmentSchool.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -146,10 +148,10 @@ struct GradeRun {
     }
 };
 
-// The round the dialog names, 0 when it names none.
+// The round the dialog names ("第 7 轮", in a repair "第 7 / 9 轮"), 0 when it names none.
 int RoundOf(CRunProgressDlg* dialog)
 {
-    static const QRegularExpression round(QStringLiteral("第 (\\d+) 轮"));
+    static const QRegularExpression round(QStringLiteral("第 (\\d+)(?: / \\d+)? 轮"));
     const QRegularExpressionMatch m = round.match(dialog->Label()->text());
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
@@ -292,4 +294,84 @@ TEST(RunProgress, TheQuestionBeforeAShortRunDoesNotBringUpTheDialog)
     EXPECT_EQ(run.seen[0].text, SchedulingTexts::GradeRunQuestion.arg(run.grade->text(0)));
     // The run itself went through: the grade's classes are stored complete.
     EXPECT_GT(Lessons(StoredWeek(run.f.app.Database(), firstOrdinal, periods), days), 0);
+}
+
+// The two departments of 4 classes a grade (24 classes), weeks empty, and 初^二.1, the run's fifth
+// class, able to take its 英语 only in period 5: five times in one period, which the trials' rules
+// allow on two days at most. Its trials fail, and so does the repair over the four classes
+// before it; the search that the classes ahead join, 高 ones among them, completes them all once
+// the relaxable rules are dropped, and the run then takes them in.
+TEST(RunProgress, AWholeSchoolRunShowsItsRepairAndTheClassesAheadAndEndsComplete)
+{
+    DemoFrame f([](CDatabase& db) {
+        twodept::Make144(db, 4);
+        QStringList cells;
+        for (int p = 1; p <= 7; ++p)
+            for (int d = 1; d <= 5; ++d)
+                if (p != 5)
+                    cells << QStringLiteral("%1_%2").arg(p).arg(d);
+        db.Execute(QStringLiteral("UPDATE CourseSet SET NoSetPosition=? WHERE CourseName='英语'"),
+                   {QStringLiteral("初^二.1=") + cells.join(QLatin1Char(',')) + QLatin1Char(']')});
+        db.Execute(QString::fromUtf8(EmptyWeeks));
+    });
+    f.prompts.defaultAnswer = true;
+    f.frame->SetPreTermMode(1);
+    f.view()->SetEditMode(true);
+    f.frame->RefreshCommandStates();
+    f.model().SetMaxAuto(9);
+    QTreeWidget* classes = f.frame->LeftPane()->Tree(CPppView::ClassTab);
+    classes->setCurrentItem(classes->topLevelItem(0));
+    ASSERT_EQ(f.model().GetScopeLevel(), ScopeLevel::School);
+    const int total = 24;
+    f.wiring->Scheduling().SetProgressTiming({0, 0});
+
+    struct Look {
+        QString label;
+        int value, maximum;
+        QString barText;
+    };
+    QList<Look> looks;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<CRunProgressDlg*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        const Look look{dialog->Label()->text(), dialog->Bar()->value(), dialog->Bar()->maximum(), dialog->Bar()->text()};
+        if (looks.isEmpty() || looks.last().label != look.label || looks.last().value != look.value)
+            looks << look;
+    });
+    watcher.start();
+    f.command(CommandId::AutoSchedule);
+    watcher.stop();
+
+    // The question alone: the run completed.
+    ASSERT_EQ(f.prompts.shown.size(), 1) << f.prompts.shown.last().text.toStdString();
+    ASSERT_FALSE(looks.isEmpty());
+    QStringList labels;
+    for (const Look& l : std::as_const(looks))
+        labels << l.label;
+    const std::string seen = labels.join(QStringLiteral("\n--\n")).toStdString();
+    // The repair names the class it works for and, as it goes, the class whose lessons move.
+    const auto repairing = std::find_if(looks.cbegin(), looks.cend(), [](const Look& l) {
+        return l.label.startsWith(QStringLiteral("正在调整：初^二.1（第 5 / 24 个班级），第 "));
+    });
+    ASSERT_NE(repairing, looks.cend()) << seen;
+    EXPECT_TRUE(repairing->label.contains(QStringLiteral("正在移动 "))) << seen;
+    // After it the classes of 高 are named as the run reaches them, and the bar stands on the
+    // classes complete.
+    int senior = 0;
+    for (auto it = repairing; it != looks.cend(); ++it)
+        senior += it->label.contains(QStringLiteral("：高^")) ? 1 : 0;
+    EXPECT_GE(senior, 12) << seen;
+    // The dialog's last word: every class complete, the bar full.
+    const Look& last = looks.last();
+    EXPECT_EQ(last.label, ShellTexts::RunProgressSaveLabel.arg(total).arg(total));
+    EXPECT_EQ(last.maximum, total);
+    EXPECT_EQ(last.value, total);
+    EXPECT_EQ(last.barText, QStringLiteral("100%"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (int ordinal = 1; ordinal <= total; ++ordinal)
+        EXPECT_GT(Lessons(StoredWeek(f.app.Database(), ordinal, f.model().State().periodsPerDay), f.model().State().days), 0)
+            << ordinal;
 }
