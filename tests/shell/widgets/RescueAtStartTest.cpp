@@ -46,6 +46,34 @@ struct BoxAnswerer {
     }
 };
 
+// Types remark into the lesson at (period, day) of the class on show through the cell dialog,
+// then presses 保存更新 and confirms: nothing but the save's own question may come up.
+void RemarkAndSave(CMainFrame& frame, ScriptedPrompts& prompts, int period, int day, const QString& remark)
+{
+    const qsizetype shownBefore = prompts.shown.size();
+    CEditGridCellDlg::DeferredStepMs = 0;
+    GridMouse{*frame.CourseView()}.move(period, day);
+    QTimer::singleShot(0, [remark] {
+        auto* dlg = qobject_cast<CEditGridCellDlg*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            ADD_FAILURE() << "no cell dialog";
+            if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                other->reject();
+            return;
+        }
+        dlg->RemarkField()->setText(remark);
+        dlg->OkButton()->click();
+        if (dlg->isVisible()) {
+            ADD_FAILURE() << "the cell dialog refused its OK";
+            dlg->reject();
+        }
+    });
+    frame.CourseView()->Editing()->EditCell();
+    prompts.answers = {true};
+    emit frame.commandTriggered(CommandId::Save);
+    for (qsizetype i = shownBefore; i < prompts.shown.size(); ++i)
+        EXPECT_EQ(prompts.shown[i].text, CommandTexts::ConfirmSave);
+}
 } // namespace
 
 TEST(RescueAtStart, TheAnsweredBoxesEndInAMainWindowWhoseClassesFitTheirRows)
@@ -106,30 +134,8 @@ TEST(RescueAtStart, TheAnsweredBoxesEndInAMainWindowWhoseClassesFitTheirRows)
         ASSERT_EQ(!model.Cell(1, 1).isEmpty(), c.lessonsKept);
         if (!c.lessonsKept)
             continue;
-        const int shownBefore = int(prompts.shown.size());
         frame.m_askPassword = [] { return true; };
-        CEditGridCellDlg::DeferredStepMs = 0;
-        GridMouse{*frame.CourseView()}.move(1, 1);
-        QTimer::singleShot(0, [] {
-            auto* dlg = qobject_cast<CEditGridCellDlg*>(QApplication::activeModalWidget());
-            if (!dlg) {
-                ADD_FAILURE() << "no cell dialog";
-                if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    other->reject();
-                return;
-            }
-            dlg->RemarkField()->setText(QStringLiteral("带书"));
-            dlg->OkButton()->click();
-            if (dlg->isVisible()) {
-                ADD_FAILURE() << "the cell dialog refused its OK";
-                dlg->reject();
-            }
-        });
-        frame.CourseView()->Editing()->EditCell();
-        prompts.answers = {true};
-        emit frame.commandTriggered(CommandId::Save);
-        for (qsizetype i = shownBefore; i < prompts.shown.size(); ++i)
-            EXPECT_EQ(prompts.shown[i].text, CommandTexts::ConfirmSave);
+        RemarkAndSave(frame, prompts, 1, 1, QStringLiteral("带书"));
         TimetableRow first;
         ASSERT_TRUE(TimetableRows::ReadAt(app.Database(), 0, &first));
         EXPECT_TRUE(first.day[0].endsWith(QStringLiteral(")带书"))) << first.day[0].toStdString();
@@ -187,7 +193,6 @@ TEST(RescueAtStart, ClassesWhoseFirstRowsWereLostWithTheGradesAreSavedAndTheirGr
 
     // In every class that holds a lesson read, a remark typed into its first lesson, then 保存更新.
     frame.m_askPassword = [] { return true; };
-    CEditGridCellDlg::DeferredStepMs = 0;
     const auto remarkAndSave = [&](int ordinal, const QString& remark) {
         const QString name = model.ClassPlainNames().value(ordinal - 1);
         SCOPED_TRACE(name.toStdString());
@@ -199,28 +204,7 @@ TEST(RescueAtStart, ClassesWhoseFirstRowsWereLostWithTheGradesAreSavedAndTheirGr
                     period = p, day = d;
         if (period == 0)
             return;
-        const int shownBefore = int(prompts.shown.size());
-        GridMouse{*frame.CourseView()}.move(period, day);
-        QTimer::singleShot(0, [remark] {
-            auto* dlg = qobject_cast<CEditGridCellDlg*>(QApplication::activeModalWidget());
-            if (!dlg) {
-                ADD_FAILURE() << "no cell dialog";
-                if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    other->reject();
-                return;
-            }
-            dlg->RemarkField()->setText(remark);
-            dlg->OkButton()->click();
-            if (dlg->isVisible()) {
-                ADD_FAILURE() << "the cell dialog refused its OK";
-                dlg->reject();
-            }
-        });
-        frame.CourseView()->Editing()->EditCell();
-        prompts.answers = {true};
-        emit frame.commandTriggered(CommandId::Save);
-        for (qsizetype i = shownBefore; i < prompts.shown.size(); ++i)
-            EXPECT_EQ(prompts.shown[i].text, CommandTexts::ConfirmSave);
+        RemarkAndSave(frame, prompts, period, day, remark);
         TimetableRow row;
         ASSERT_TRUE(TimetableRows::ReadAt(app.Database(), (ordinal - 1) * 7 + period - 1, &row));
         EXPECT_TRUE(row.day[size_t(day - 1)].endsWith(QLatin1Char(')') + remark)) << row.day[size_t(day - 1)].toStdString();
