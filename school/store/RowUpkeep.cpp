@@ -129,6 +129,7 @@ int RelayoutLoss::Total() const
         total += p.lessons;
     for (const Day& d : days)
         total += d.lessons;
+    total += unowned;
     return total;
 }
 
@@ -184,6 +185,15 @@ RelayoutPlan PlanRelayout(const QList<TimetableRow>& oldRows, const QStringList&
         if (P > 0)
             plan.rows[base].memo = newNames[f];
     }
+    // Rows that no old class covers (before the first named row, between classes, after the
+    // last) go with the re-layout too: their lessons are counted like any other.
+    QList<bool> covered(oldRows.size(), false);
+    for (const OldClass& c : old)
+        for (int i = qMax(0, c.first); i < c.first + c.count && i < oldRows.size(); ++i)
+            covered[i] = true;
+    for (int i = 0; i < oldRows.size(); ++i)
+        if (!covered[i])
+            plan.lost.unowned += Lessons(oldRows[i]);
     for (int o = 0; o < old.size(); ++o) {
         if (taken[o])
             continue;

@@ -60,6 +60,7 @@ struct RelayoutLoss {
     QList<Class> classes;   // old classes that no new class takes
     QList<Period> periods;  // periods their halves lost, in the order of the old day
     QList<Day> days;        // days the week lost
+    int unowned = 0;        // lessons in rows that belong to no old class (rows an older program left)
     int Total() const;
 };
 

@@ -205,6 +205,15 @@ TEST(RowUpkeep, RelayoutFindsClassesByTheOldFrameworkNotByStaleMemos)
     // Without the old framework the memos name the old classes.
     const auto byMemo = RowUpkeep::PlanRelayout(ClassRows(before, 2), {}, Day(2, 0, 0), 3, after, Day(2, 0, 0));
     EXPECT_EQ(MondayOf(byMemo, 7), QStringLiteral("初^二.2:2"));
+    EXPECT_EQ(byMemo.lost.Total(), 0);
+
+    // Lessons in rows before the first row a memo names belong to no old class: they are counted.
+    QList<TimetableRow> stray = ClassRows(before, 2);
+    stray[0].memo.clear();
+    stray[0].day[1] = QStringLiteral("语文_甲");
+    const auto unowned = RowUpkeep::PlanRelayout(stray, {}, Day(2, 0, 0), 3, after, Day(2, 0, 0));
+    EXPECT_EQ(unowned.lost.unowned, 3);   // 初^一.1's two rows and the added lesson
+    EXPECT_EQ(unowned.lost.Total(), 3);
 }
 
 TEST(RowUpkeep, PlainNamesFollowGradeKeysAndCounts)

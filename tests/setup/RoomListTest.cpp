@@ -211,3 +211,25 @@ TEST_F(Rooms, PlacedLessonsFollowRenamedAndDeletedRooms)
     EXPECT_FALSE(list.Save(temp.db));
     EXPECT_EQ(monday()[0], QStringLiteral("物理_王-SY0202"));
 }
+
+// A deleted room's code given to another stored room by a rename: the deleted room's lessons lose
+// their room, and only the renamed room's own lessons take the code.
+TEST_F(Rooms, ADeletedCodeGivenToAnotherRoomDoesNotTakeItsLessons)
+{
+    addRows({{"SY0101", "", ""}, {"SY0202", "", ""}});
+    for (const char* lesson : {"物理_王-SY0101", "化学_李-SY0202"})
+        temp.db.Execute(QStringLiteral("INSERT INTO Wendrix (Monday, Memo) VALUES (?, '')"), {QString::fromUtf8(lesson)});
+    list.Load(temp.db);
+    list.placedLessons = [&](const QStringList& codes) { return LessonCarry::CountRooms(temp.db, codes).lessons; };
+
+    list.Select(0);
+    prompts.answers = {true};
+    ASSERT_TRUE(list.DeleteSelected(prompts));
+    list.Select(0);
+    ASSERT_TRUE(list.ChangeSelected(QStringLiteral("SY0101"), prompts));
+    EXPECT_TRUE(list.Save(temp.db));
+    QStringList monday;
+    for (const DbRow& r : temp.db.Query(QStringLiteral("SELECT Monday FROM Wendrix ORDER BY id")))
+        monday << r.value(0).toString();
+    EXPECT_EQ(monday, (QStringList{"物理_王", "化学_李-SY0101"}));
+}

@@ -36,6 +36,8 @@ TEST(RescuedSettings, ValuesThatTheirRowCannotHoldAreMadeUpAsALostRowAndCountedI
                                                         "UPDATE GridState SET Col2 = '200000000' WHERE id = 6;"
                                                         "UPDATE GridState SET Num = -5, Col2 = '备注：初三 2 班' WHERE id = 9",
          0, nullptr},
+        {"a plain password with a character beyond the basic plane", "UPDATE GridState SET Col2 = '密码𠀀7046' WHERE id = 1", 0,
+         nullptr},
     };
     for (const Case& c : cases) [&] {
         SCOPED_TRACE(c.name);

@@ -84,6 +84,8 @@ QString LossQuestion(const RowUpkeep::RelayoutLoss& lost)
                      .arg(p.lessons);
     for (const RowUpkeep::RelayoutLoss::Day& d : lost.days)
         lines << FrameworkTexts::LostDay.arg(FrameworkTexts::PreviewHeaders.value(d.day + 1)).arg(d.lessons);
+    if (lost.unowned > 0)
+        lines << FrameworkTexts::LostUnowned.arg(lost.unowned);
     lines << FrameworkTexts::LostLessonsTail.arg(lost.Total());
     return lines.join(QLatin1Char('\n'));
 }

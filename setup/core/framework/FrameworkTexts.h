@@ -32,6 +32,8 @@ inline const QString ClassSeparator = QStringLiteral("、");
 inline const QString LostPeriod = QStringLiteral("减少的%1第 %2 节：%3 节");
 // %1 六 or 日, %2 the lessons.
 inline const QString LostDay = QStringLiteral("不再排课的星期%1：%2 节");
+// %1 the lessons in timetable rows that belong to no class.
+inline const QString LostUnowned = QStringLiteral("不属于任何班级的课表记录中：%1 节");
 // %1 every lesson that goes.
 inline const QString LostLessonsTail = QStringLiteral("共 %1 节已排的课将被清除。是否确认继续？");
 // A failed save writes nothing; the reason follows.

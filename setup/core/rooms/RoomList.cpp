@@ -122,15 +122,17 @@ bool CRoomList::DeleteAll(IPrompts& prompts)
 QHash<QString, QString> CRoomList::CodeChanges() const
 {
     QHash<QString, QString> changes;
-    QStringList current;
-    for (const RoomListRow& r : m_rows)
-        current << r.code;
-    for (int i = 0; i < m_rows.size() && i < m_storedCodes.size(); ++i)
-        if (!m_storedCodes[i].isEmpty() && m_storedCodes[i] != m_rows[i].code)
+    QStringList added;
+    for (int i = 0; i < m_rows.size() && i < m_storedCodes.size(); ++i) {
+        if (m_storedCodes[i].isEmpty())
+            added << m_rows[i].code;
+        else if (m_storedCodes[i] != m_rows[i].code)
             changes.insert(m_storedCodes[i], m_rows[i].code);
-    // A deleted code that the list holds again (typed anew) still names a room.
+    }
+    // A deleted code typed anew in an added row still names a room; given to another stored
+    // room by a rename, it does not take the deleted room's lessons with it.
     for (const QString& code : m_loadedCodes)
-        if (!m_storedCodes.contains(code) && !current.contains(code))
+        if (!m_storedCodes.contains(code) && !added.contains(code))
             changes.insert(code, QString());
     return changes;
 }

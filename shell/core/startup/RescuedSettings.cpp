@@ -36,10 +36,13 @@ Range rangeOf(int row)
 
 // A text as the program or a user writes it: no control characters, nothing unassigned, private
 // or undecodable, which random bytes read as text hardly ever lack.
+// Taken by code point, so that a character outside the basic plane (a pair of surrogates) counts
+// as the character it is; a lone surrogate reads as the replacement character.
 bool printable(const QString& text)
 {
-    return std::none_of(text.begin(), text.end(), [](QChar c) {
-        switch (c.category()) {
+    const QList<uint> points = text.toUcs4();
+    return std::none_of(points.begin(), points.end(), [](uint c) {
+        switch (QChar::category(char32_t(c))) {
         case QChar::Other_Control:
         case QChar::Other_NotAssigned:
         case QChar::Other_PrivateUse:
