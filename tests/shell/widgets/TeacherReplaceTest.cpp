@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 constexpr int Periods = 7;
 // The rows of 初^一.1 (ordinal 1) and 初^一.3 (ordinal 3).
@@ -47,17 +49,29 @@ bool TeachesElsewhere(const QList<TimetableRow>& rows, int period, int day, cons
             return true;
     return false;
 }
-// Deletes name on the wizard's roster page (是 to its question) and finishes the wizard.
-bool DeleteInWizard(DemoFrame& f, const QString& name)
+// Opens the teacher wizard with 教师 分配 and hands it to act once it is up; false when it never came.
+bool InWizard(DemoFrame& f, const std::function<void(CTeacherWizardDlg*)>& act)
 {
-    bool finished = false;
+    bool came = false;
     QTimer timer;
     timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* dlg = qobject_cast<CTeacherWizardDlg*>(QApplication::activeModalWidget());
-        if (!dlg || finished)
+        if (!dlg || came)
             return;
-        finished = true;
+        came = true;
+        act(dlg);
+    });
+    timer.start();
+    f.command(CommandId::AssignTeachers);
+    timer.stop();
+    return came;
+}
+
+// Deletes name on the wizard's roster page (是 to its question) and finishes the wizard.
+bool DeleteInWizard(DemoFrame& f, const QString& name)
+{
+    return InWizard(f, [&](CTeacherWizardDlg* dlg) {
         const QList<QListWidgetItem*> found = dlg->rosterPage()->list()->findItems(name, Qt::MatchExactly);
         if (found.size() != 1) {
             dlg->reject();
@@ -70,10 +84,6 @@ bool DeleteInWizard(DemoFrame& f, const QString& name)
         dlg->nextButton()->click();
         dlg->finishButton()->click();
     });
-    timer.start();
-    f.command(CommandId::AssignTeachers);
-    timer.stop();
-    return finished;
 }
 } // namespace
 
@@ -87,14 +97,7 @@ TEST(TeacherReplace, TheNewTeacherTakesThePlacedLessonsWhereHeIsFree)
     ASSERT_EQ(f.model().GetShownClassOrdinal(), 1);
     const QList<TimetableRow> before = TimetableRows::ReadAll(f.app.Database());
 
-    bool finished = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* dlg = qobject_cast<CTeacherWizardDlg*>(QApplication::activeModalWidget());
-        if (!dlg || finished)
-            return;
-        finished = true;
+    const bool came = InWizard(f, [](CTeacherWizardDlg* dlg) {
         dlg->nextButton()->click();
         dlg->nextButton()->click();
         CAssignmentsPage* page = dlg->assignmentsPage();
@@ -109,10 +112,7 @@ TEST(TeacherReplace, TheNewTeacherTakesThePlacedLessonsWhereHeIsFree)
         emit page->candidateList()->itemDoubleClicked(found.first());
         dlg->finishButton()->click();
     });
-    timer.start();
-    f.command(CommandId::AssignTeachers);
-    timer.stop();
-    ASSERT_TRUE(finished);
+    ASSERT_TRUE(came);
 
     // Each of the class's 语文 lessons went to 陈建国 where he teaches no other class then, and
     // back to the plan list where he does; no other lesson changed.
