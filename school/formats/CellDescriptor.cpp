@@ -194,6 +194,11 @@ QString MemoDate(const QString& compactDate)
     return compactDate.right(kDateLength);
 }
 
+QString DatedChange(const QString& lesson, const QString& date, const QString& previousLesson, const QString& remark)
+{
+    return lesson + QLatin1Char('^') + date + previousLesson + QLatin1Char(')') + remark;
+}
+
 int StripCellMarkers(QString& text)
 {
     if (text.isEmpty())

@@ -71,6 +71,9 @@ CellMemo ReadCellMemo(const QString& descriptor);
 QString WriteCellDescriptor(const QString& lesson, const CellMemo& memo);
 // The change date as a memo holds it: the last six digits of the compact date.
 QString MemoDate(const QString& compactDate);
+// A lesson changed in daily management: lesson "^" date (yymmdd), the lesson the cell held, ")"
+// and the remark (with its final ";" for an odd/even-week lesson).
+QString DatedChange(const QString& lesson, const QString& date, const QString& previousLesson, const QString& remark);
 
 // Flags of StripCellMarkers.
 enum CellMarkerFlag { MarkerOddEven = 1, MarkerCombined = 2 };

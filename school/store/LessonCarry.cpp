@@ -4,9 +4,12 @@
 #include "school/formats/CellDescriptor.h"
 #include "school/formats/RenameLog.h"
 #include "school/formats/SharedTexts.h"
+#include "school/formats/TextHelpers.h"
+#include "school/store/StoredTexts.h"
 #include "school/store/StoredTimetable.h"
 #include "school/store/TimetableRows.h"
 
+#include <QDate>
 #include <QSet>
 
 namespace LessonCarry {
@@ -75,6 +78,11 @@ qsizetype caretOf(const QString& cell)
     return caret < 0 ? cell.size() : caret;
 }
 
+QString lessonOf(const QString& cell)
+{
+    return cell.left(caretOf(cell));
+}
+
 // The cell with its lesson part replaced; the memo stays byte for byte.
 QString withLesson(const QString& cell, const QString& lesson)
 {
@@ -85,11 +93,25 @@ QString withLesson(const QString& cell, const QString& lesson)
 template <typename F>
 QString changeLesson(const QString& cell, F f)
 {
-    const QString lesson = cell.left(caretOf(cell));
-    if (lesson.isEmpty() || lesson == QLatin1String("-"))
+    const QString lesson = lessonOf(cell);
+    if (lesson.isEmpty() || lesson == EmptyTextMark)
         return cell;
     const QString changed = f(lesson);
     return changed == lesson ? cell : withLesson(cell, changed);
+}
+
+// after, a change of before's lesson, recorded as daily management records a change by hand: the
+// day and the lesson the cell held, the remark kept; a lesson emptied stays "-" for its memo.
+QString dated(const QString& before, const QString& after, const QString& changeDate)
+{
+    const QString was = lessonOf(before), now = lessonOf(after);
+    if (changeDate.isEmpty() || was == now)
+        return after;
+    // The record ends at the first ")": a scope's marker stays with the lesson, not in the memo.
+    QString recorded = was;
+    takeMarker(recorded);
+    return DatedChange(now.isEmpty() ? EmptyTextMark : now, changeDate, recorded,
+                       ExtractDescriptorPart(before, PartRemark) + ExtractDescriptorPart(before, PartOddEven));
 }
 
 QSet<QString> nameSet(const QStringList& names)
@@ -97,84 +119,56 @@ QSet<QString> nameSet(const QStringList& names)
     return QSet<QString>(names.begin(), names.end());
 }
 
-Tally walk(CDatabase& db, const CellChange& change, bool write)
+// The names of the teacher part each mapped (empty: the name is gone). A joint lesson loses a
+// name that is gone; a split-subject lesson, whose k-th teacher teaches its k-th subject, loses
+// the whole part (subject, teacher and room at k); no name left empties the lesson.
+template <typename Map>
+QString mapTeachers(const QString& cell, Map map)
 {
-    Tally tally;
-    const QList<TimetableRow> rows = TimetableRows::ReadAll(db);
-    const QList<qint64> ids = write ? TimetableRows::Ids(db) : QList<qint64>();
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        TimetableRow row = rows[i];
-        bool rowChanged = false;
-        for (QString& text : row.day) {
-            const QString changed = change(text);
-            if (changed == text)
-                continue;
-            ++tally.lessons;
-            if (!LessonEmpty(text) && LessonEmpty(changed))
-                ++tally.emptied;
-            text = changed;
-            rowChanged = true;
-        }
-        if (write && rowChanged)
-            TimetableRows::WriteRow(db, ids[i], row);
-    }
-    return tally;
-}
-} // namespace
-
-bool LessonEmpty(const QString& cell)
-{
-    return caretOf(cell) == 0;
-}
-
-QString RenameTeachersInCell(const QString& cell, const CRenameLog& log)
-{
-    if (log.IsEmpty())
-        return cell;
     return changeLesson(cell, [&](const QString& lesson) {
         Lesson l = parse(lesson);
         if (!l.split || l.teacher.isEmpty())
             return lesson;
-        // The k-th teacher of a composite lesson belongs to its k-th subject: a deleted one
-        // leaves "*" in his place. A joint lesson just loses him.
-        const bool composite = isComposite(l);
-        QStringList kept;
+        QStringList subjects = l.subject.split(QLatin1Char('+'));
+        QStringList teachers = l.teacher.split(QLatin1Char('+'));
+        QStringList rooms = l.hasRoom ? l.room.split(QLatin1Char('+')) : QStringList();
+        const bool composite = subjects.size() > 1;
         bool hadName = false;
-        for (const QString& piece : l.teacher.split(QLatin1Char('+'))) {
-            if (piece.isEmpty() || piece == NoNameText) {
-                kept << piece;
+        for (qsizetype k = teachers.size() - 1; k >= 0; --k) {
+            const QString piece = teachers[k];
+            if (piece.isEmpty() || piece == NoNameText)
                 continue;
-            }
             hadName = true;
-            const QString mapped = log.Map(piece);
-            if (!mapped.isEmpty())
-                kept << mapped;
-            else if (composite)
-                kept << NoNameText;
+            teachers[k] = map(piece);
+            if (!teachers[k].isEmpty())
+                continue;
+            teachers.removeAt(k);
+            if (composite && k < subjects.size()) {
+                subjects.removeAt(k);
+                if (k < rooms.size())
+                    rooms.removeAt(k);
+            }
         }
-        if (hadName && LessonTeacherNames(kept.join(QLatin1Char('+'))).isEmpty())
+        if (subjects.isEmpty() || (hadName && !composite && LessonTeacherNames(teachers.join(QLatin1Char('+'))).isEmpty()))
             return QString();
-        l.teacher = kept.join(QLatin1Char('+'));
+        while (!rooms.isEmpty() && rooms.last().isEmpty())
+            rooms.removeLast();
+        l.subject = subjects.join(QLatin1Char('+'));
+        l.teacher = teachers.join(QLatin1Char('+'));
+        l.room = rooms.join(QLatin1Char('+'));
+        l.hasRoom = !rooms.isEmpty();
         return join(l);
     });
 }
 
-QString RenameRoomInCell(const QString& cell, const QString& room, const QString& newRoom)
+// Every room of the lesson mapped at once (empty: taken off). A composite lesson's rooms stand
+// by position, so a room taken off leaves its place.
+QString mapRooms(const QString& cell, const QHash<QString, QString>& rooms)
 {
-    if (room.isEmpty() || room == newRoom)
-        return cell;
-    return RenameRoomsInCell(cell, {{room, newRoom}});
-}
-
-QString RenameRoomsInCell(const QString& cell, const QHash<QString, QString>& rooms)
-{
-    if (rooms.isEmpty())
-        return cell;
     return changeLesson(cell, [&](const QString& lesson) {
         Lesson l = parse(lesson);
         if (!l.hasRoom)
             return lesson;
-        // A composite lesson's rooms stand by position, so a room taken off leaves its place.
         const bool composite = isComposite(l);
         QStringList kept;
         bool changed = false;
@@ -198,26 +192,83 @@ QString RenameRoomsInCell(const QString& cell, const QHash<QString, QString>& ro
     });
 }
 
-QString RemoveSubjectFromCell(const QString& cell, const QString& subject)
+Tally walk(CDatabase& db, const CellChange& change, bool write)
+{
+    Tally tally;
+    for (const StoredTexts::Change& c : StoredTexts::Walk(db, StoredTexts::Column::DayCells, change, write)) {
+        ++tally.lessons;
+        if (SubjectCount(c.after) < SubjectCount(c.before))
+            ++tally.returned;
+    }
+    return tally;
+}
+} // namespace
+
+QString ChangeDate(int preTermMode, const QDate& today)
+{
+    return preTermMode == 0 ? MemoDate(FormatToday(true, today)) : QString();
+}
+
+int SubjectCount(const QString& cell)
+{
+    const QString lesson = lessonOf(cell);
+    if (lesson.isEmpty() || lesson == EmptyTextMark)
+        return 0;
+    return int(parse(lesson).subject.count(QLatin1Char('+'))) + 1;
+}
+
+QString RenameTeachersInCell(const QString& cell, const CRenameLog& log, const QString& changeDate)
+{
+    if (log.IsEmpty())
+        return cell;
+    // The renames alone are no change of the lesson; what the deletions take from it is, and
+    // it is recorded with the names of today.
+    const QString renamed = mapTeachers(cell, [&](const QString& name) {
+        const QString mapped = log.Map(name);
+        return mapped.isEmpty() ? name : mapped;
+    });
+    return dated(renamed, mapTeachers(cell, [&](const QString& name) { return log.Map(name); }), changeDate);
+}
+
+QString RenameRoomInCell(const QString& cell, const QString& room, const QString& newRoom, const QString& changeDate)
+{
+    if (room.isEmpty() || room == newRoom)
+        return cell;
+    return RenameRoomsInCell(cell, {{room, newRoom}}, changeDate);
+}
+
+QString RenameRoomsInCell(const QString& cell, const QHash<QString, QString>& rooms, const QString& changeDate)
+{
+    if (rooms.isEmpty())
+        return cell;
+    // As with teachers, only a room taken off is a change of the lesson.
+    QHash<QString, QString> renames = rooms;
+    renames.removeIf([](const auto& room) { return room.value().isEmpty(); });
+    return dated(mapRooms(cell, renames), mapRooms(cell, rooms), changeDate);
+}
+
+QString RemoveSubjectFromCell(const QString& cell, const QString& subject, const QString& changeDate)
 {
     if (subject.isEmpty())
         return cell;
-    return changeLesson(cell, [&](const QString& lesson) {
-        return parse(lesson).subject.split(QLatin1Char('+')).contains(subject) ? QString() : lesson;
-    });
+    return dated(cell, changeLesson(cell, [&](const QString& lesson) {
+                     return parse(lesson).subject.split(QLatin1Char('+')).contains(subject) ? QString() : lesson;
+                 }),
+                 changeDate);
 }
 
-QString SetTeachersInCell(const QString& cell, const QStringList& teachers)
+QString SetTeachersInCell(const QString& cell, const QStringList& teachers, const QString& changeDate)
 {
-    return changeLesson(cell, [&](const QString& lesson) {
-        Lesson l = parse(lesson);
-        if (!l.split)
-            return lesson;
-        if (LessonTeacherNames(teachers.join(QLatin1Char('+'))).isEmpty())
-            return QString();
-        l.teacher = teachers.join(QLatin1Char('+'));
-        return join(l);
-    });
+    return dated(cell, changeLesson(cell, [&](const QString& lesson) {
+                     Lesson l = parse(lesson);
+                     if (!l.split)
+                         return lesson;
+                     if (LessonTeacherNames(teachers.join(QLatin1Char('+'))).isEmpty())
+                         return QString();
+                     l.teacher = teachers.join(QLatin1Char('+'));
+                     return join(l);
+                 }),
+                 changeDate);
 }
 
 Tally Count(CDatabase& db, const CellChange& change)
@@ -230,11 +281,11 @@ Tally Apply(CDatabase& db, const CellChange& change)
     return walk(db, change, true);
 }
 
-Tally RenameTeachers(CDatabase& db, const CRenameLog& log)
+Tally RenameTeachers(CDatabase& db, const CRenameLog& log, const QString& changeDate)
 {
     if (log.IsEmpty())
         return {};
-    return Apply(db, [&](const QString& cell) { return RenameTeachersInCell(cell, log); });
+    return Apply(db, [&](const QString& cell) { return RenameTeachersInCell(cell, log, changeDate); });
 }
 
 Tally CountTeacher(CDatabase& db, const QString& name)
@@ -244,16 +295,16 @@ Tally CountTeacher(CDatabase& db, const QString& name)
     return Count(db, [&](const QString& cell) { return RenameTeachersInCell(cell, log); });
 }
 
-Tally RenameRoom(CDatabase& db, const QString& room, const QString& newRoom)
+Tally RenameRoom(CDatabase& db, const QString& room, const QString& newRoom, const QString& changeDate)
 {
-    return Apply(db, [&](const QString& cell) { return RenameRoomInCell(cell, room, newRoom); });
+    return Apply(db, [&](const QString& cell) { return RenameRoomInCell(cell, room, newRoom, changeDate); });
 }
 
-Tally RenameRooms(CDatabase& db, const QHash<QString, QString>& rooms)
+Tally RenameRooms(CDatabase& db, const QHash<QString, QString>& rooms, const QString& changeDate)
 {
     if (rooms.isEmpty())
         return {};
-    return Apply(db, [&](const QString& cell) { return RenameRoomsInCell(cell, rooms); });
+    return Apply(db, [&](const QString& cell) { return RenameRoomsInCell(cell, rooms, changeDate); });
 }
 
 Tally CountRoom(CDatabase& db, const QString& room)
@@ -272,9 +323,9 @@ Tally CountRooms(CDatabase& db, const QStringList& rooms)
     return Count(db, [&](const QString& cell) { return RenameRoomsInCell(cell, off); });
 }
 
-Tally RemoveSubject(CDatabase& db, const QString& subject)
+Tally RemoveSubject(CDatabase& db, const QString& subject, const QString& changeDate)
 {
-    return Apply(db, [&](const QString& cell) { return RemoveSubjectFromCell(cell, subject); });
+    return Apply(db, [&](const QString& cell) { return RemoveSubjectFromCell(cell, subject, changeDate); });
 }
 
 Tally CountSubject(CDatabase& db, const QString& subject)
@@ -283,7 +334,8 @@ Tally CountSubject(CDatabase& db, const QString& subject)
 }
 
 Replaced ReplaceTeachers(CDatabase& db, StoredTimetable& stored, int ordinal, const QString& subject,
-                         const QStringList& oldTeachers, const QStringList& newTeachers, const FreeTest& free)
+                         const QStringList& oldTeachers, const QStringList& newTeachers, const FreeTest& free,
+                         const QString& changeDate)
 {
     Replaced result;
     const QSet<QString> before = nameSet(LessonTeacherNames(oldTeachers.join(QLatin1Char('+'))));
@@ -309,7 +361,8 @@ Replaced ReplaceTeachers(CDatabase& db, StoredTimetable& stored, int ordinal, co
             if (at >= ids.size())
                 return result;
             const bool carry = !after.isEmpty() && free && free(ordinal, p, d, joined);
-            const QString text = carry ? SetTeachersInCell(c.text, after) : withLesson(c.text, QString());
+            const QString text = carry ? SetTeachersInCell(c.text, after, changeDate)
+                                       : dated(c.text, withLesson(c.text, QString()), changeDate);
             TimetableRows::WriteDay(db, ids[at], d, text);
             stored.setText(ordinal, p, d, text);
             ++(carry ? result.carried : result.emptied);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
+#include "school/store/NameCarry.h"
 #include "shell/widgets/ClassNameDelegate.h"
 #include "shell/widgets/TreeIcons.h"
 #include "shell/widgets/TreeViewActions.h"
@@ -626,18 +627,18 @@ void CPppView::RenameItem(QTreeWidgetItem* item, const QString& typed)
         CDatabase* db = m_view->Database();
         if (newKey == oldKey || !db)
             return;
-        TreeNameStore::GradeRename result;
+        NameCarry::GradeRename result;
         try {
-            result = TreeNameStore::RenameGrade(*db, m_classes.grades[g].rowId, oldKey, newKey);
+            result = NameCarry::RenameGrade(*db, m_classes.grades[g].rowId, oldKey, newKey);
         } catch (const DbError& e) {
             m_view->ShowInfoTip(e.message(), -1);
             return;
         }
-        if (result == TreeNameStore::GradeRename::Duplicate) {
+        if (result == NameCarry::GradeRename::Duplicate) {
             m_view->ShowInfoTip(TreeTexts::DuplicateGradeKey, -1);
             return;
         }
-        if (result != TreeNameStore::GradeRename::Renamed)
+        if (result != NameCarry::GradeRename::Renamed)
             return;
         m_classes.grades[g].key = newKey;
         item->setText(0, newKey);

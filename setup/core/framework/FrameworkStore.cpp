@@ -2,8 +2,8 @@
 
 #include "platform/core/Database.h"
 #include "school/formats/SharedTexts.h"
+#include "school/store/NameCarry.h"
 #include "school/store/RecordSets.h"
-#include "view/core/trees/TreeNameStore.h"
 
 namespace FrameworkStore {
 
@@ -66,7 +66,7 @@ void RenameGradeKeys(CDatabase& db, const QHash<QString, QString>& renamedKeys)
 {
     DbTransaction tx(db);
     for (auto it = renamedKeys.cbegin(); it != renamedKeys.cend(); ++it)
-        TreeNameStore::RenameKeyInTexts(db, it.key(), it.value());
+        NameCarry::RenameKeyInTexts(db, it.key(), it.value());
     tx.commit();
 }
 

@@ -147,7 +147,7 @@ void CRoomList::SetCell(int row, int column, const QString& text)
         m_rows[row].remark = text;
 }
 
-bool CRoomList::Save(CDatabase& db)
+bool CRoomList::Save(CDatabase& db, const QString& changeDate)
 {
     bool changed = false;
     DbTransaction tx(db);
@@ -175,7 +175,7 @@ bool CRoomList::Save(CDatabase& db)
         changed = true;
     }
     rows.Close();
-    LessonCarry::RenameRooms(db, CodeChanges());
+    LessonCarry::RenameRooms(db, CodeChanges(), changeDate);
     tx.commit();
     // The lessons now know every room by its code in the list.
     m_storedCodes.clear();

@@ -50,9 +50,10 @@ public:
 
     // Writes the list over ClassRoom in one transaction: row i of the table becomes list row i
     // and the rows after the list are deleted; placed lessons follow renamed codes and lose
-    // deleted ones in the same transaction. True when a row was added, changed or deleted;
-    // throws DbError, and then nothing was written.
-    bool Save(CDatabase& db);
+    // deleted ones in the same transaction (dated with changeDate in daily management, see
+    // LessonCarry). True when a row was added, changed or deleted; throws DbError, and then
+    // nothing was written.
+    bool Save(CDatabase& db, const QString& changeDate = QString());
     // One line per row: code, tab, department, tab, remark. A tab inside a field would shift
     // the columns and becomes a blank.
     QString ExportText() const;

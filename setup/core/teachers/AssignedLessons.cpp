@@ -24,6 +24,7 @@ struct ItemChange {
     QString subject;
     QStringList oldTeachers;
     QStringList newTeachers;
+    bool dropped = false;   // the class no longer has the subject
 };
 
 // The teachers of each subject of a class part.
@@ -90,7 +91,7 @@ QList<ItemChange> itemChanges(const sched::SchoolData& school, const QList<Grade
             for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
                 const QStringList now = after.value(it.key());
                 if (!it.value().isEmpty() && now != it.value())
-                    changes.append({first + c - 1, it.key(), it.value(), now});
+                    changes.append({first + c - 1, it.key(), it.value(), now, !after.contains(it.key())});
             }
         }
     }
@@ -98,7 +99,7 @@ QList<ItemChange> itemChanges(const sched::SchoolData& school, const QList<Grade
 }
 } // namespace
 
-LessonCarry::Replaced Carry(CDatabase& db, const QList<GradeChange>& grades)
+LessonCarry::Replaced Carry(CDatabase& db, const QList<GradeChange>& grades, const QString& changeDate)
 {
     LessonCarry::Replaced total;
     if (TimetableRows::Count(db) == 0)
@@ -116,9 +117,10 @@ LessonCarry::Replaced Carry(CDatabase& db, const QList<GradeChange>& grades)
                    && rules.CheckTeacherBusy(period, day, ordinal, teachers, change.subject) == 0;
         };
         const LessonCarry::Replaced r = LessonCarry::ReplaceTeachers(db, stored, change.ordinal, change.subject,
-                                                                     change.oldTeachers, change.newTeachers, free);
+                                                                     change.oldTeachers, change.newTeachers, free,
+                                                                     changeDate);
         total.carried += r.carried;
-        total.emptied += r.emptied;
+        (change.dropped ? total.dropped : total.emptied) += r.emptied;
     }
     return total;
 }

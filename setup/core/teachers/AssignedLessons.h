@@ -20,7 +20,8 @@ struct GradeChange {
 };
 
 // Carries the lessons of every class whose items changed, inside the caller's transaction, under
-// the framework, teachers and subjects as db holds them now. Throws DbError.
-LessonCarry::Replaced Carry(CDatabase& db, const QList<GradeChange>& grades);
+// the framework, teachers and subjects as db holds them now; the lessons of a subject a class no
+// longer has count as dropped. changeDate as LessonCarry::ReplaceTeachers. Throws DbError.
+LessonCarry::Replaced Carry(CDatabase& db, const QList<GradeChange>& grades, const QString& changeDate = QString());
 
 } // namespace AssignedLessons

@@ -115,9 +115,9 @@ bool CRosterModel::DeleteSelected(IPrompts& prompts)
     const QString name = m_entries[m_selected].name;
     QString question = TeacherTexts::DeleteAskBefore + name + TeacherTexts::DeleteAskAfter;
     if (const LessonCarry::Tally placed = placedLessons ? placedLessons(name) : LessonCarry::Tally{}; placed.lessons > 0)
-        question += placed.emptied == placed.lessons
+        question += placed.returned == placed.lessons
                         ? TeacherTexts::DeletePlaced.arg(placed.lessons)
-                        : TeacherTexts::DeletePlacedJoint.arg(placed.lessons).arg(placed.emptied).arg(placed.lessons - placed.emptied);
+                        : TeacherTexts::DeletePlacedJoint.arg(placed.lessons).arg(placed.returned).arg(placed.lessons - placed.returned);
     if (!prompts.YesNo(question, TeacherTexts::AskCaption))
         return false;
     logRename(name, QString());

@@ -8,10 +8,8 @@
 #include "setup/core/teachers/TeacherWizardHost.h"
 
 #include "platform/core/Database.h"
-#include "school/formats/GradeAssignmentText.h"
-#include "school/formats/MemberListText.h"
-#include "school/formats/SharedTexts.h"
 #include "school/store/LessonCarry.h"
+#include "school/store/NameCarry.h"
 #include "school/store/RecordSets.h"
 
 #include <QHash>
@@ -51,40 +49,6 @@ void WriteRosterRows(CDatabase& db, const QList<RosterEntry>& entries)
     rows.Close();
 }
 
-void RenameInMemberRows(CDatabase& db, const CRenameLog& log)
-{
-    CObjectSet rows(&db);
-    rows.Open();
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-        QString text = rows.m_ObjectMember;
-        if (rows.m_CourseName.isEmpty() || !RenameInMemberList(text, log))
-            continue;
-        rows.Edit();
-        rows.m_ObjectMember = StoredText::EmptyAsDash(text);
-        rows.Update();
-    }
-    rows.Close();
-}
-
-// Applies the log to every named grade row; returns the renamed texts by grade key.
-QList<QPair<QString, QString>> RenameInGradeRows(CDatabase& db, const CRenameLog& log)
-{
-    QList<QPair<QString, QString>> renamed;
-    CGradeSet rows(&db);
-    rows.Open();
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-        QString text = rows.m_GradeMember;
-        if (rows.m_GradeName.isEmpty() || !RenameInGradeAssignment(text, log))
-            continue;
-        rows.Edit();
-        rows.m_GradeMember = StoredText::EmptyAsDash(text);
-        rows.Update();
-        renamed.append({rows.m_GradeName, text});
-    }
-    rows.Close();
-    return renamed;
-}
-
 QList<GradeAssignmentSource> StoredGrades(CDatabase& db)
 {
     QList<GradeAssignmentSource> grades;
@@ -98,7 +62,7 @@ QList<GradeAssignmentSource> StoredGrades(CDatabase& db)
 }
 } // namespace
 
-SaveBatch::SaveBatch(CDatabase& db) : m_db(db), m_tx(db) {}
+SaveBatch::SaveBatch(CDatabase& db, const QString& changeDate) : m_db(db), m_tx(db), m_changeDate(changeDate) {}
 
 SaveBatch::~SaveBatch() = default;
 
@@ -110,11 +74,11 @@ void SaveBatch::Roster(CRosterModel& roster, ITeacherWizardHost& host)
     WriteRosterRows(m_db, roster.Entries());
     // Placed lessons follow the renames and deletions in the same transaction, so no lesson
     // names a teacher the roster lacks.
-    LessonCarry::RenameTeachers(m_db, roster.Log());
+    LessonCarry::RenameTeachers(m_db, roster.Log(), m_changeDate);
     if (!roster.MemberRenames().IsEmpty())
-        RenameInMemberRows(m_db, roster.MemberRenames());
+        NameCarry::RenameInMemberLists(m_db, roster.MemberRenames());
     if (!roster.GradeRenames().IsEmpty())
-        renamedGrades = RenameInGradeRows(m_db, roster.GradeRenames());
+        renamedGrades = NameCarry::RenameInGradeAssignments(m_db, roster.GradeRenames());
     // Week plans name classes by teacher and heads by earlier teachers: both follow renames.
     if (!roster.Log().IsEmpty())
         RebuildWeekPlans(m_db, StoredGrades(m_db));
@@ -180,9 +144,10 @@ void SaveBatch::Assignments(CAssignmentModel& assignments, CRosterModel& roster,
         pending.erase(it);
     }
     rows.Close();
-    const LessonCarry::Replaced replaced = AssignedLessons::Carry(m_db, changes);
+    const LessonCarry::Replaced replaced = AssignedLessons::Carry(m_db, changes, m_changeDate);
     m_replaced.carried += replaced.carried;
     m_replaced.emptied += replaced.emptied;
+    m_replaced.dropped += replaced.dropped;
     RebuildWeekPlans(m_db, assignments.Sources());
     m_after.append([&assignments, &roster, &host] {
         roster.GradeRenames().Clear();

@@ -24,7 +24,9 @@ namespace TeacherSaves {
 // and tells the view. Left without Commit (a DbError), nothing is stored and no flag changes.
 class SaveBatch {
 public:
-    explicit SaveBatch(CDatabase& db);
+    // changeDate: the day the carried lessons record in daily management (yymmdd); empty in
+    // pre-term scheduling, where nothing is dated.
+    explicit SaveBatch(CDatabase& db, const QString& changeDate = QString());
     ~SaveBatch();
     SaveBatch(const SaveBatch&) = delete;
     SaveBatch& operator=(const SaveBatch&) = delete;
@@ -40,6 +42,7 @@ private:
     CDatabase& m_db;
     DbTransaction m_tx;
     QList<std::function<void()>> m_after;   // the pages' flags and the view, after the commit
+    QString m_changeDate;
     LessonCarry::Replaced m_replaced;
 };
 

@@ -8,6 +8,8 @@
 #include "school/formats/SharedTexts.h"
 #include "school/store/LessonCarry.h"
 
+#include <QDate>
+
 CTeacherWizard::CTeacherWizard(CDatabase& db, ITeacherWizardHost& host, IPrompts& prompts)
     : m_db(db), m_host(host), m_prompts(prompts)
 {
@@ -30,6 +32,7 @@ CTeacherWizard::CTeacherWizard(CDatabase& db, ITeacherWizardHost& host, IPrompts
 bool CTeacherWizard::Open(const Options& options)
 {
     flow = CWizardFlow(options.editable, options.startAtAssignments);
+    m_preTermMode = options.preTermMode;
     roster.editable = members.editable = assignments.editable = options.editable;
     // First-run setup runs with mode 2, which is pre-term scheduling too.
     assignments.preTerm = options.preTermMode != 0;
@@ -60,7 +63,7 @@ bool CTeacherWizard::run(const QList<CWizardFlow::Action>& actions)
 {
     LessonCarry::Replaced replaced;
     try {
-        TeacherSaves::SaveBatch batch(m_db);
+        TeacherSaves::SaveBatch batch(m_db, LessonCarry::ChangeDate(m_preTermMode, QDate::currentDate()));
         for (CWizardFlow::Action action : actions) {
             switch (action) {
             case CWizardFlow::Action::SaveRoster:
@@ -83,8 +86,13 @@ bool CTeacherWizard::run(const QList<CWizardFlow::Action>& actions)
         m_prompts.Message(e.message(), HintCaption, IPrompts::Icon::Critical);
         return false;
     }
+    QStringList told;
     if (replaced.carried + replaced.emptied > 0)
-        m_prompts.Message(TeacherTexts::LessonsReplaced.arg(replaced.carried).arg(replaced.emptied), HintCaption);
+        told << TeacherTexts::LessonsReplaced.arg(replaced.carried).arg(replaced.emptied);
+    if (replaced.dropped > 0)
+        told << TeacherTexts::SubjectLessonsDropped.arg(replaced.dropped);
+    if (!told.isEmpty())
+        m_prompts.Message(told.join(QLatin1Char('\n')), HintCaption);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Prompts.h"
 #include "school/store/LessonCarry.h"
 
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,7 +181,7 @@ void CClassRoomPage::accept()
         return;
     m_list->CommitEdit();
     try {
-        m_changed = m_rooms.Save(m_db);
+        m_changed = m_rooms.Save(m_db, LessonCarry::ChangeDate(preTermMode, QDate::currentDate()));
     } catch (const DbError& e) {
         m_prompts.Message(RoomTexts::SaveFailed.arg(e.message()), RoomTexts::PromptCaption, IPrompts::Icon::Warning);
         return;

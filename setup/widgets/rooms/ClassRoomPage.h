@@ -25,6 +25,8 @@ public:
 
     // Set by a save that added, changed or deleted a row; read after OK.
     bool Changed() const { return m_changed; }
+    // The main window's pre-term mode (0: daily management, whose carried lessons are dated).
+    int preTermMode = 1;
     // Opens a written export with the desktop's program; none set opens nothing.
     std::function<void(const QString& path)> openFile;
 

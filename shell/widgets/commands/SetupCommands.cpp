@@ -84,6 +84,7 @@ void CSetupCommands::EditRooms()
     if (editable && !view->Model().AskSaveChanges())
         return;
     CClassRoomPage dialog(m_app.Database(), editable, view->Model().State().departmentChooser.entries, m_prompts, &m_frame);
+    dialog.preTermMode = m_frame.PreTermMode();
     dialog.openFile = [](const QString& path) { OpenWithDesktop(path); };
     if (dialog.exec() == QDialog::Accepted && dialog.Changed()) {
         view->SetChangedInRun(true);

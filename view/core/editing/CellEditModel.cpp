@@ -312,8 +312,7 @@ CCellEditModel::Result CCellEditModel::BuildResult(const QDate& changeDate)
         if (m_school.preTerm)
             result = newRemark.isEmpty() ? lesson : lesson + QStringLiteral("^)") + newRemark;
         else
-            result = lesson + QLatin1Char('^') + MemoDate(FormatToday(true, changeDate)) + m_loadedLesson
-                   + QLatin1Char(')') + newRemark;
+            result = DatedChange(lesson, MemoDate(FormatToday(true, changeDate)), m_loadedLesson, newRemark);
     } else {
         if (newRemark == m_loadedRemark)
             return fail(EditTexts::NothingChanged, EditTexts::HintCaptionBang);
