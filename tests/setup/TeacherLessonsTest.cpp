@@ -123,3 +123,25 @@ TEST_F(Lessons, AReplacedTeacherTakesTheClassesLessonsWhereHeIsFree)
     EXPECT_EQ(prompts.shown.last().kind, QStringLiteral("message"));
     EXPECT_TRUE(column("GradeSet", "GradeMember")[0].contains(QStringLiteral("(1)语文_5=C,")));
 }
+
+// A subject taken from a class takes its placed lessons off, and the message says so rather than
+// naming a new teacher.
+TEST_F(Lessons, ASubjectTakenFromAClassTakesItsLessonsOff)
+{
+    put(0, 1, "语文_A");
+    put(1, 2, "语文_A-SY0101");
+    put(0, 3, "数学_B");
+    ASSERT_TRUE(wizard.Open({true, 1, false}));
+    toAssignments();
+    wizard.assignments.SelectGrade(0);
+    wizard.assignments.SelectClass(1);
+    wizard.assignments.SelectItem(0);
+    prompts.answers = {true};
+    ASSERT_TRUE(wizard.assignments.DeleteItem(prompts));
+    ASSERT_TRUE(wizard.Finish());
+    EXPECT_EQ(cell(0, 1), QString());
+    EXPECT_EQ(cell(1, 2), QString());
+    EXPECT_EQ(cell(0, 3), QStringLiteral("数学_B"));
+    EXPECT_EQ(prompts.shown.last().text, TeacherTexts::SubjectLessonsDropped.arg(2));
+    EXPECT_EQ(prompts.shown.last().kind, QStringLiteral("message"));
+}

@@ -6,13 +6,17 @@
 #include "setup/widgets/teachers/AssignmentsPage.h"
 #include "setup/widgets/teachers/RosterPage.h"
 #include "setup/widgets/teachers/TeacherWizardDlg.h"
+#include "school/formats/TextHelpers.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/widgets/PppView.h"
 #include "tests/support/DemoFrame.h"
 #include "tests/support/TwoDepartmentSchool.h"
+#include "view/widgets/output/ShowChangedMemberDlg.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -195,9 +199,12 @@ TEST(TeacherReplace, ADeletedTeachersLessonsGoBackAndTheViewForgetsHim)
         asked |= shown.kind == QStringLiteral("yesno")
                  && shown.text == TeacherTexts::DeleteAskBefore + name + TeacherTexts::DeleteAskAfter + TeacherTexts::DeletePlaced.arg(placed);
     EXPECT_TRUE(asked);
+    // A memo of daily management may record him: the lessons do not name him.
     for (const TimetableRow& row : TimetableRows::ReadAll(f.app.Database()))
-        for (const QString& day : row.day)
-            EXPECT_FALSE(day.contains(name) && !day.contains(name + QStringLiteral("乙"))) << day.toStdString();
+        for (const QString& day : row.day) {
+            const QString lesson = ExtractDescriptorPart(day, PartLesson);
+            EXPECT_FALSE(lesson.contains(name) && !lesson.contains(name + QStringLiteral("乙"))) << day.toStdString();
+        }
     EXPECT_FALSE(TreeTexts(f.frame->LeftPane()->Tree(CPppView::TeacherTab)).contains(name));
     for (const QString& text : f.model().State().gradeMembers)
         EXPECT_EQ(text.count(name), text.count(name + QStringLiteral("乙"))) << text.toStdString();
@@ -230,4 +237,78 @@ TEST(TeacherReplace, ADeletedTeacherOnShowGivesWayToOneOfTheRoster)
     for (int p = 1; p <= Periods; ++p)
         for (int d = 1; d <= 5; ++d)
             EXPECT_FALSE(LessonTeacherNames(SplitCellDescriptor(f.model().Cell(p, d)).teacher).contains(name));
+}
+
+namespace {
+// The classes the batch output lists as changed today, found as the user finds them: 课表批量输出,
+// 开学后课表有变的班级, today to today, 查找.
+QStringList ChangedToday(DemoFrame& f)
+{
+    QStringList members;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<CShowChangedMemberDlg*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        timer.stop();
+        dlg->ChangedRadio()->click();
+        dlg->StartDate()->setDate(QDate::currentDate());
+        dlg->EndDate()->setDate(QDate::currentDate());
+        dlg->FindButton()->click();
+        members = dlg->Members();
+        dlg->reject();
+    });
+    timer.start();
+    f.command(CommandId::BatchOutput);
+    return members;
+}
+} // namespace
+
+// Daily management: a deleted teacher's lessons (白雪梅 teaches 音乐 across the demonstration
+// school) leave the week with the day and the lesson they were, so the batch output finds every
+// class whose week changed.
+TEST(TeacherReplace, ADeletedTeachersLessonsAreDatedInDailyManagement)
+{
+    DemoFrame f;
+    f.frame->m_askPassword = [] { return true; };
+    f.command(CommandId::Daily);
+    ASSERT_EQ(f.frame->PreTermMode(), 0);
+    const QString name = QStringLiteral("白雪梅");
+    const int periods = f.model().State().periodsPerDay;
+    const QList<TimetableRow> before = TimetableRows::ReadAll(f.app.Database());
+    QStringList classes;
+    for (int r = 0; r < before.size(); ++r)
+        for (const QString& day : before[r].day)
+            if (LessonTeacherNames(SplitCellDescriptor(day).teacher).contains(name)) {
+                const QString cls = f.model().GetClassPlainName(r / periods + 1);
+                if (!classes.contains(cls))
+                    classes << cls;
+            }
+    ASSERT_GT(classes.size(), 1);
+    const QString dayBefore = MemoDate(FormatToday(true));
+
+    ASSERT_TRUE(DeleteInWizard(f, name));
+
+    const QString dayAfter = MemoDate(FormatToday(true));
+    const QList<TimetableRow> rows = TimetableRows::ReadAll(f.app.Database());
+    ASSERT_EQ(rows.size(), before.size());
+    int dated = 0;
+    for (int r = 0; r < rows.size(); ++r)
+        for (size_t d = 0; d < 7; ++d) {
+            const QString& was = before[r].day[d];
+            const QString& now = rows[r].day[d];
+            if (!LessonTeacherNames(SplitCellDescriptor(was).teacher).contains(name)) {
+                EXPECT_EQ(now, was) << r << "," << d;
+                continue;
+            }
+            ++dated;
+            const CellMemo memo = ReadCellMemo(now);
+            EXPECT_EQ(ExtractDescriptorPart(now, PartLesson), QStringLiteral("-")) << now.toStdString();
+            EXPECT_TRUE(memo.changeDate == dayBefore || memo.changeDate == dayAfter) << now.toStdString();
+            EXPECT_EQ(memo.previousLesson, ExtractDescriptorPart(was, PartLesson)) << now.toStdString();
+        }
+    EXPECT_GE(dated, classes.size());
+
+    EXPECT_EQ(ChangedToday(f), classes);
 }
