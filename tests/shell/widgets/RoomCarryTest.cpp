@@ -1,5 +1,6 @@
 // Offscreen, on a school of two departments: a room renamed or deleted in the room dialog is
 // renamed in, or taken off, the placed lessons, and the class on show shows it at once.
+#include "school/formats/CellDescriptor.h"
 #include "school/store/TimetableRows.h"
 #include "setup/core/rooms/RoomTexts.h"
 #include "setup/widgets/lists/ComboListCtrl.h"
@@ -68,16 +69,23 @@ TEST(RoomCarry, RenamedAndDeletedRoomsReachThePlacedLessons)
     for (const auto& shown : f.prompts.shown)
         asked |= shown.kind == QStringLiteral("yesno") && shown.text.endsWith(RoomTexts::DeletePlaced.arg(2));
     EXPECT_TRUE(asked);   // 初^一.1 and its senior copy
+    // The window is in daily management: the lesson that lost its room records it, the renamed
+    // one does not.
+    ASSERT_EQ(f.frame->PreTermMode(), 0);
     const QList<TimetableRow> rows = TimetableRows::ReadAll(f.app.Database());
     EXPECT_EQ(rows[0].day[1], tuesday + QStringLiteral("-SY0202"));
-    EXPECT_EQ(rows[0].day[3], thursday);
+    EXPECT_EQ(ExtractDescriptorPart(rows[0].day[3], PartLesson), thursday);
+    EXPECT_EQ(ReadCellMemo(rows[0].day[3]).previousLesson, thursday + QStringLiteral("-SY0102"));
+    EXPECT_EQ(ReadCellMemo(rows[0].day[3]).changeDate.size(), 6);
     EXPECT_TRUE(rows[senior].day[1].endsWith(QStringLiteral("-SY0202")));
     for (const TimetableRow& row : rows)
-        for (const QString& day : row.day)
-            EXPECT_FALSE(day.contains(QStringLiteral("SY0101")) || day.contains(QStringLiteral("SY0102"))) << day.toStdString();
+        for (const QString& day : row.day) {
+            const QString lesson = ExtractDescriptorPart(day, PartLesson);
+            EXPECT_FALSE(lesson.contains(QStringLiteral("SY0101")) || lesson.contains(QStringLiteral("SY0102"))) << day.toStdString();
+        }
     EXPECT_EQ(f.model().GetShownClassOrdinal(), 1);
     EXPECT_EQ(f.model().Cell(1, 2), rows[0].day[1]);
-    EXPECT_EQ(f.model().Cell(1, 4), thursday);
+    EXPECT_EQ(f.model().Cell(1, 4), rows[0].day[3]);
 }
 
 // An unsaved week is offered for saving before the room dialog opens: saved after the dialog, it
