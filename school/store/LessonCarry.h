@@ -78,6 +78,7 @@ struct Replaced {
     int carried = 0;   // lessons that took the new teachers
     int emptied = 0;   // lessons given back to the plan list
     int dropped = 0;   // lessons taken off with a subject the class no longer has (AssignedLessons)
+    int untaught = 0;  // lessons given back because the class's subject has no teacher left (AssignedLessons)
     bool operator==(const Replaced&) const = default;
 };
 // The lessons of subject in class ordinal that name exactly oldTeachers (in any order) take

@@ -145,3 +145,26 @@ TEST_F(Lessons, ASubjectTakenFromAClassTakesItsLessonsOff)
     EXPECT_EQ(prompts.shown.last().text, TeacherTexts::SubjectLessonsDropped.arg(2));
     EXPECT_EQ(prompts.shown.last().kind, QStringLiteral("message"));
 }
+
+// A class's item left without a teacher gives its placed lessons back to the plan list, and the
+// message says the subject has no teacher rather than naming a new one.
+TEST_F(Lessons, AnItemLeftWithoutATeacherGivesItsLessonsBack)
+{
+    put(0, 1, "语文_A");
+    put(1, 2, "语文_A");
+    put(0, 3, "数学_B");
+    ASSERT_TRUE(wizard.Open({true, 1, false}));
+    toAssignments();
+    wizard.assignments.SelectGrade(0);
+    wizard.assignments.SelectClass(1);
+    wizard.assignments.SelectItem(0);
+    wizard.assignments.SetChooser(CAssignmentModel::SubjectAll);
+    ASSERT_EQ(wizard.assignments.Candidates().value(0), QString());
+    wizard.assignments.CandidateDoubleClicked(0, prompts);
+    ASSERT_TRUE(wizard.Finish());
+    EXPECT_EQ(cell(0, 1), QString());
+    EXPECT_EQ(cell(1, 2), QString());
+    EXPECT_EQ(cell(0, 3), QStringLiteral("数学_B"));
+    EXPECT_EQ(prompts.shown.last().text, TeacherTexts::UntaughtLessonsReturned.arg(2));
+    EXPECT_EQ(prompts.shown.last().kind, QStringLiteral("message"));
+}

@@ -120,7 +120,9 @@ LessonCarry::Replaced Carry(CDatabase& db, const QList<GradeChange>& grades, con
                                                                      change.oldTeachers, change.newTeachers, free,
                                                                      changeDate);
         total.carried += r.carried;
-        (change.dropped ? total.dropped : total.emptied) += r.emptied;
+        // A subject taken from the class, or left without a teacher, replaced nobody: each is
+        // told apart from lessons a new teacher could not take.
+        (change.dropped ? total.dropped : change.newTeachers.isEmpty() ? total.untaught : total.emptied) += r.emptied;
     }
     return total;
 }

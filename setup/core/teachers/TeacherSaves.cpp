@@ -148,6 +148,7 @@ void SaveBatch::Assignments(CAssignmentModel& assignments, CRosterModel& roster,
     m_replaced.carried += replaced.carried;
     m_replaced.emptied += replaced.emptied;
     m_replaced.dropped += replaced.dropped;
+    m_replaced.untaught += replaced.untaught;
     RebuildWeekPlans(m_db, assignments.Sources());
     m_after.append([&assignments, &roster, &host] {
         roster.GradeRenames().Clear();

@@ -84,6 +84,8 @@ inline const QString RefreshGradeAsk = QStringLiteral("[ %1 ] 年级各班课程
 // After a save in which classes' teachers were replaced.
 inline const QString LessonsReplaced = QStringLiteral("班级任课教师已更换：%1 节已排的课改由新教师任教；"
                                                       "%2 节课因新教师在该时间已有课或禁排，已从课表中撤下，退回待排课程。");
+// After a save in which classes keep a subject that no teacher teaches any longer.
+inline const QString UntaughtLessonsReturned = QStringLiteral("班级学科已无任课教师：%1 节已排的课已从课表中撤下，退回待排课程。");
 // After a save in which classes no longer have a subject ("学科删除").
 inline const QString SubjectLessonsDropped = QStringLiteral("班级已不开设所删除的学科：%1 节已排的课已从课表中撤下。");
 inline const QString AutoAssignAsk = QStringLiteral("  本次操作将会刷新相关数据，是否执行 ? ");

@@ -89,6 +89,8 @@ bool CTeacherWizard::run(const QList<CWizardFlow::Action>& actions)
     QStringList told;
     if (replaced.carried + replaced.emptied > 0)
         told << TeacherTexts::LessonsReplaced.arg(replaced.carried).arg(replaced.emptied);
+    if (replaced.untaught > 0)
+        told << TeacherTexts::UntaughtLessonsReturned.arg(replaced.untaught);
     if (replaced.dropped > 0)
         told << TeacherTexts::SubjectLessonsDropped.arg(replaced.dropped);
     if (!told.isEmpty())
