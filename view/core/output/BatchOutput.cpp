@@ -8,6 +8,9 @@
 
 #include <QPair>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QString RangeOrderWrong = QStringLiteral("起止日期顺序有错！");
@@ -37,8 +40,29 @@ QStringList RosterTeachersOf(const QString& lesson, const QSet<QString>& roster)
     return out;
 }
 
+// The teachers of the roster that the class's one item of subject names besides those of the
+// recorded lesson; none when the class has no such item or more than one.
+QStringList NewTeachersOf(const QStringList& classItems, const QString& subject, const QStringList& recorded,
+                          const QSet<QString>& roster)
+{
+    QList<AssignmentItem> ofSubject;
+    for (const QString& item : classItems) {
+        AssignmentItem a = ReadAssignmentItem(item);
+        if (a.subject == subject)
+            ofSubject.append(std::move(a));
+    }
+    QStringList out;
+    if (ofSubject.size() != 1)
+        return out;
+    for (const QString& t : ofSubject.first().teachers)
+        if (roster.contains(t) && !recorded.contains(t) && !out.contains(t))
+            out.append(t);
+    return out;
+}
+
 // The teachers who stand now for those of a lesson a memo recorded in a class whose assignment
-// part is classPart. A composite lesson's k-th teacher belongs to its k-th subject.
+// part is classPart. A rename reaches the assignment but not the memo: the teachers who left a
+// subject of the lesson are replaced by the item's new ones when they are as many.
 QStringList RecordedTeachersNow(const QString& lesson, const QSet<QString>& roster, const QString& classPart)
 {
     const LessonParts parts = SplitCellDescriptor(lesson);
@@ -51,36 +75,25 @@ QStringList RecordedTeachersNow(const QString& lesson, const QSet<QString>& rost
             now.append(t);
     if (now.size() == all.size() || classPart.isEmpty())
         return now;
-    QList<QPair<QString, QStringList>> groups;
+    // A composite lesson's k-th teacher belongs to its k-th subject; a joint one's all to one.
+    QList<QPair<QString, QStringList>> bySubject;
     const QStringList subjects = subject.split(QLatin1Char('+'));
     const QStringList pieces = teacher.split(QLatin1Char('+'));
     if (subjects.size() > 1 && subjects.size() == pieces.size()) {
         for (qsizetype i = 0; i < subjects.size(); ++i)
-            groups.append({subjects[i], LessonTeacherNames(pieces[i])});
+            bySubject.append({subjects[i], LessonTeacherNames(pieces[i])});
     } else {
-        groups.append({subject, all});
+        bySubject.append({subject, all});
     }
     const QStringList items = SplitAssignmentPart(classPart);
-    for (const auto& [name, teachers] : groups) {
-        qsizetype left = 0;
-        for (const QString& t : teachers)
-            left += roster.contains(t) ? 0 : 1;
+    for (const auto& [name, teachers] : bySubject) {
+        const qsizetype left = std::count_if(teachers.begin(), teachers.end(),
+                                             [&](const QString& t) { return !roster.contains(t); });
         if (left == 0 || name.isEmpty())
             continue;
-        QList<AssignmentItem> ofSubject;
-        for (const QString& item : items) {
-            const AssignmentItem a = ReadAssignmentItem(item);
-            if (a.subject == name)
-                ofSubject.append(a);
-        }
-        if (ofSubject.size() != 1)
-            continue;
-        QStringList newcomers;
-        for (const QString& t : ofSubject.first().teachers)
-            if (roster.contains(t) && !all.contains(t) && !newcomers.contains(t))
-                newcomers.append(t);
-        if (newcomers.size() == left)
-            now.append(newcomers);
+        const QStringList newTeachers = NewTeachersOf(items, name, all, roster);
+        if (newTeachers.size() == left)
+            now.append(newTeachers);
     }
     return now;
 }
