@@ -27,6 +27,7 @@ ChangedMemberQuery Query(ViewMode mode, const QDate& start, const QDate& end)
     q.start = MemoDayNumber(start);
     q.end = MemoDayNumber(end);
     q.className = [](int k) { return QStringLiteral("初一.%1").arg(k); };
+    q.roster = {"张三", "李四", "王五", "赵六", "钱七", "孙八"};
     return q;
 }
 
@@ -53,6 +54,40 @@ TEST(BatchOutput, ChangedTeachersAndClasses)
     EXPECT_EQ(FindChangedMembers(rows, Query(ViewMode::Class, QDate(2024, 5, 11), QDate(2024, 5, 11))),
               (QStringList{"初一.2"}));
     EXPECT_TRUE(FindChangedMembers(rows, Query(ViewMode::Class, QDate(2024, 5, 13), QDate(2024, 5, 31))).isEmpty());
+}
+
+// 宋强 was renamed 甘新 and 钱七 left the school after their lessons had changed: a memo keeps the
+// name it was written with, and the list names the teachers of the roster who have the lesson now.
+TEST(BatchOutput, ChangedTeachersAreTheRostersOwn)
+{
+    struct Case {
+        const char* what;
+        const char* cell;
+        const char* classPart;
+        QStringList members;
+    };
+    const Case cases[] = {
+        {"renamed, lesson taken off", "-^260217数学_宋强)", "数学_5=甘新,语文_6=李四", {"甘新"}},
+        {"renamed, another teacher stood in", "语文_李四^260217数学_宋强)", "数学_5=甘新,语文_6=李四", {"李四", "甘新"}},
+        {"renamed, the cell carries the new name", "数学_甘新-101^260217数学_宋强)", "数学_5=甘新", {"甘新"}},
+        {"renamed in a joint lesson", "-^260217数学_宋强+王五(年))", "数学_5=王五+甘新", {"王五", "甘新"}},
+        {"renamed in a composite lesson", "-^260217物理+化学_王五+宋强)", "物理_2=王五,化学_2=甘新", {"王五", "甘新"}},
+        {"deleted, nobody has the subject", "-^260217英语_钱七)", "英语_4=,数学_5=甘新", {}},
+        {"deleted, two items of the subject", "-^260217数学_宋强)", "数学_3=甘新,数学_2=赵六", {}},
+        {"a name typed by hand in the cell", "数学_外聘^260217数学_甘新)", "数学_5=甘新", {"甘新"}},
+        {"unchanged roster", "数学_王五^260217语文_李四)", "数学_5=王五,语文_6=李四", {"王五", "李四"}},
+    };
+    for (const Case& c : cases) {
+        QList<TimetableRow> rows(1);
+        rows[0].day[2] = QString::fromUtf8(c.cell);
+        ChangedMemberQuery q = Query(ViewMode::Teacher, QDate(2026, 2, 17), QDate(2026, 2, 17));
+        q.classCount = 1;
+        q.periods = 1;
+        q.roster = {"甘新", "李四", "王五", "赵六"};
+        const QString part = QString::fromUtf8(c.classPart);
+        q.classAssignment = [part](int k) { return k == 1 ? part : QString(); };
+        EXPECT_EQ(FindChangedMembers(rows, q), c.members) << c.what;
+    }
 }
 
 TEST(BatchOutput, ScopeClassesAndUniqueFileNames)

@@ -1,5 +1,6 @@
 // Offscreen, on a school of two departments: a class's teacher replaced in the teacher wizard
-// takes the class's placed lessons where he is free, and the window shows the result at once.
+// takes the class's placed lessons where he is free, and the window shows the result at once;
+// a teacher renamed there is the one the batch output lists for his changed lessons.
 #include "school/formats/CellDescriptor.h"
 #include "school/store/TimetableRows.h"
 #include "setup/core/teachers/TeacherTexts.h"
@@ -8,16 +9,23 @@
 #include "setup/widgets/teachers/TeacherWizardDlg.h"
 #include "school/formats/TextHelpers.h"
 #include "shell/core/frame/CommandIds.h"
+#include "shell/widgets/MainWiring.h"
 #include "shell/widgets/PppView.h"
 #include "tests/support/DemoFrame.h"
+#include "tests/support/GridMouse.h"
 #include "tests/support/TwoDepartmentSchool.h"
+#include "view/widgets/CellEditDlg.h"
+#include "view/widgets/ViewEditing.h"
 #include "view/widgets/output/ShowChangedMemberDlg.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 #include <functional>
@@ -311,4 +319,88 @@ TEST(TeacherReplace, ADeletedTeachersLessonsAreDatedInDailyManagement)
     EXPECT_GE(dated, classes.size());
 
     EXPECT_EQ(ChangedToday(f), classes);
+}
+
+// Daily management: a lesson of 王丽华 given to 孙伟 for the day, then 王丽华 renamed 甘新 in the
+// wizard. The memo keeps 王丽华; the changed-teacher list names 甘新, and the batch writes his file.
+TEST(TeacherReplace, ARenamedTeachersChangedLessonsAreListedUnderHisNewName)
+{
+    DemoFrame f([](CDatabase& db) { twodept::Double(db); });
+    f.frame->m_askPassword = [] { return true; };
+    f.wiring->Output().m_open = [](const QString&) { return true; };
+    f.command(CommandId::Daily);
+    ASSERT_EQ(f.frame->PreTermMode(), 0);
+    f.view()->SetEditMode(true);
+    ASSERT_EQ(f.model().GetShownClassOrdinal(), 1);
+    const QString old = QStringLiteral("王丽华"), renamed = QStringLiteral("甘新");
+    int period = 0, day = 0;
+    for (int p = 1; p <= Periods && period == 0; ++p)
+        for (int d = 1; d <= 5 && period == 0; ++d)
+            if (SplitCellDescriptor(f.model().Cell(p, d)).teacher == old) {
+                period = p;
+                day = d;
+            }
+    ASSERT_GT(period, 0);
+
+    CEditGridCellDlg::DeferredStepMs = 0;
+    GridMouse{*f.view()}.move(period, day);
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CEditGridCellDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->TeacherField()->setText(QStringLiteral("孙伟"));
+        dlg->OkButton()->click();
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+    f.view()->Editing()->EditCell();
+    f.prompts.answers = {true};
+    f.command(CommandId::Save);
+    const QString stored = TimetableRows::ReadAll(f.app.Database())[FirstOne + period - 1].day[size_t(day - 1)];
+    ASSERT_TRUE(ReadCellMemo(stored).previousLesson.contains(old)) << stored.toStdString();
+
+    ASSERT_TRUE(InWizard(f, [&](CTeacherWizardDlg* dlg) {
+        const QList<QListWidgetItem*> found = dlg->rosterPage()->list()->findItems(old, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        dlg->rosterPage()->list()->setCurrentItem(found.first());
+        dlg->rosterPage()->edit()->setText(renamed);
+        f.prompts.answers = {true};
+        dlg->rosterPage()->confirmButton()->click();
+        dlg->nextButton()->click();
+        dlg->nextButton()->click();
+        dlg->finishButton()->click();
+    }));
+    ASSERT_EQ(TimetableRows::ReadAll(f.app.Database())[FirstOne + period - 1].day[size_t(day - 1)], stored);
+
+    f.frame->LeftPane()->tabBar()->setCurrentIndex(CPppView::TeacherTab);
+    ASSERT_EQ(f.model().GetViewMode(), ViewMode::Teacher);
+    const QString folder = f.dir.filePath(QStringLiteral("batch"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList members;
+    const qsizetype shownBefore = f.prompts.shown.size();
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CShowChangedMemberDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->ChangedRadio()->click();
+        dlg->FindButton()->click();
+        members = dlg->Members();
+        QTimer::singleShot(0, [&] {
+            auto* pick = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(pick, nullptr);
+            pick->setDirectory(folder);
+            pick->selectFile(folder);
+            static_cast<QDialog*>(pick)->accept();
+        });
+        dlg->TxtButton()->click();
+        dlg->reject();
+    });
+    f.command(CommandId::BatchOutput);
+
+    EXPECT_TRUE(members.contains(renamed)) << members.join(' ').toStdString();
+    EXPECT_TRUE(members.contains(QStringLiteral("孙伟"))) << members.join(' ').toStdString();
+    EXPECT_FALSE(members.contains(old));
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.txt")});
+    EXPECT_EQ(files.size(), members.size()) << files.join(' ').toStdString();
+    EXPECT_EQ(files.filter(renamed).size(), 1) << files.join(' ').toStdString();
+    for (qsizetype i = shownBefore; i < f.prompts.shown.size(); ++i)
+        EXPECT_FALSE(f.prompts.shown[i].text.contains(QStringLiteral("无法显示"))) << f.prompts.shown[i].text.toStdString();
 }

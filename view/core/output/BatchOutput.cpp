@@ -1,9 +1,15 @@
 #include "view/core/output/BatchOutput.h"
 
+#include "school/formats/AssignmentItem.h"
 #include "school/formats/CellDescriptor.h"
 #include "school/formats/SharedTexts.h"
 #include "view/core/output/ExportFiles.h"
 #include "view/core/output/OutputTexts.h"
+
+#include <QPair>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,13 +22,80 @@ void AddOnce(QStringList& list, const QString& name)
         list.append(name);
 }
 
-// The teachers of a lesson part, unified markers taken off.
-QStringList TeachersOf(const QString& lesson)
+QString WithoutMarkers(QString text)
 {
-    QString teacher = SplitCellDescriptor(lesson).teacher;
     for (const QString& marker : {SchoolMarker, DepartmentMarker, GradeMarker})
-        teacher.remove(marker);
-    return LessonTeacherNames(teacher);
+        text.remove(marker);
+    return text;
+}
+
+// The teachers of the lesson in a cell: it carries every rename, so a name off the roster is no
+// teacher of the school (a name typed by hand).
+QStringList RosterTeachersOf(const QString& lesson, const QSet<QString>& roster)
+{
+    QStringList out;
+    for (const QString& t : LessonTeacherNames(WithoutMarkers(SplitCellDescriptor(lesson).teacher)))
+        if (roster.contains(t))
+            out.append(t);
+    return out;
+}
+
+// The teachers of the roster that the class's one item of subject names besides those of the
+// recorded lesson; none when the class has no such item or more than one.
+QStringList NewTeachersOf(const QStringList& classItems, const QString& subject, const QStringList& recorded,
+                          const QSet<QString>& roster)
+{
+    QList<AssignmentItem> ofSubject;
+    for (const QString& item : classItems) {
+        AssignmentItem a = ReadAssignmentItem(item);
+        if (a.subject == subject)
+            ofSubject.append(std::move(a));
+    }
+    QStringList out;
+    if (ofSubject.size() != 1)
+        return out;
+    for (const QString& t : ofSubject.first().teachers)
+        if (roster.contains(t) && !recorded.contains(t) && !out.contains(t))
+            out.append(t);
+    return out;
+}
+
+// The teachers who stand now for those of a lesson a memo recorded in a class whose assignment
+// part is classPart. A rename reaches the assignment but not the memo: the teachers who left a
+// subject of the lesson are replaced by the item's new ones when they are as many.
+QStringList RecordedTeachersNow(const QString& lesson, const QSet<QString>& roster, const QString& classPart)
+{
+    const LessonParts parts = SplitCellDescriptor(lesson);
+    const QString subject = WithoutMarkers(parts.subject);
+    const QString teacher = WithoutMarkers(parts.teacher);
+    const QStringList all = LessonTeacherNames(teacher);
+    QStringList now;
+    for (const QString& t : all)
+        if (roster.contains(t))
+            now.append(t);
+    if (now.size() == all.size() || classPart.isEmpty())
+        return now;
+    // A composite lesson's k-th teacher belongs to its k-th subject; a joint one's all to one.
+    QList<QPair<QString, QStringList>> bySubject;
+    const QStringList subjects = subject.split(QLatin1Char('+'));
+    const QStringList pieces = teacher.split(QLatin1Char('+'));
+    if (subjects.size() > 1 && subjects.size() == pieces.size()) {
+        for (qsizetype i = 0; i < subjects.size(); ++i)
+            bySubject.append({subjects[i], LessonTeacherNames(pieces[i])});
+    } else {
+        bySubject.append({subject, all});
+    }
+    const QStringList items = SplitAssignmentPart(classPart);
+    for (const auto& [name, teachers] : bySubject) {
+        const qsizetype left = std::count_if(teachers.begin(), teachers.end(),
+                                             [&](const QString& t) { return !roster.contains(t); });
+        if (left == 0 || name.isEmpty())
+            continue;
+        const QStringList newTeachers = NewTeachersOf(items, name, all, roster);
+        if (newTeachers.size() == left)
+            now.append(newTeachers);
+    }
+    return now;
 }
 
 } // namespace
@@ -61,9 +134,10 @@ QStringList FindChangedMembers(const QList<TimetableRow>& rows, const ChangedMem
                     AddOnce(members, q.className ? q.className(k) : QString());
                     continue;
                 }
-                for (const QString& t : TeachersOf(field))
+                for (const QString& t : RosterTeachersOf(field, q.roster))
                     AddOnce(members, t);
-                for (const QString& t : TeachersOf(ReadCellMemo(field).previousLesson))
+                const QString part = q.classAssignment ? q.classAssignment(k) : QString();
+                for (const QString& t : RecordedTeachersNow(ReadCellMemo(field).previousLesson, q.roster, part))
                     AddOnce(members, t);
             }
         }

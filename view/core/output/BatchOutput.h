@@ -27,10 +27,16 @@ struct ChangedMemberQuery {
     int start = 0, end = 0;                  // MemoDayNumber, both included
     // The name of a class ordinal 1..classCount as the batch list shows it ("key.n").
     std::function<QString(int)> className;
+    // Teacher view: the roster, and the assignment part of a class ordinal 1..classCount.
+    QSet<QString> roster;
+    std::function<QString(int)> classAssignment;
 };
-// The teachers (each member of a joined part once, and those of the lesson a memo records as
-// well as those of the lesson in the cell) or the classes with a change record in the range, in
-// the order the rows give them.
+// The teachers or the classes with a change record in the range, in the order the rows give
+// them. Teachers: those of the lesson in the cell and those of the lesson the memo records, each
+// member of a joined part once, and only teachers of the roster. A memo keeps the names it was
+// written with: a recorded teacher who left the roster stands for the teachers who now have that
+// subject in the class in his place, when the class has one item of the subject and it names as
+// many new teachers as left the lesson (a rename carried into the assignment); else for nobody.
 QStringList FindChangedMembers(const QList<TimetableRow>& rows, const ChangedMemberQuery& query);
 
 // The classes of the current scope for the batch list: the shown class alone at class scope,

@@ -2,7 +2,9 @@
 
 #include "platform/core/Prompts.h"
 #include "platform/widgets/FileDialogs.h"
+#include "school/formats/GradeAssignmentText.h"
 #include "school/formats/SharedTexts.h"
+#include "view/core/ClassAddressing.h"
 #include "view/core/ViewHost.h"
 #include "view/core/output/BatchOutput.h"
 #include "view/core/output/ExportFiles.h"
@@ -191,6 +193,14 @@ bool CShowChangedMemberDlg::FindChangedMembers()
     q.start = MemoDayNumber(m_start->date());
     q.end = MemoDayNumber(m_end->date());
     q.className = [this](int ordinal) { return m_view.Model().GetClassDisplayName(ordinal, true); };
+    const QStringList& roster = s.teacherChooser.entries;
+    q.roster = QSet<QString>(roster.begin(), roster.end());
+    q.classAssignment = [&s](int ordinal) {
+        int grade = -1, classNo = 0;
+        if (!ClassAddressing::LocateOrdinal(s.classCounts, ordinal, &grade, &classNo))
+            return QString();
+        return GradeAssignmentPart(s.gradeMembers.value(grade), classNo);
+    };
     const QStringList members = ::FindChangedMembers(m_services.readRows ? m_services.readRows() : QList<TimetableRow>(), q);
     m_list->clear();
     m_list->addItems(members);
