@@ -3,6 +3,7 @@
 // cells; a drag in the teacher view moves what its hints paint as open; and the plan list follows
 // every drop.
 #include "school/formats/CellDescriptor.h"
+#include "school/store/TimetableRows.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/core/frame/FrameRules.h"
 #include "shell/widgets/PppView.h"
@@ -57,6 +58,7 @@ struct DragFrame {
             }
         return false;
     }
+    QString shown(int period, int day) { return f.text(f.view()->Geometry().RowOfPeriod(period), GridGeometry::ColOfDay(day)); }
     QStringList planLines()
     {
         QStringList lines;
@@ -152,6 +154,22 @@ TEST(DragLesson, TheTeacherViewMovesALessonToAnOpenCellAndSaysWhyADropIsRefused)
     EXPECT_EQ(m.Cell(period, day), lesson);
     EXPECT_EQ(m.Cell(sp, sd), QString());
     EXPECT_TRUE(m.IsDirty());
+    EXPECT_TRUE(t.shown(period, day).startsWith(lesson.section(QLatin1Char('>'), 1))) << t.shown(period, day).toStdString();
+    EXPECT_EQ(t.shown(sp, sd).trimmed(), QString());
+    // Saved, the stored rows have the teacher's lesson at the new cell only.
+    t.f.prompts.answers = {true};
+    t.f.command(CommandId::Save);
+    ASSERT_FALSE(m.IsDirty());
+    const auto storedAt = [&](int p, int d) {
+        const QList<TimetableRow> rows = TimetableRows::ReadAll(t.f.app.Database());
+        int n = 0;
+        for (int r = p - 1; r < rows.size(); r += m.State().periodsPerDay)
+            n += SplitCellDescriptor(ExtractDescriptorPart(rows[r].day[size_t(d - 1)], PartLesson)).teacher
+                         == m.State().currentTeacher ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(storedAt(period, day), 1);
+    EXPECT_EQ(storedAt(sp, sd), 0);
 
     // The class of the lesson has another lesson there: the drop is refused, and said so.
     t.mouse.doubleClick(period, day);

@@ -437,8 +437,8 @@ CHandEditor::DropResult CHandEditor::Drop(int row, int col)
     // A replaced lesson is one to place again: the plan list offers it at once.
     if (teacherView)
         m_model.RecountTeacherPlanList();
-    else
-        m_model.RefillPlanList();
+    else if (m_model.GetScopeLevel() == ScopeLevel::Class)
+        m_model.FillClassPlanList();
     r.kind = !swap ? Dropped::Replaced : (targetLesson.isEmpty() ? Dropped::Moved : Dropped::Swapped);
     return r;
 }
