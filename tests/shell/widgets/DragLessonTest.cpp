@@ -71,7 +71,8 @@ struct DragFrame {
 } // namespace
 
 // Daily management forces the drag mode: from the switch on, the grid works in the mode the
-// menu shows. A swap of two lessons of 高^二.3 records today's date and the new lesson in both.
+// menu shows. A swap of two lessons of 高^二.3 records today's date and the lesson each cell held,
+// and the save keeps both records.
 TEST(DragLesson, InDailyManagementTheDragSwapsTwoLessonsAndDatesBoth)
 {
     DragFrame t;
@@ -114,7 +115,15 @@ TEST(DragLesson, InDailyManagementTheDragSwapsTwoLessonsAndDatesBoth)
     // Each cell records the lesson it held before.
     expectDated(period, day, sourceLesson, targetLesson);
     expectDated(1, 1, targetLesson, sourceLesson);
-    EXPECT_TRUE(m.IsDirty());
+    ASSERT_TRUE(m.IsDirty());
+    const QString swappedSource = m.Cell(1, 1), swappedTarget = m.Cell(period, day);
+    t.f.prompts.answers = {true};
+    t.f.command(CommandId::Save);
+    ASSERT_FALSE(m.IsDirty());
+    const QList<TimetableRow> rows = TimetableRows::ReadAll(t.f.app.Database());
+    const int first = (m.GetShownClassOrdinal() - 1) * m.State().periodsPerDay;
+    EXPECT_EQ(rows.value(first).day[0], swappedSource);
+    EXPECT_EQ(rows.value(first + period - 1).day[size_t(day - 1)], swappedTarget);
 
     // Back in pre-term the modes may be chosen again; the drag mode stays.
     t.f.command(CommandId::PreTerm);
