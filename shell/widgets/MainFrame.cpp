@@ -274,20 +274,16 @@ UiState CMainFrame::CurrentUiState() const
 
 void CMainFrame::ApplyCommandStates()
 {
-    applyCommandStates(true);
+    RefreshCommandStates();
 }
 
 void CMainFrame::RefreshCommandStates()
 {
-    applyCommandStates(false);
-}
-
-void CMainFrame::applyCommandStates(bool menuOpening)
-{
     const UiState state = CurrentUiState();
     const CommandStates states = ComputeCommandStates(state);
     m_commands.Apply(states);
-    if (menuOpening && states.forcedMouseMode >= 0 && states.forcedMouseMode != state.mouseMode) {
+    // The view works in the mode the menu shows, from the moment daily management is on.
+    if (states.forcedMouseMode >= 0 && states.forcedMouseMode != state.mouseMode) {
         emit mouseModeForced(states.forcedMouseMode);
         // The pane must show the mode the view now works in.
         ShowMouseModeText(states.forcedMouseMode);

@@ -66,10 +66,10 @@ public:
     // The state the command states are computed from; the view fills what it knows.
     std::function<UiState()> m_uiState;
 
-    // Enables and checks the commands from the current state; runs before every menu opens.
+    // Enables and checks the commands from the current state, and puts the view in the mouse
+    // mode that daily management forces; runs before every menu opens.
     void ApplyCommandStates();
-    // The same after a command or a change of the shown week, without the menus' side effect
-    // of forcing the mouse mode in daily management.
+    // The same after a command or a change of the shown week.
     void RefreshCommandStates();
     UiState CurrentUiState() const;
 
@@ -106,7 +106,6 @@ private:
     QAction* addCommand(int id, const QString& text, const QString& tip);
     QAction* addItem(const MenuItem& item);
     void applyColumnWidths();
-    void applyCommandStates(bool menuOpening);
 
     CCourseApp& m_app;
     IProfile& m_profile;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Mouse input on the timetable view's grid as the user gives it: the cell of a period and day,
-// hovering, clicks and double-clicks sent to the grid's viewport.
+// hovering, clicks, double-clicks and drags sent to the grid's viewport.
 #include "platform/widgets/MSFlexGrid.h"
 #include "view/widgets/CourseView.h"
 
@@ -29,5 +29,22 @@ struct GridMouse {
         const QPoint at = centre(period, day);
         send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+    void doubleClick(int period, int day) const
+    {
+        click(period, day);
+        const QPoint at = centre(period, day);
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+    // Pressed on one cell, moved with the button held and released over another.
+    void drag(int fromPeriod, int fromDay, int toPeriod, int toDay) const
+    {
+        move(fromPeriod, fromDay);
+        send(QEvent::MouseButtonPress, centre(fromPeriod, fromDay), Qt::LeftButton, Qt::LeftButton);
+        const QPoint to = centre(toPeriod, toDay);
+        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
 };

@@ -141,10 +141,11 @@ TEST(DragDrop, TextADropLeaves)
         {true, false, false, "语文_张三-101^)带书", "数学_李四-202", "语文_张三-202^)带书"},
         {true, false, false, "语文_张三-101", "", "语文_张三"},
         {true, false, false, "", "数学_李四-202", ""},                 // an emptied cell keeps no room
-        {false, false, false, "", "数学_李四-202", ""},
-        {false, true, false, "语文_张三-101^240301数学_李四)带书;", "", "语文_张三-101^240315语文_张三-101)带书;"},
-        {false, false, false, "语文_张三-101", "数学_李四-202", "语文_张三-202^240315语文_张三-202)"},
-        {false, false, false, "-^240301语文_张三)", "数学_李四-202", "-^240315-)"}, // no "-202"
+        // Daily management: the date and the lesson the cell held, also in an emptied cell.
+        {false, false, false, "", "数学_李四-202", "^240315数学_李四-202)"},
+        {false, true, false, "语文_张三-101^240301数学_李四)带书;", "", "语文_张三-101^240315)带书;"},
+        {false, false, false, "语文_张三-101", "数学_李四-202", "语文_张三-202^240315数学_李四-202)"},
+        {false, false, false, "-^240301语文_张三)", "数学_李四-202", "-^240315数学_李四-202)"}, // no "-202"
         {true, false, true, "初一.1>语文 101", "初一.2>数学 202", "初一.1>语文 202"},
         {true, false, true, "初一.1>语文 101", "初一.2>数学", "初一.1>语文"},
         {true, false, true, "初一.1>语文 101", "初一.2>数学\t  初一.3 班", "初一.1>语文"}, // no room: a class name

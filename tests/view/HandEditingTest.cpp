@@ -79,10 +79,16 @@ TEST(HandEditing, TwoLessonsSwapAndRoomsCanStay)
 TEST(HandEditing, ARefusedDropLeavesTheCellsAndSaysWhy)
 {
     EditFixture f;
-    // 张三 teaches class 2 at (1, 2): a busy teacher ends the drag without a word.
+    // 张三 teaches class 2 at (1, 2): a busy teacher ends the drag, and the message says so.
     auto r = f.drag(1, 3, 1, 4);
     EXPECT_EQ(r.kind, CHandEditor::Dropped::Refused);
     EXPECT_EQ(r.hint, 3);
+    ASSERT_EQ(f.prompts.shown.size(), 1);
+    EXPECT_EQ(f.prompts.shown[0].kind, QStringLiteral("message"));
+    // It names the lesson the teacher has there.
+    EXPECT_FALSE(f.model.ConflictNote(1, 2).isEmpty());
+    EXPECT_EQ(f.prompts.shown[0].text, f.editor.DescribeHintCode(3, false) + f.model.ConflictNote(1, 2));
+    EXPECT_TRUE(f.prompts.shown[0].caption.startsWith(EditTexts::DropCaptionHead));
     EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("语文_张三-101"));
     EXPECT_EQ(f.model.Cell(1, 2), QString());
     EXPECT_FALSE(f.model.State().sourceCell.dragging);
@@ -92,10 +98,10 @@ TEST(HandEditing, ARefusedDropLeavesTheCellsAndSaysWhy)
     f.model.SetDragging(true);
     r = f.editor.Drop(2, 5);
     EXPECT_EQ(r.kind, CHandEditor::Dropped::Declined);
-    ASSERT_EQ(f.prompts.shown.size(), 1);
+    ASSERT_EQ(f.prompts.shown.size(), 2);
     // The question speaks of the source lesson's room at the target.
-    EXPECT_EQ(f.prompts.shown[0].text, QStringLiteral("源格中的教室，在此格已安排有课，是否仍然将其拖到此处？"));
-    EXPECT_TRUE(f.prompts.shown[0].caption.startsWith(EditTexts::DropCaptionHead));
+    EXPECT_EQ(f.prompts.shown[1].text, QStringLiteral("源格中的教室，在此格已安排有课，是否仍然将其拖到此处？"));
+    EXPECT_TRUE(f.prompts.shown[1].caption.startsWith(EditTexts::DropCaptionHead));
     EXPECT_EQ(f.model.Cell(2, 3), QString());
     EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Clean);
 }
@@ -157,8 +163,9 @@ TEST(HandEditing, DailyManagementWritesTheMemoOfTheDrop)
 {
     EditFixture f(0);
     f.drag(1, 3, 1, 5);
-    EXPECT_EQ(f.model.Cell(1, 3), QStringLiteral("语文_张三-101^240315语文_张三-101)"));
-    EXPECT_EQ(f.model.Cell(1, 1), QString()); // the emptied source keeps no memo
+    // Each cell records the date and the lesson it held, the emptied source too.
+    EXPECT_EQ(f.model.Cell(1, 3), QStringLiteral("语文_张三-101^240315)"));
+    EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("^240315语文_张三-101)"));
 }
 
 TEST(HandEditing, APlanLinePlacedTwiceEmptiesTheCell)

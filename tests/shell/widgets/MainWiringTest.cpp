@@ -57,8 +57,8 @@ TEST(MainWiring, StartFillsEveryPaneAndTheTreeChoosesTheWeek)
     EXPECT_NE(f.frame->RightPane()->TeacherGrid(), nullptr);
     EXPECT_NE(f.frame->RightPane()->RoomGrid(), nullptr);
     EXPECT_EQ(f.frame->Pane(CommandId::PaneMouseMode)->text(), FrameRules::MouseModeText(f.model().State().settings.mouseMode));
-    // Daily management forces the mouse mode only when a menu opens.
-    EXPECT_EQ(f.model().State().settings.mouseMode, 1);
+    // The program starts in daily management here: the view works in the drag mode at once.
+    EXPECT_EQ(f.model().State().settings.mouseMode, 2);
 
     EXPECT_EQ(f.lessonCounts().second, 0);
 

@@ -90,13 +90,13 @@ QString DroppedCellText(const QString& descriptor, const QString& present, const
         const QString memo = ExtractDescriptorPart(descriptor, PartMemo);
         return HasMemo(descriptor) ? lesson + QLatin1Char('^') + memo : lesson;
     }
+    // During the term the cell records when it changed and what it held, also when it is emptied;
+    // the remark and the odd/even mark travel with the lesson.
     const QString lesson = c.roomsFollow ? ExtractDescriptorPart(descriptor, PartLesson) : WithRoomOf(descriptor, present);
-    if (lesson.isEmpty())
-        return QString();
-    QString memo = QLatin1Char('^') + c.today + lesson + QLatin1Char(')') + ExtractDescriptorPart(descriptor, PartRemark);
-    if (!ExtractDescriptorPart(descriptor, PartOddEven).isEmpty())
-        memo += QLatin1Char(';');
-    return lesson + memo;
+    CellMemo memo = ReadCellMemo(descriptor);
+    memo.changeDate = c.today;
+    memo.previousLesson = ExtractDescriptorPart(present, PartLesson);
+    return WriteCellDescriptor(lesson, memo);
 }
 
 } // namespace DragDrop

@@ -33,7 +33,8 @@ enum class DropStep {
 DropStep FirstDropStep(int hint);
 
 // The text a drop leaves in a cell. descriptor: what is dropped (a whole descriptor, memo
-// included; a class line in the teacher view); present: what the cell holds now; today: yymmdd.
+// included; a class line in the teacher view; empty for a cell emptied); present: what the cell
+// holds now; today: yymmdd, with the lesson of present the change record of daily management.
 struct DropContext {
     bool preTerm = true;
     bool roomsFollow = true;

@@ -389,15 +389,20 @@ CHandEditor::DropResult CHandEditor::Drop(int row, int col)
         return r;
     };
     const DragDrop::DropStep step = DragDrop::FirstDropStep(r.hint);
-    if (step == DragDrop::DropStep::EndDrag)
-        return refuse(Dropped::Refused);
     const QString position = FormatPeriodDayPosition(g, tp, td);
+    const QString dropCaption = EditTexts::DropCaptionHead + position + EditTexts::CaptionTail;
+    if (step == DragDrop::DropStep::EndDrag) {
+        // The rules leave no choice here; the lesson stays, and the user is told why.
+        if (prompts)
+            prompts->Message(DescribeHintCode(r.hint, HintWording::SourceHere) + m_model.ConflictNote(tp, td), dropCaption,
+                             IPrompts::Icon::Information);
+        return refuse(Dropped::Refused);
+    }
     if (step != DragDrop::DropStep::Go) {
         const QString question = step == DragDrop::DropStep::AskCombined
             ? EditTexts::CombinedQuestionHead + src.text + EditTexts::CombinedQuestionTail
             : DescribeHintCode(r.hint, HintWording::SourceHere) + EditTexts::DropAnywayTail;
-        if (!prompts || !prompts->YesNo(question, EditTexts::DropCaptionHead + position + EditTexts::CaptionTail,
-                                        IPrompts::Icon::Question))
+        if (!prompts || !prompts->YesNo(question, dropCaption, IPrompts::Icon::Question))
             return refuse(Dropped::Declined);
     }
     const bool teacherView = m_model.GetViewMode() == ViewMode::Teacher;
@@ -429,9 +434,11 @@ CHandEditor::DropResult CHandEditor::Drop(int row, int col)
     m_model.SetCellByHand(tp, td, DragDrop::DroppedCellText(b, a, context));
     m_model.SetCellByHand(sp, sd, DragDrop::DroppedCellText(swap ? a : QString(), b, context));
     m_model.CancelSourceCell();
-    // A replaced lesson of the teacher is one to place again.
+    // A replaced lesson is one to place again: the plan list offers it at once.
     if (teacherView)
         m_model.RecountTeacherPlanList();
-    r.kind = !swap ? Dropped::Replaced : (a.isEmpty() ? Dropped::Moved : Dropped::Swapped);
+    else if (m_model.GetScopeLevel() == ScopeLevel::Class)
+        m_model.FillClassPlanList();
+    r.kind = !swap ? Dropped::Replaced : (targetLesson.isEmpty() ? Dropped::Moved : Dropped::Swapped);
     return r;
 }
