@@ -124,47 +124,45 @@ TEST_F(Lessons, AReplacedTeacherTakesTheClassesLessonsWhereHeIsFree)
     EXPECT_TRUE(column("GradeSet", "GradeMember")[0].contains(QStringLiteral("(1)语文_5=C,")));
 }
 
-// A subject taken from a class takes its placed lessons off, and the message says so rather than
-// naming a new teacher.
-TEST_F(Lessons, ASubjectTakenFromAClassTakesItsLessonsOff)
+// A class's 语文 taken away (学科删除) or left without a teacher takes its placed lessons off, and
+// the message says which happened rather than naming a new teacher.
+TEST_F(Lessons, AClassItemWithNoTeacherLeftTakesItsLessonsOff)
 {
-    put(0, 1, "语文_A");
-    put(1, 2, "语文_A-SY0101");
-    put(0, 3, "数学_B");
-    ASSERT_TRUE(wizard.Open({true, 1, false}));
-    toAssignments();
-    wizard.assignments.SelectGrade(0);
-    wizard.assignments.SelectClass(1);
-    wizard.assignments.SelectItem(0);
-    prompts.answers = {true};
-    ASSERT_TRUE(wizard.assignments.DeleteItem(prompts));
-    ASSERT_TRUE(wizard.Finish());
-    EXPECT_EQ(cell(0, 1), QString());
-    EXPECT_EQ(cell(1, 2), QString());
-    EXPECT_EQ(cell(0, 3), QStringLiteral("数学_B"));
-    EXPECT_EQ(prompts.shown.last().text, TeacherTexts::SubjectLessonsDropped.arg(2));
-    EXPECT_EQ(prompts.shown.last().kind, QStringLiteral("message"));
-}
-
-// A class's item left without a teacher gives its placed lessons back to the plan list, and the
-// message says the subject has no teacher rather than naming a new one.
-TEST_F(Lessons, AnItemLeftWithoutATeacherGivesItsLessonsBack)
-{
-    put(0, 1, "语文_A");
-    put(1, 2, "语文_A");
-    put(0, 3, "数学_B");
-    ASSERT_TRUE(wizard.Open({true, 1, false}));
-    toAssignments();
-    wizard.assignments.SelectGrade(0);
-    wizard.assignments.SelectClass(1);
-    wizard.assignments.SelectItem(0);
-    wizard.assignments.SetChooser(CAssignmentModel::SubjectAll);
-    ASSERT_EQ(wizard.assignments.Candidates().value(0), QString());
-    wizard.assignments.CandidateDoubleClicked(0, prompts);
-    ASSERT_TRUE(wizard.Finish());
-    EXPECT_EQ(cell(0, 1), QString());
-    EXPECT_EQ(cell(1, 2), QString());
-    EXPECT_EQ(cell(0, 3), QStringLiteral("数学_B"));
-    EXPECT_EQ(prompts.shown.last().text, TeacherTexts::UntaughtLessonsReturned.arg(2));
-    EXPECT_EQ(prompts.shown.last().kind, QStringLiteral("message"));
+    struct Case {
+        const char* name;
+        bool deleteItem;   // else the item's teacher is taken off
+        const QString& text;
+    };
+    const Case cases[] = {{"学科删除", true, TeacherTexts::SubjectLessonsDropped},
+                          {"no teacher left", false, TeacherTexts::UntaughtLessonsReturned}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(0, 1, "语文_A");
+        put(1, 2, "语文_A-SY0101");
+        put(0, 3, "数学_B");
+        CTeacherWizard wizard{db(), host, prompts};
+        ASSERT_TRUE(wizard.Open({true, 1, false}));
+        ASSERT_TRUE(wizard.Next());
+        ASSERT_TRUE(wizard.Next());
+        wizard.assignments.SelectGrade(0);
+        wizard.assignments.SelectClass(1);
+        wizard.assignments.SelectItem(0);
+        if (c.deleteItem) {
+            prompts.answers = {true};
+            ASSERT_TRUE(wizard.assignments.DeleteItem(prompts));
+        } else {
+            wizard.assignments.SetChooser(CAssignmentModel::SubjectAll);
+            ASSERT_EQ(wizard.assignments.Candidates().value(0), QString());
+            wizard.assignments.CandidateDoubleClicked(0, prompts);
+        }
+        ASSERT_TRUE(wizard.Finish());
+        EXPECT_EQ(cell(0, 1), QString());
+        EXPECT_EQ(cell(1, 2), QString());
+        EXPECT_EQ(cell(0, 3), QStringLiteral("数学_B"));
+        EXPECT_EQ(prompts.shown.last().text, c.text.arg(2));
+        EXPECT_EQ(prompts.shown.last().kind, QStringLiteral("message"));
+        // The next case starts from the grade's first assignment again.
+        db().Execute(QStringLiteral("UPDATE GradeSet SET GradeMember=? WHERE GradeName='初^一'"),
+                     {QStringLiteral("(0)语文_5=A,数学_4=B(1)语文_5=A,数学_4=B(2)语文_5=,数学_4=B+D")});
+    }
 }
