@@ -93,15 +93,15 @@ void ModelSession::Apply(const WeekCells* keepWeek, WeekOutcome outcome)
                               rules.trial, outcome});
 }
 
-// A class week cleared for a new run: cells with a unified arrangement or a memo stay.
-static void clearUnmarkedCells(ModelSession& s, int ordinal)
+// A class week cleared for a new run: cells with a unified arrangement or a memo stay. Only the
+// week the run works on is cleared; the stored rows change with a save of the run's week.
+static WeekCells clearedForRun(WeekCells week, int periods)
 {
-    WeekCells week = s.stored.classWeek(ordinal);
-    for (int p = 1; p <= s.school.frame.periods(); ++p)
-        for (int d = 1; d <= 7; ++d)
+    for (int p = 1; p <= periods && p <= MaxPeriods; ++p)
+        for (int d = 1; d <= MaxDays; ++d)
             if (!week[p][d].contains(QLatin1Char('(')) && !week[p][d].contains(QLatin1Char('^')))
                 week[p][d].clear();
-    s.stored.SaveClass(*s.model.State().db, ordinal, week, s.school.plainNames());
+    return week;
 }
 
 static WeekOutcome runOutcome(const Scheduler& scheduler)
@@ -169,9 +169,10 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
             session.rules.cells = session.stored.classWeek(ordinal);
             if (!scheduler.plan.isEmpty() && scheduler.ClassComplete() && model.State().prompts
                 && model.State().prompts->YesNo(ClassCompleteQuestion, ClassCompleteCaption, IPrompts::Icon::Question))
-                clearUnmarkedCells(session, ordinal);
+                scheduler.classBase = std::make_pair(ordinal, clearedForRun(session.rules.cells, session.school.frame.periods()));
             ok = scheduler.ScheduleClass(ordinal);
-            // After a double-period failure the class was reloaded: nothing changed.
+            // After a double-period failure the class was reloaded: nothing changed unless the
+            // run had cleared it, which stays on show unsaved.
             session.Apply(nullptr, runOutcome(scheduler));
         } else {
             if (model.GetScopeLevel() == ScopeLevel::Grade)
