@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "scheduling/core/ComplianceReport.h"
 #include "scheduling/core/SchedulingTexts.h"
+#include "school/store/RowUpkeep.h"
 #include "view/core/CourseModel.h"
 #include "view/core/LeftPanePort.h"
 
@@ -93,14 +94,14 @@ void ModelSession::Apply(const WeekCells* keepWeek, WeekOutcome outcome)
                               rules.trial, outcome});
 }
 
-// A class week cleared for a new run: cells with a unified arrangement or a memo stay. Only the
-// week the run works on is cleared; the stored rows change with a save of the run's week.
-static WeekCells clearedForRun(WeekCells week, int periods)
+// A class week cleared for a new run as the clear command's first mode clears it: cells with a
+// unified arrangement or a memo stay. Only the week the run works on is cleared; the stored rows
+// change with a save of the run's week.
+static WeekCells clearedForRun(WeekCells week, int periods, int weekendMode)
 {
     for (int p = 1; p <= periods && p <= MaxPeriods; ++p)
         for (int d = 1; d <= MaxDays; ++d)
-            if (!week[p][d].contains(QLatin1Char('(')) && !week[p][d].contains(QLatin1Char('^')))
-                week[p][d].clear();
+            week[p][d] = RowUpkeep::ClearedField(week[p][d], ClearContent::Unmarked, d, weekendMode);
     return week;
 }
 
@@ -169,7 +170,7 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
             session.rules.cells = session.stored.classWeek(ordinal);
             if (!scheduler.plan.isEmpty() && scheduler.ClassComplete() && model.State().prompts
                 && model.State().prompts->YesNo(ClassCompleteQuestion, ClassCompleteCaption, IPrompts::Icon::Question))
-                scheduler.classBase = std::make_pair(ordinal, clearedForRun(session.rules.cells, session.school.frame.periods()));
+                scheduler.classBase = std::make_pair(ordinal, clearedForRun(session.rules.cells, session.school.frame.periods(), model.State().weekendMode));
             ok = scheduler.ScheduleClass(ordinal);
             // After a double-period failure the class was reloaded: nothing changed unless the
             // run had cleared it, which stays on show unsaved.
