@@ -193,12 +193,13 @@ TEST(FailedRun, ARunThatCompletesTheWeekAroundItsDoublePeriodsSucceeds)
         const sched::SchoolData school = sched::SchoolFromModel(f.model);
         const StoredTimetable stored = StoredTimetable::Load(f.db(), school.classCount(), 7);
         EXPECT_EQ(sched::BuildClassFindings(school, stored, 4), QString());
-        for (const char* subject : {"语文_", "数学_"}) {
+        for (const char* head : {"语文_", "数学_"}) {
+            const QString subject = QString::fromUtf8(head);
             int pairs = 0;
             for (int d = 1; d <= 5; ++d)
                 for (int p = 2; p <= 7; ++p)
-                    pairs += stored.cell(4, p - 1, d).text.startsWith(QString::fromUtf8(subject)) && stored.cell(4, p, d).text.startsWith(QString::fromUtf8(subject));
-            EXPECT_GE(pairs, 1) << subject;
+                    pairs += stored.cell(4, p - 1, d).text.startsWith(subject) && stored.cell(4, p, d).text.startsWith(subject);
+            EXPECT_GE(pairs, 1) << head;
         }
     }
 }

@@ -170,7 +170,8 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
             session.rules.cells = session.stored.classWeek(ordinal);
             if (!scheduler.plan.isEmpty() && scheduler.ClassComplete() && model.State().prompts
                 && model.State().prompts->YesNo(ClassCompleteQuestion, ClassCompleteCaption, IPrompts::Icon::Question))
-                scheduler.classBase = std::make_pair(ordinal, clearedForRun(session.rules.cells, session.school.frame.periods(), model.State().weekendMode));
+                scheduler.classBase = std::make_pair(
+                    ordinal, clearedForRun(session.rules.cells, session.school.frame.periods(), model.State().weekendMode));
             ok = scheduler.ScheduleClass(ordinal);
             // After a double-period failure the class was reloaded: nothing changed unless the
             // run had cleared it, which stays on show unsaved.
