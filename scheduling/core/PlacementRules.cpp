@@ -122,9 +122,11 @@ int PlacementRules::CheckSameDayTeacher(int period, int day, const QString& teac
             if (!t.isEmpty() && (QLatin1Char('+') + t + QLatin1Char('+')).contains(framed))
                 return 0;
         }
+        // The class on show is its week above, not its stored rows, which an unsaved week has left.
         for (int p = from; p <= to; ++p)
-            if (!stored->classesOfTeacher(p, day, name).isEmpty())
-                return 0;
+            for (int g : stored->classesOfTeacher(p, day, name))
+                if (viewMode != ClassView || g != shownOrdinal)
+                    return 0;
     }
     return 1;
 }

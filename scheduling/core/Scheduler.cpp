@@ -24,11 +24,12 @@ int Scheduler::ClampMaxAuto(int maxAuto)
 void Scheduler::loadClass(int ordinal)
 {
     rules.shownOrdinal = ordinal;
-    rules.cells = stored.classWeek(ordinal);
+    rules.cells = classBase && classBase->first == ordinal ? classBase->second : stored.classWeek(ordinal);
     for (auto& row : rules.conflictNotes)
         for (QString& n : row)
             n.clear();
     pairCells = {};
+    m_placedPairs = {};
 }
 
 bool Scheduler::ScheduleClass(int ordinal)
@@ -73,6 +74,7 @@ bool Scheduler::scheduleClass(int ordinal, bool inRun)
             break;
         ranTrial = true;
         pairCells = {};
+        keepPlacedPairs();
         lastDoublePeriodsOk = PlaceDoublePeriods();
         if (lastDoublePeriodsOk) {
             PlaceRemainingItems();

@@ -84,6 +84,9 @@ public:
     static int ClampMaxAuto(int maxAuto);
 
     // ---- class runs ----
+    // The week a class run starts from in place of the class's stored rows (a week cleared for
+    // the run, which only a save writes); every trial of that class starts from it again.
+    std::optional<std::pair<int, WeekCells>> classBase;  // ordinal and week
     // The class's assignment items (its part of the grade assignment text cut at ",").
     QStringList ClassPlanOf(int ordinal) const;
     void ParseGradeRules(int grade);
@@ -157,6 +160,16 @@ private:
         QStringList adjacentSubjects;
     };
     static int itemCount(const QString& item, int us);
+    // Calls pair(upper period, day) for each double period of subject in the week, as
+    // CountDoublePeriods counts them.
+    template <class Pair>
+    void forEachDoublePeriod(const QString& subject, Pair&& pair) const;
+    // The double periods that the week holds before a trial and that its wishes count, kept out
+    // of displacement as the trial's own: a kick-out that broke one would leave the wish unmet
+    // with nothing left to place it again.
+    void keepPlacedPairs();
+    WeekInts m_placedPairs{};
+    bool displaceable(int period, int day) const { return !pairCells[period][day] && !m_placedPairs[period][day]; }
     static QStringList adjacentSubjectsOf(const QStringList& items);
     std::vector<int> remainingCounts() const;
     mutable QStringList m_planParsed;

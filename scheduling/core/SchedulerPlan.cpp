@@ -95,7 +95,8 @@ bool Scheduler::ClassComplete() const
     return true;
 }
 
-int Scheduler::CountDoublePeriods(const QString& subject) const
+template <class Pair>
+void Scheduler::forEachDoublePeriod(const QString& subject, Pair&& pair) const
 {
     const Frame& f = rules.school->frame;
     const int P = f.periods();
@@ -105,12 +106,11 @@ int Scheduler::CountDoublePeriods(const QString& subject) const
         const int us = int(c.indexOf(QLatin1Char('_')));
         return us >= 0 && QStringView(c).left(us) == subject;
     };
-    int pairs = 0;
     for (int d = 1; d <= f.days; ++d) {
         auto run = [&](int from, int to) {
             for (int p = from; p <= to; ++p)
                 if (has(p - 1, d) && has(p, d)) {
-                    ++pairs;
+                    pair(p - 1, d);
                     ++p;
                 }
         };
@@ -121,7 +121,27 @@ int Scheduler::CountDoublePeriods(const QString& subject) const
             run(2, P);
         }
     }
+}
+
+int Scheduler::CountDoublePeriods(const QString& subject) const
+{
+    int pairs = 0;
+    forEachDoublePeriod(subject, [&](int, int) { ++pairs; });
     return pairs;
+}
+
+void Scheduler::keepPlacedPairs()
+{
+    m_placedPairs = {};
+    for (const DoublePeriodWish& w : ReadDoublePeriodWishes(gradeRuleText)) {
+        int kept = 0;
+        forEachDoublePeriod(w.subject, [&](int u, int d) {
+            if (kept++ >= w.groups)
+                return;
+            m_placedPairs[u][d] = 1;
+            m_placedPairs[u + 1][d] = 1;
+        });
+    }
 }
 
 bool Scheduler::DoublePeriodsMet() const

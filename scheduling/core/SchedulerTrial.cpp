@@ -154,7 +154,7 @@ bool Scheduler::swapCandidate(int row, int col, const QString& item) const
     rules.school->frame.gridToPeriodDay(row, col, p, d);
     if (p < 1 || p > rules.school->frame.periods() || d < 1 || d > rules.school->frame.days)
         return false;
-    if (pairCells[p][d])
+    if (!displaceable(p, d))
         return false;
     const QString& c = rules.cells[p][d];
     if (c.contains(QLatin1Char('^')))
@@ -294,7 +294,7 @@ void Scheduler::PlaceRemainingItems()
                 const int day = random.Below(s.frame.days) + 1;
                 ++draws;
                 ++stats.randomDraws;
-                if (rules.cells[period][day].contains(QLatin1Char('^')) || pairCells[period][day])
+                if (rules.cells[period][day].contains(QLatin1Char('^')) || !displaceable(period, day))
                     continue;
                 TryPlaceItem(period, day, item);
                 continue;

@@ -8,9 +8,9 @@
 
 using namespace sched;
 
-// "清除重排" clears the class's stored rows at once; even when the new week is then discarded,
-// the close must know that the stored timetable changed, so that its "No" can bring it back.
-TEST(RunChange, ClearingAScheduledClassIsAChangeOfTheRun)
+// "清除重排" clears the week the run works on, not the stored rows: until the new week is saved
+// the stored timetable is as it was, and the close has no change of the run to undo.
+TEST(RunChange, ClearingAScheduledClassChangesNothingStoredUntilTheSave)
 {
     ModelFixture f;
     InstallPlantedGrade(f);
@@ -28,8 +28,11 @@ TEST(RunChange, ClearingAScheduledClassIsAChangeOfTheRun)
     RunAutoScheduling(f.model, rng);
     ASSERT_FALSE(f.prompts.shown.isEmpty());
     EXPECT_EQ(f.prompts.shown.first().text, SchedulingTexts::ClassCompleteQuestion);
-    EXPECT_EQ(f.storedLessons(0, 7), 0);
-    // The run's week is on show but unsaved; what is stored already differs from the start.
+    const int stored = f.storedLessons(0, 7);
+    EXPECT_GT(stored, 0);
+    EXPECT_FALSE(f.model.ChangedInRun());
+    EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Placed);
+    ASSERT_TRUE(f.model.SaveOrDiscardChanges(true));
     EXPECT_TRUE(f.model.ChangedInRun());
 }
 

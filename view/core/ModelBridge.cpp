@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "scheduling/core/ComplianceReport.h"
 #include "scheduling/core/SchedulingTexts.h"
+#include "school/store/RowUpkeep.h"
 #include "view/core/CourseModel.h"
 #include "view/core/LeftPanePort.h"
 
@@ -93,15 +94,15 @@ void ModelSession::Apply(const WeekCells* keepWeek, WeekOutcome outcome)
                               rules.trial, outcome});
 }
 
-// A class week cleared for a new run: cells with a unified arrangement or a memo stay.
-static void clearUnmarkedCells(ModelSession& s, int ordinal)
+// A class week cleared for a new run as the clear command's first mode clears it: cells with a
+// unified arrangement or a memo stay. Only the week the run works on is cleared; the stored rows
+// change with a save of the run's week.
+static WeekCells clearedForRun(WeekCells week, int periods, int weekendMode)
 {
-    WeekCells week = s.stored.classWeek(ordinal);
-    for (int p = 1; p <= s.school.frame.periods(); ++p)
-        for (int d = 1; d <= 7; ++d)
-            if (!week[p][d].contains(QLatin1Char('(')) && !week[p][d].contains(QLatin1Char('^')))
-                week[p][d].clear();
-    s.stored.SaveClass(*s.model.State().db, ordinal, week, s.school.plainNames());
+    for (int p = 1; p <= periods && p <= MaxPeriods; ++p)
+        for (int d = 1; d <= MaxDays; ++d)
+            week[p][d] = RowUpkeep::ClearedField(week[p][d], ClearContent::Unmarked, d, weekendMode);
+    return week;
 }
 
 static WeekOutcome runOutcome(const Scheduler& scheduler)
@@ -169,9 +170,11 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
             session.rules.cells = session.stored.classWeek(ordinal);
             if (!scheduler.plan.isEmpty() && scheduler.ClassComplete() && model.State().prompts
                 && model.State().prompts->YesNo(ClassCompleteQuestion, ClassCompleteCaption, IPrompts::Icon::Question))
-                clearUnmarkedCells(session, ordinal);
+                scheduler.classBase = std::make_pair(
+                    ordinal, clearedForRun(session.rules.cells, session.school.frame.periods(), model.State().weekendMode));
             ok = scheduler.ScheduleClass(ordinal);
-            // After a double-period failure the class was reloaded: nothing changed.
+            // After a double-period failure the class was reloaded: nothing changed unless the
+            // run had cleared it, which stays on show unsaved.
             session.Apply(nullptr, runOutcome(scheduler));
         } else {
             if (model.GetScopeLevel() == ScopeLevel::Grade)
