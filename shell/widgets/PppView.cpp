@@ -109,21 +109,48 @@ bool IsTeacherItem(const QTreeWidgetItem* item)
     return parent->parent() || parent->treeWidget()->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(parent)) == 0;
 }
 
-// The tree's item behind a remembered group; null once a reload has invalidated it.
-QTreeWidgetItem* ItemAt(const QTreeWidget* tree, const QPersistentModelIndex& index)
+// A class tree item as the model names its place: the root (empty key), a grade (position -1) or
+// a class of the grade.
+struct ClassPlace {
+    QString gradeText;   // the item's grade key, or the root's own text
+    QString gradeKey;
+    int position = -1;
+};
+
+ClassPlace ClassPlaceOf(const QTreeWidgetItem* item)
 {
-    if (!index.isValid())
-        return nullptr;
-    QTreeWidgetItem* item = nullptr;
-    QList<int> rows;
-    for (QModelIndex i = index; i.isValid(); i = i.parent())
-        rows.prepend(i.row());
-    for (int r : rows) {
-        item = item ? item->child(r) : tree->topLevelItem(r);
-        if (!item)
-            return nullptr;
+    ClassPlace place;
+    const QTreeWidgetItem* parent = item->parent();
+    if (!parent || !parent->parent()) {
+        place.gradeText = item->text(0);
+        place.gradeKey = parent ? item->text(0) : QString();
+        return place;
     }
-    return item;
+    place.gradeText = place.gradeKey = parent->text(0);
+    place.position = parent->indexOfChild(const_cast<QTreeWidgetItem*>(item));
+    return place;
+}
+
+bool IsOnShow(const ClassPlace& place, const OnShowInTrees& shown)
+{
+    return shown.hasClass && place.gradeKey == shown.gradeKey && place.position == shown.classPosition;
+}
+
+// A room or subject tree's current item: a group (an item with children), or a leaf under its
+// group; initialGroup before anything is current.
+void ReadChoice(QTreeWidgetItem* item, const QString& initialGroup, QString* group, QString* leaf,
+                QTreeWidgetItem** groupItem)
+{
+    *group = initialGroup;
+    if (!item)
+        return;
+    if (item->childCount() > 0) {
+        *group = item->text(0);
+        *groupItem = item;
+    } else {
+        *leaf = item->text(0);
+        *group = item->parent() ? item->parent()->text(0) : QString();
+    }
 }
 
 } // namespace
@@ -167,10 +194,10 @@ CPppView::CPppView(QWidget* parent) : QTabWidget(parent)
     m_trees[ClassTab]->setItemDelegate(delegate);
 
     connect(this, &QTabWidget::currentChanged, this, &CPppView::onTabChanged);
-    connect(m_trees[ClassTab], &QTreeWidget::currentItemChanged, this, [this] { showClassSelection(); });
-    connect(m_trees[TeacherTab], &QTreeWidget::currentItemChanged, this, [this] { onTeacherSelectionChanged(); });
-    connect(m_trees[RoomTab], &QTreeWidget::currentItemChanged, this, [this] { showRoomSelection(); });
-    connect(m_trees[SubjectTab], &QTreeWidget::currentItemChanged, this, [this] { showSubjectSelection(); });
+    connect(m_trees[ClassTab], &QTreeWidget::currentItemChanged, this, [this] { onClassItemChanged(); });
+    connect(m_trees[TeacherTab], &QTreeWidget::currentItemChanged, this, [this] { onTeacherItemChanged(); });
+    connect(m_trees[RoomTab], &QTreeWidget::currentItemChanged, this, [this] { onRoomItemChanged(); });
+    connect(m_trees[SubjectTab], &QTreeWidget::currentItemChanged, this, [this] { onSubjectItemChanged(); });
 }
 
 QTreeWidget* CPppView::Tree(int tab) const
@@ -190,10 +217,6 @@ void CPppView::ShowTab(int tab)
 void CPppView::SetTeacherTree(const TeacherTreeContents& contents)
 {
     Fill(m_trees[TeacherTab], contents.roots, TreeIcons::Teacher);
-    m_teacher.groupItem = QPersistentModelIndex();
-    // The items chosen before are gone: the next choice selects its item anew.
-    m_rememberedGroup.clear();
-    m_rememberedTeacher.clear();
 }
 
 void CPppView::SetClassTree(const ClassTreeContents& contents)
@@ -215,7 +238,6 @@ void CPppView::SetClassTree(const ClassTreeContents& contents)
 void CPppView::SetSubjectTree(const TreeRoots& roots)
 {
     Fill(m_trees[SubjectTab], roots, TreeIcons::Subject);
-    m_subject.groupItem = QPersistentModelIndex();
 }
 
 void CPppView::SetRoomTree(const TreeRoots& roots)
@@ -231,10 +253,10 @@ void CPppView::onTabChanged(int index)
         return;
     emit tabChosen(index);
     switch (index) {
-    case ClassTab: showClassSelection(); break;
+    case ClassTab: showClassTab(); break;
     case TeacherTab: showTeacherTab(); break;
-    case RoomTab: showRoomSelection(); break;
-    case SubjectTab: showSubjectSelection(); break;
+    case RoomTab: showRoomChoice(roomChoice()); break;
+    case SubjectTab: showSubjectChoice(subjectChoice()); break;
     default: break;
     }
 }
@@ -269,9 +291,15 @@ bool CPppView::eventFilter(QObject* object, QEvent* event)
 
 // ---------------------------------------------------------------- tree handlers
 
-void CPppView::showClassSelection()
+void CPppView::onClassItemChanged()
 {
-    if (!m_view)
+    QTreeWidgetItem* item = m_trees[ClassTab]->currentItem();
+    if (!m_view || !item)
+        return;
+    const ClassPlace place = ClassPlaceOf(item);
+    if (place.position >= 0)
+        m_selectedClassPosition = place.position;
+    if (IsOnShow(place, m_view->ShownInTrees()))
         return;
     if (m_view->GetViewMode() != ViewMode::Class) {
         m_view->SetViewMode(ViewMode::Class);
@@ -279,36 +307,32 @@ void CPppView::showClassSelection()
         if (m_view->GetViewMode() != ViewMode::Class)
             return;
     }
-    QTreeWidgetItem* item = m_trees[ClassTab]->currentItem();
-    if (!item)
-        return;
-    QTreeWidgetItem* parent = item->parent();
-    if (!parent || !parent->parent()) {
-        m_view->SelectClassFromTree(item->text(0), -1);
-        return;
-    }
-    m_selectedClassPosition = parent->indexOfChild(item);
-    if (m_selectedClassPosition >= 0)
-        m_view->SelectClassFromTree(parent->text(0), m_selectedClassPosition);
+    m_view->SelectClassFromTree(place.gradeText, place.position);
 }
 
-void CPppView::onTeacherSelectionChanged()
+void CPppView::showClassTab()
+{
+    if (!m_view)
+        return;
+    if (m_view->GetViewMode() != ViewMode::Class) {
+        // The class on show comes back, and the tree names it.
+        m_view->SetViewMode(ViewMode::Class);
+        if (m_view->GetViewMode() != ViewMode::Class)
+            return;
+    }
+    onClassItemChanged();
+}
+
+void CPppView::onTeacherItemChanged()
 {
     if (!m_view || m_view->GetViewMode() != ViewMode::Teacher)
         return;
-    m_teacher = Choice{};
     QTreeWidgetItem* item = m_trees[TeacherTab]->currentItem();
-    if (!item)
+    if (!item || !IsTeacherItem(item))
         return;
-    const QString text = item->text(0);
-    if (text == TreeTexts::SubjectTeachers || text == TreeTexts::GroupTeachers)
-        return;
-    if (!IsTeacherItem(item)) {
-        m_teacher.group = text;
-        m_teacher.groupItem = m_trees[TeacherTab]->indexFromItem(item);
-    } else {
-        m_view->SelectTeacherByName(text);
-    }
+    const QString teacher = item->text(0);
+    if (Trimmed(teacher) != Trimmed(m_view->ShownInTrees().teacher))
+        m_view->SelectTeacherByName(teacher);
 }
 
 void CPppView::showTeacherTab()
@@ -321,28 +345,51 @@ void CPppView::showTeacherTab()
     m_view->SelectTeacherByName(m_view->ChooserTeacher());
 }
 
-CPppView::Choice CPppView::roomChoice() const
+CPppView::Choice CPppView::teacherChoice() const
 {
     Choice c;
-    c.group = TreeTexts::InitialRoomGroup;
-    QTreeWidgetItem* item = m_trees[RoomTab]->currentItem();
+    QTreeWidgetItem* item = m_trees[TeacherTab]->currentItem();
     if (!item)
         return c;
-    if (item->childCount() > 0) {
-        c.group = item->text(0);
-        c.groupItem = m_trees[RoomTab]->indexFromItem(item);
-    } else {
-        c.leaf = item->text(0);
-        c.group = item->parent() ? item->parent()->text(0) : QString();
+    const QString text = item->text(0);
+    if (IsTeacherItem(item))
+        c.leaf = text;
+    else if (text != TreeTexts::SubjectTeachers && text != TreeTexts::GroupTeachers) {
+        c.group = text;
+        c.groupItem = item;
     }
     return c;
 }
 
-void CPppView::showRoomSelection()
+CPppView::Choice CPppView::roomChoice() const
+{
+    Choice c;
+    ReadChoice(m_trees[RoomTab]->currentItem(), TreeTexts::InitialRoomGroup, &c.group, &c.leaf, &c.groupItem);
+    return c;
+}
+
+CPppView::Choice CPppView::subjectChoice() const
+{
+    Choice c;
+    ReadChoice(m_trees[SubjectTab]->currentItem(), QString(), &c.group, &c.leaf, &c.groupItem);
+    return c;
+}
+
+void CPppView::onRoomItemChanged()
+{
+    if (!m_view || !m_trees[RoomTab]->currentItem())
+        return;
+    const Choice room = roomChoice();
+    const OnShowInTrees shown = m_view->ShownInTrees();
+    if (room.leaf == shown.room && room.group == shown.roomCategory)
+        return;
+    showRoomChoice(room);
+}
+
+void CPppView::showRoomChoice(const Choice& room)
 {
     if (!m_view)
         return;
-    const Choice room = roomChoice();
     if (m_view->GetViewMode() != ViewMode::Room) {
         m_view->SetViewMode(ViewMode::Room);
         m_view->FillRoomList(room.group);
@@ -350,24 +397,24 @@ void CPppView::showRoomSelection()
     m_view->ShowRoomTimetable(room.leaf, room.group);
 }
 
-void CPppView::showSubjectSelection()
+void CPppView::onSubjectItemChanged()
+{
+    if (!m_view || !m_trees[SubjectTab]->currentItem())
+        return;
+    const Choice subject = subjectChoice();
+    const OnShowInTrees shown = m_view->ShownInTrees();
+    if (subject.leaf == shown.subject && subject.group == shown.subjectRange)
+        return;
+    showSubjectChoice(subject);
+}
+
+void CPppView::showSubjectChoice(const Choice& subject)
 {
     if (!m_view)
         return;
     if (m_view->GetViewMode() != ViewMode::Subject)
         m_view->SetViewMode(ViewMode::Subject);
-    m_subject.groupItem = QPersistentModelIndex();
-    if (QTreeWidgetItem* item = m_trees[SubjectTab]->currentItem()) {
-        if (item->childCount() > 0) {
-            m_subject.group = item->text(0);
-            m_subject.leaf.clear();
-            m_subject.groupItem = m_trees[SubjectTab]->indexFromItem(item);
-        } else {
-            m_subject.leaf = item->text(0);
-            m_subject.group = item->parent() ? item->parent()->text(0) : QString();
-        }
-    }
-    m_view->ShowSubjectStatistics(m_subject.group, m_subject.leaf, 1);
+    m_view->ShowSubjectStatistics(subject.group, subject.leaf, 1);
 }
 
 // ---------------------------------------------------------------- queries
@@ -402,9 +449,9 @@ int CPppView::GetClassIndex(const QString& text) const
 QString CPppView::GetCurrentGroupText(ViewMode viewMode) const
 {
     switch (viewMode) {
-    case ViewMode::Teacher: return m_teacher.group;
+    case ViewMode::Teacher: return teacherChoice().group;
     case ViewMode::Room: return roomChoice().group;
-    case ViewMode::Subject: return m_subject.group;
+    case ViewMode::Subject: return subjectChoice().group;
     case ViewMode::Class: break;
     }
     return {};
@@ -421,7 +468,7 @@ QString CPppView::GetCurrentRoom(QString* category) const
 QStringList CPppView::ListTeacherTreeChildren() const
 {
     QStringList out;
-    QTreeWidgetItem* group = ItemAt(m_trees[TeacherTab], m_teacher.groupItem);
+    QTreeWidgetItem* group = teacherChoice().groupItem;
     if (!group)
         return out;
     // A roster root holds grades or groups; the batch output wants their teachers.
@@ -441,12 +488,12 @@ QStringList CPppView::ListTeacherTreeChildren() const
 
 QStringList CPppView::ListRoomTreeChildren() const
 {
-    return ChildTexts(ItemAt(m_trees[RoomTab], roomChoice().groupItem));
+    return ChildTexts(roomChoice().groupItem);
 }
 
 QStringList CPppView::ListSubjectTreeChildren() const
 {
-    return ChildTexts(ItemAt(m_trees[SubjectTab], m_subject.groupItem));
+    return ChildTexts(subjectChoice().groupItem);
 }
 
 QStringList CPppView::RoomsOfCategory(const QString& category) const
@@ -506,41 +553,26 @@ void CPppView::SelectClassItem(const QString& gradeKey, int classPosition)
 void CPppView::SelectTeacherItem(const QString& teacher)
 {
     QTreeWidget* tree = m_trees[TeacherTab];
+    QTreeWidgetItem* current = tree->currentItem();
     // The teacher chosen where the user chose him (under a grade or a group) stays chosen there.
-    if (QTreeWidgetItem* current = tree->currentItem();
-        current && IsTeacherItem(current) && current->text(0).trimmed() == teacher.trimmed())
+    if (current && IsTeacherItem(current) && Trimmed(current->text(0)) == Trimmed(teacher))
         return;
     QTreeWidgetItem* group = nullptr;
     QTreeWidgetItem* found = nullptr;
-    bool inGrades = true;
     if (QTreeWidgetItem* grades = tree->topLevelItem(1)) {
         for (int g = 0; g < grades->childCount() && !found; ++g)
             if ((found = ChildByTrimmedText(grades->child(g), teacher)))
                 group = grades->child(g);
     }
     if (!found) {
-        inGrades = false;
         group = tree->topLevelItem(0);
         found = ChildByTrimmedText(group, teacher);
     }
     if (!found)
         return;
-    if (inGrades == m_rememberedInGrades && group->text(0) == m_rememberedGroup
-        && found->text(0) == m_rememberedTeacher)
-        return;
-    // Collapse the group chosen before, found again by its texts.
-    QTreeWidgetItem* oldGroup = nullptr;
-    if (!m_rememberedGroup.isEmpty()) {
-        if (m_rememberedInGrades)
-            oldGroup = ChildByTrimmedText(tree->topLevelItem(1), m_rememberedGroup);
-        else
-            oldGroup = tree->topLevelItem(0);
-    }
-    if (oldGroup && oldGroup != group)
-        oldGroup->setExpanded(false);
-    m_rememberedInGrades = inGrades;
-    m_rememberedGroup = group->text(0);
-    m_rememberedTeacher = found->text(0);
+    // The group of the teacher chosen before closes, so that one group stays open.
+    if (current && IsTeacherItem(current) && current->parent() != group)
+        current->parent()->setExpanded(false);
     if (group->parent())
         group->parent()->setExpanded(true);
     group->setExpanded(true);
@@ -556,15 +588,44 @@ QString CPppView::CategoryOfRoom(const QString& room) const
     return QString();
 }
 
-void CPppView::SelectRoomItem(const QString& room)
+void CPppView::SelectRoomItem(const QString& room, const QString& category)
 {
     QTreeWidget* tree = m_trees[RoomTab];
-    for (int i = 1; i < tree->topLevelItemCount(); ++i)
-        if (QTreeWidgetItem* item = ChildByTrimmedText(tree->topLevelItem(i), room)) {
-            tree->topLevelItem(i)->setExpanded(true);
-            tree->setCurrentItem(item);
-            return;
-        }
+    QTreeWidgetItem* under = category.isEmpty() ? nullptr : TopLevel(tree, category);
+    QTreeWidgetItem* item = room.isEmpty() ? under : ChildByTrimmedText(under, room);
+    // The branch "全校教室" lists every room: a room without its category is found in its own.
+    for (int i = 1; !item && !room.isEmpty() && i < tree->topLevelItemCount(); ++i)
+        if ((item = ChildByTrimmedText(tree->topLevelItem(i), room)))
+            under = tree->topLevelItem(i);
+    if (!item)
+        return;
+    if (item != under)
+        under->setExpanded(true);
+    tree->setCurrentItem(item);
+}
+
+void CPppView::SelectSubjectItem(const QString& subject, const QString& range)
+{
+    QTreeWidget* tree = m_trees[SubjectTab];
+    QTreeWidgetItem* under = TopLevel(tree, range);
+    QTreeWidgetItem* item = subject.isEmpty() ? under : ChildByTrimmedText(under, subject);
+    if (!item)
+        return;
+    if (item != under)
+        under->setExpanded(true);
+    tree->setCurrentItem(item);
+}
+
+void CPppView::ShowInTrees(const OnShowInTrees& shown)
+{
+    if (shown.hasClass)
+        SelectClassItem(shown.gradeKey, shown.classPosition);
+    if (!shown.teacher.isEmpty())
+        SelectTeacherItem(shown.teacher);
+    if (!shown.room.isEmpty() || !shown.roomCategory.isEmpty())
+        SelectRoomItem(shown.room, shown.roomCategory);
+    if (!shown.subjectRange.isEmpty())
+        SelectSubjectItem(shown.subject, shown.subjectRange);
 }
 
 // ---------------------------------------------------------------- renaming
@@ -594,12 +655,6 @@ void CPppView::renameGradeNodes(const QString& oldKey, const QString& newKey)
                 grades->child(i)->setText(0, newKey);
     if (QTreeWidgetItem* item = TopLevel(m_trees[SubjectTab], oldKey))
         item->setText(0, newKey);
-    if (m_subject.group == oldKey)
-        m_subject.group = newKey;
-    if (m_teacher.group == oldKey)
-        m_teacher.group = newKey;
-    if (m_rememberedGroup == oldKey)
-        m_rememberedGroup = newKey;
     if (m_lastGrade == oldKey)
         m_lastGrade = newKey;
     if (m_previousGrade == oldKey)

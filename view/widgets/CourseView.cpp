@@ -120,7 +120,7 @@ void CCourseView::OnInitialUpdate(const CourseViewServices& s)
     m_started = true;
     if (m_model.State().totalClassCount == 0 && s.hideLeftPane)
         s.hideLeftPane();
-    m_model.SyncClassTreeSelection();
+    m_model.ReflectOnShowInTrees();
     m_model.ClearHints();
     m_headTeacherButton->setToolTip(QString::fromUtf8(HeadTeacherTip));
     if (s.initStatusPanes)
@@ -417,7 +417,7 @@ QString CCourseView::GetTimetableTitle() const
     s.grade = m_model.State().gradeChooser.text();
     s.className = m_model.State().classChooser.text();
     s.room = m_model.State().currentRoom;
-    s.subject = m_roomSubjectWeeks ? m_roomSubjectWeeks->CurrentSubject() : QString();
+    s.subject = m_model.State().currentSubject;
     return TimetableTitle(s);
 }
 
