@@ -299,8 +299,8 @@ public:
     void SelectClassFromTree(const QString& gradeText, int classPosition);
     // True when the named class (or the whole grade or school) is now shown.
     bool SelectClassByName(const QString& gradeText, const QString& classText);
-    // The left pane's trees make what is on show their current nodes (after a run, which moves
-    // the class on show without them).
+    // The left pane's trees make what is on show their current nodes (after a reload of the
+    // trees, and after a run, which moves the class on show without them).
     void ReflectOnShowInTrees();
     // The teacher chooser's entries and the teacher rule lists from the teacher tree; the teacher
     // on show stays, and the chooser names it.

@@ -31,8 +31,6 @@ void CCourseModel::RefillChoosers()
     deriveTeacherChooser();
     SplitGradeAssignment(GradeIndex());
     notifyChoosers();
-    // The reloaded trees name what is on show again.
-    notifyOnShow();
 }
 
 QStringList CCourseModel::ClassEntriesOf(int grade) const

@@ -409,15 +409,16 @@ QRect CCourseView::GetCurrentCellRect() const
 
 QString CCourseView::GetTimetableTitle() const
 {
+    const OnShow& shown = m_model.Shown();
     TitleSource s;
     s.viewMode = m_model.GetViewMode();
     s.scopeLevel = m_model.GetScopeLevel();
-    s.teacher = m_model.State().currentTeacher;
+    s.teacher = shown.currentTeacher;
     s.department = m_model.State().departmentChooser.text();
     s.grade = m_model.State().gradeChooser.text();
     s.className = m_model.State().classChooser.text();
-    s.room = m_model.State().currentRoom;
-    s.subject = m_model.State().currentSubject;
+    s.room = shown.currentRoom;
+    s.subject = shown.currentSubject;
     return TimetableTitle(s);
 }
 

@@ -292,3 +292,33 @@ TEST(ShownRoom, TheRoomOnShowIsNamedEverywhere)
     ClickTreeItem(t.tree(CPppView::RoomTab), other);
     expectRoom(other->text(0).trimmed(), QStringLiteral("初"));
 }
+
+// Subjects clicked in the subject tree, then the trees read again (as after the teacher wizard):
+// the title and the subject tree name the subject on show, with the range it was chosen in.
+TEST(ShownSubject, TheSubjectOnShowIsNamedInTheTitleAndTheTree)
+{
+    TeacherFrame t;
+    CCourseModel& m = t.model();
+    QTreeWidget* subjects = t.tree(CPppView::SubjectTab);
+    t.chooseTab(CPppView::SubjectTab);
+    const auto expectSubject = [&](const QString& range, const QString& subject) {
+        EXPECT_EQ(m.GetViewMode(), ViewMode::Subject);
+        EXPECT_EQ(m.State().subjectRange, range);
+        EXPECT_EQ(m.State().currentSubject, subject);
+        EXPECT_TRUE(t.f.view()->GetTimetableTitle().contains(subject)) << t.f.view()->GetTimetableTitle().toStdString();
+        QTreeWidgetItem* item = subjects->currentItem();
+        ASSERT_TRUE(item && item->parent());
+        EXPECT_EQ(item->parent()->text(0), range);
+        EXPECT_EQ(item->text(0).trimmed(), subject);
+    };
+    for (const int range : {0, 2}) {
+        SCOPED_TRACE(range);
+        QTreeWidgetItem* item = subjects->topLevelItem(range)->child(1);
+        ASSERT_TRUE(item);
+        ClickTreeItem(subjects, item);
+        expectSubject(item->parent()->text(0), item->text(0).trimmed());
+    }
+    const QString range = m.State().subjectRange, subject = m.State().currentSubject;
+    ASSERT_TRUE(t.f.view()->LoadClassTree());
+    expectSubject(range, subject);
+}
