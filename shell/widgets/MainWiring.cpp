@@ -162,7 +162,6 @@ void CMainWiring::connectEditing()
     editing->showLeftTab = [pane](int tab) { pane->ShowTab(tab); };
     editing->showRoom = [this, pane](const QString& room) {
         m_binding.ShowRoomTimetable(room, pane->CategoryOfRoom(room));
-        pane->SelectRoomItem(room);
     };
     editing->openTeacherWizard = [this] { m_frame.Commands().Dispatch(CommandId::AssignTeachers); };
     editing->smallGridSync = [this] { m_frame.Commands().Dispatch(CommandId::SmallGridSync); };

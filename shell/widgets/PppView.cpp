@@ -5,6 +5,7 @@
 #include "school/store/NameCarry.h"
 #include "shell/widgets/ClassNameDelegate.h"
 #include "shell/widgets/TreeIcons.h"
+#include "shell/widgets/TreeItems.h"
 #include "shell/widgets/TreeViewActions.h"
 #include "view/core/trees/TreeNameRules.h"
 #include "view/core/trees/TreeNameStore.h"
@@ -17,6 +18,7 @@
 #include <QTreeWidget>
 
 using namespace TreeNameRules;
+using namespace TreeItems;
 
 namespace {
 
@@ -72,61 +74,6 @@ void Fill(QTreeWidget* tree, const TreeRoots& roots, TreeIcons::Kind kind)
     }
 }
 
-QStringList ChildTexts(const QTreeWidgetItem* item)
-{
-    QStringList out;
-    if (item)
-        for (int i = 0; i < item->childCount(); ++i)
-            out.append(item->child(i)->text(0));
-    return out;
-}
-
-QTreeWidgetItem* TopLevel(const QTreeWidget* tree, const QString& text)
-{
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (tree->topLevelItem(i)->text(0) == text)
-            return tree->topLevelItem(i);
-    return nullptr;
-}
-
-QTreeWidgetItem* ChildByTrimmedText(QTreeWidgetItem* parent, const QString& text)
-{
-    if (!parent)
-        return nullptr;
-    const QString wanted = Trimmed(text);
-    for (int i = 0; i < parent->childCount(); ++i)
-        if (Trimmed(parent->child(i)->text(0)) == wanted)
-            return parent->child(i);
-    return nullptr;
-}
-
-// Teachers sit under "全校名册" or under a grade or group node; a grade without teachers is
-// still a group, not a teacher.
-bool IsTeacherItem(const QTreeWidgetItem* item)
-{
-    const QTreeWidgetItem* parent = item->parent();
-    if (!parent)
-        return false;
-    return parent->parent() || parent->treeWidget()->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(parent)) == 0;
-}
-
-// The tree's item behind a remembered group; null once a reload has invalidated it.
-QTreeWidgetItem* ItemAt(const QTreeWidget* tree, const QPersistentModelIndex& index)
-{
-    if (!index.isValid())
-        return nullptr;
-    QTreeWidgetItem* item = nullptr;
-    QList<int> rows;
-    for (QModelIndex i = index; i.isValid(); i = i.parent())
-        rows.prepend(i.row());
-    for (int r : rows) {
-        item = item ? item->child(r) : tree->topLevelItem(r);
-        if (!item)
-            return nullptr;
-    }
-    return item;
-}
-
 } // namespace
 
 CPppView::CPppView(QWidget* parent) : QTabWidget(parent)
@@ -168,10 +115,10 @@ CPppView::CPppView(QWidget* parent) : QTabWidget(parent)
     m_trees[ClassTab]->setItemDelegate(delegate);
 
     connect(this, &QTabWidget::currentChanged, this, &CPppView::onTabChanged);
-    connect(m_trees[ClassTab], &QTreeWidget::currentItemChanged, this, [this] { showClassSelection(); });
-    connect(m_trees[TeacherTab], &QTreeWidget::currentItemChanged, this, [this] { onTeacherSelectionChanged(); });
-    connect(m_trees[RoomTab], &QTreeWidget::currentItemChanged, this, [this] { showRoomSelection(); });
-    connect(m_trees[SubjectTab], &QTreeWidget::currentItemChanged, this, [this] { showSubjectSelection(); });
+    connect(m_trees[ClassTab], &QTreeWidget::currentItemChanged, this, [this] { onClassItemChanged(); });
+    connect(m_trees[TeacherTab], &QTreeWidget::currentItemChanged, this, [this] { onTeacherItemChanged(); });
+    connect(m_trees[RoomTab], &QTreeWidget::currentItemChanged, this, [this] { onRoomItemChanged(); });
+    connect(m_trees[SubjectTab], &QTreeWidget::currentItemChanged, this, [this] { onSubjectItemChanged(); });
 }
 
 QTreeWidget* CPppView::Tree(int tab) const
@@ -191,10 +138,6 @@ void CPppView::ShowTab(int tab)
 void CPppView::SetTeacherTree(const TeacherTreeContents& contents)
 {
     Fill(m_trees[TeacherTab], contents.roots, TreeIcons::Teacher);
-    m_teacher.groupItem = QPersistentModelIndex();
-    // The items chosen before are gone: the next choice selects its item anew.
-    m_rememberedGroup.clear();
-    m_rememberedTeacher.clear();
 }
 
 void CPppView::SetClassTree(const ClassTreeContents& contents)
@@ -216,7 +159,6 @@ void CPppView::SetClassTree(const ClassTreeContents& contents)
 void CPppView::SetSubjectTree(const TreeRoots& roots)
 {
     Fill(m_trees[SubjectTab], roots, TreeIcons::Subject);
-    m_subject.groupItem = QPersistentModelIndex();
 }
 
 void CPppView::SetRoomTree(const TreeRoots& roots)
@@ -232,10 +174,10 @@ void CPppView::onTabChanged(int index)
         return;
     emit tabChosen(index);
     switch (index) {
-    case ClassTab: showClassSelection(); break;
+    case ClassTab: showClassTab(); break;
     case TeacherTab: showTeacherTab(); break;
-    case RoomTab: showRoomSelection(); break;
-    case SubjectTab: showSubjectSelection(); break;
+    case RoomTab: showRoomChoice(roomChoice()); break;
+    case SubjectTab: showSubjectChoice(subjectChoice()); break;
     default: break;
     }
 }
@@ -266,109 +208,6 @@ bool CPppView::eventFilter(QObject* object, QEvent* event)
         }
     }
     return QTabWidget::eventFilter(object, event);
-}
-
-// ---------------------------------------------------------------- tree handlers
-
-void CPppView::showClassSelection()
-{
-    if (!m_view)
-        return;
-    if (m_view->GetViewMode() != ViewMode::Class) {
-        m_view->SetViewMode(ViewMode::Class);
-        // A save of the other view's week that failed keeps that week: nothing more is asked.
-        if (m_view->GetViewMode() != ViewMode::Class)
-            return;
-    }
-    QTreeWidgetItem* item = m_trees[ClassTab]->currentItem();
-    if (!item)
-        return;
-    QTreeWidgetItem* parent = item->parent();
-    if (!parent || !parent->parent()) {
-        m_view->SelectClassFromTree(item->text(0), -1);
-        return;
-    }
-    m_selectedClassPosition = parent->indexOfChild(item);
-    if (m_selectedClassPosition >= 0)
-        m_view->SelectClassFromTree(parent->text(0), m_selectedClassPosition);
-}
-
-void CPppView::onTeacherSelectionChanged()
-{
-    if (!m_view || m_view->GetViewMode() != ViewMode::Teacher)
-        return;
-    m_teacher = Choice{};
-    QTreeWidgetItem* item = m_trees[TeacherTab]->currentItem();
-    if (!item)
-        return;
-    const QString text = item->text(0);
-    if (text == TreeTexts::SubjectTeachers || text == TreeTexts::GroupTeachers)
-        return;
-    if (!IsTeacherItem(item)) {
-        m_teacher.group = text;
-        m_teacher.groupItem = m_trees[TeacherTab]->indexFromItem(item);
-    } else {
-        m_view->SelectTeacherByName(text);
-    }
-}
-
-void CPppView::showTeacherTab()
-{
-    if (!m_view || m_view->GetViewMode() == ViewMode::Teacher)
-        return;
-    m_view->SetViewMode(ViewMode::Teacher);
-    // The teacher on show, or the roster's first before any: the teacher chooser never stands
-    // above a class week.
-    m_view->SelectTeacherByName(m_view->ChooserTeacher());
-}
-
-CPppView::Choice CPppView::roomChoice() const
-{
-    Choice c;
-    c.group = TreeTexts::InitialRoomGroup;
-    QTreeWidgetItem* item = m_trees[RoomTab]->currentItem();
-    if (!item)
-        return c;
-    if (item->childCount() > 0) {
-        c.group = item->text(0);
-        c.groupItem = m_trees[RoomTab]->indexFromItem(item);
-    } else {
-        c.leaf = item->text(0);
-        c.group = item->parent() ? item->parent()->text(0) : QString();
-    }
-    return c;
-}
-
-void CPppView::showRoomSelection()
-{
-    if (!m_view)
-        return;
-    const Choice room = roomChoice();
-    if (m_view->GetViewMode() != ViewMode::Room) {
-        m_view->SetViewMode(ViewMode::Room);
-        m_view->FillRoomList(room.group);
-    }
-    m_view->ShowRoomTimetable(room.leaf, room.group);
-}
-
-void CPppView::showSubjectSelection()
-{
-    if (!m_view)
-        return;
-    if (m_view->GetViewMode() != ViewMode::Subject)
-        m_view->SetViewMode(ViewMode::Subject);
-    m_subject.groupItem = QPersistentModelIndex();
-    if (QTreeWidgetItem* item = m_trees[SubjectTab]->currentItem()) {
-        if (item->childCount() > 0) {
-            m_subject.group = item->text(0);
-            m_subject.leaf.clear();
-            m_subject.groupItem = m_trees[SubjectTab]->indexFromItem(item);
-        } else {
-            m_subject.leaf = item->text(0);
-            m_subject.group = item->parent() ? item->parent()->text(0) : QString();
-        }
-    }
-    m_view->ShowSubjectStatistics(m_subject.group, m_subject.leaf, 1);
 }
 
 // ---------------------------------------------------------------- queries
@@ -403,9 +242,9 @@ int CPppView::GetClassIndex(const QString& text) const
 QString CPppView::GetCurrentGroupText(ViewMode viewMode) const
 {
     switch (viewMode) {
-    case ViewMode::Teacher: return m_teacher.group;
+    case ViewMode::Teacher: return teacherChoice().group;
     case ViewMode::Room: return roomChoice().group;
-    case ViewMode::Subject: return m_subject.group;
+    case ViewMode::Subject: return subjectChoice().group;
     case ViewMode::Class: break;
     }
     return {};
@@ -422,7 +261,7 @@ QString CPppView::GetCurrentRoom(QString* category) const
 QStringList CPppView::ListTeacherTreeChildren() const
 {
     QStringList out;
-    QTreeWidgetItem* group = ItemAt(m_trees[TeacherTab], m_teacher.groupItem);
+    QTreeWidgetItem* group = teacherChoice().groupItem;
     if (!group)
         return out;
     // A roster root holds grades or groups; the batch output wants their teachers.
@@ -442,110 +281,12 @@ QStringList CPppView::ListTeacherTreeChildren() const
 
 QStringList CPppView::ListRoomTreeChildren() const
 {
-    return ChildTexts(ItemAt(m_trees[RoomTab], roomChoice().groupItem));
+    return ChildTexts(roomChoice().groupItem);
 }
 
 QStringList CPppView::ListSubjectTreeChildren() const
 {
-    return ChildTexts(ItemAt(m_trees[SubjectTab], m_subject.groupItem));
-}
-
-QStringList CPppView::RoomsOfCategory(const QString& category) const
-{
-    const QString wanted = category.isEmpty() ? TreeTexts::PublicRooms : category;
-    QTreeWidgetItem* root = TopLevel(m_trees[RoomTab], wanted);
-    if (!root)
-        return {};
-    return ChildTexts(root);
-}
-
-// ---------------------------------------------------------------- selection from the view
-
-QTreeWidgetItem* CPppView::gradeItem(const QString& key) const
-{
-    QTreeWidgetItem* root = m_trees[ClassTab]->topLevelItem(0);
-    if (!root)
-        return nullptr;
-    for (int i = 0; i < root->childCount(); ++i)
-        if (root->child(i)->text(0) == key)
-            return root->child(i);
-    return nullptr;
-}
-
-void CPppView::SelectClassItem(const QString& gradeKey, int classPosition)
-{
-    QTreeWidget* tree = m_trees[ClassTab];
-    QTreeWidgetItem* root = tree->topLevelItem(0);
-    if (!root)
-        return;
-    if (gradeKey.isEmpty()) {
-        tree->setCurrentItem(root);
-        return;
-    }
-    root->setExpanded(true);
-    QTreeWidgetItem* grade = gradeItem(gradeKey);
-    if (!grade)
-        return;
-    if (gradeKey != m_lastGrade && gradeKey != m_previousGrade) {
-        if (QTreeWidgetItem* old = gradeItem(m_previousGrade))
-            old->setExpanded(false);
-        grade->setExpanded(true);
-        m_previousGrade = m_lastGrade;
-        m_lastGrade = gradeKey;
-    }
-    if (classPosition < 0) {
-        tree->setCurrentItem(grade);
-        return;
-    }
-    // Only this grade's classes: a position beyond them must not pick a class of another grade.
-    if (QTreeWidgetItem* cls = grade->child(classPosition)) {
-        grade->setExpanded(true);
-        tree->setCurrentItem(cls);
-    }
-}
-
-void CPppView::SelectTeacherItem(const QString& teacher)
-{
-    QTreeWidget* tree = m_trees[TeacherTab];
-    // The teacher chosen where the user chose him (under a grade or a group) stays chosen there.
-    if (QTreeWidgetItem* current = tree->currentItem();
-        current && IsTeacherItem(current) && current->text(0).trimmed() == teacher.trimmed())
-        return;
-    QTreeWidgetItem* group = nullptr;
-    QTreeWidgetItem* found = nullptr;
-    bool inGrades = true;
-    if (QTreeWidgetItem* grades = tree->topLevelItem(1)) {
-        for (int g = 0; g < grades->childCount() && !found; ++g)
-            if ((found = ChildByTrimmedText(grades->child(g), teacher)))
-                group = grades->child(g);
-    }
-    if (!found) {
-        inGrades = false;
-        group = tree->topLevelItem(0);
-        found = ChildByTrimmedText(group, teacher);
-    }
-    if (!found)
-        return;
-    if (inGrades == m_rememberedInGrades && group->text(0) == m_rememberedGroup
-        && found->text(0) == m_rememberedTeacher)
-        return;
-    // Collapse the group chosen before, found again by its texts.
-    QTreeWidgetItem* oldGroup = nullptr;
-    if (!m_rememberedGroup.isEmpty()) {
-        if (m_rememberedInGrades)
-            oldGroup = ChildByTrimmedText(tree->topLevelItem(1), m_rememberedGroup);
-        else
-            oldGroup = tree->topLevelItem(0);
-    }
-    if (oldGroup && oldGroup != group)
-        oldGroup->setExpanded(false);
-    m_rememberedInGrades = inGrades;
-    m_rememberedGroup = group->text(0);
-    m_rememberedTeacher = found->text(0);
-    if (group->parent())
-        group->parent()->setExpanded(true);
-    group->setExpanded(true);
-    tree->setCurrentItem(found);
+    return ChildTexts(subjectChoice().groupItem);
 }
 
 QString CPppView::CategoryOfRoom(const QString& room) const
@@ -557,15 +298,13 @@ QString CPppView::CategoryOfRoom(const QString& room) const
     return QString();
 }
 
-void CPppView::SelectRoomItem(const QString& room)
+QStringList CPppView::RoomsOfCategory(const QString& category) const
 {
-    QTreeWidget* tree = m_trees[RoomTab];
-    for (int i = 1; i < tree->topLevelItemCount(); ++i)
-        if (QTreeWidgetItem* item = ChildByTrimmedText(tree->topLevelItem(i), room)) {
-            tree->topLevelItem(i)->setExpanded(true);
-            tree->setCurrentItem(item);
-            return;
-        }
+    const QString wanted = category.isEmpty() ? TreeTexts::PublicRooms : category;
+    QTreeWidgetItem* root = TopLevel(m_trees[RoomTab], wanted);
+    if (!root)
+        return {};
+    return ChildTexts(root);
 }
 
 // ---------------------------------------------------------------- renaming
@@ -595,12 +334,6 @@ void CPppView::renameGradeNodes(const QString& oldKey, const QString& newKey)
                 grades->child(i)->setText(0, newKey);
     if (QTreeWidgetItem* item = TopLevel(m_trees[SubjectTab], oldKey))
         item->setText(0, newKey);
-    if (m_subject.group == oldKey)
-        m_subject.group = newKey;
-    if (m_teacher.group == oldKey)
-        m_teacher.group = newKey;
-    if (m_rememberedGroup == oldKey)
-        m_rememberedGroup = newKey;
     if (m_lastGrade == oldKey)
         m_lastGrade = newKey;
     if (m_previousGrade == oldKey)

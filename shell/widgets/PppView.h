@@ -5,7 +5,6 @@
 #include "view/core/trees/ClassTree.h"
 #include "view/core/trees/TreeLoading.h"
 
-#include <QPersistentModelIndex>
 #include <QTabWidget>
 
 class IPrompts;
@@ -18,8 +17,10 @@ class QTreeWidgetItem;
 // view's questions about class names and the current choices, and keeps the names edited in the
 // class tree.
 //
-// No tree item pointer is kept: choices are held as texts or persistent indexes, which a reload
-// invalidates, and every handler accepts "no item".
+// Each tree's current item is what the model has on show, set when the model says so; a tree
+// keeps no copy of it. A handler that finds its item naming what is on show has nothing to ask,
+// so the model's own selection never echoes back. The choices of the batch output are read from
+// the current items; no tree item pointer is kept, and every handler accepts "no item".
 class CPppView : public QTabWidget, public ILeftPane, public ITreeSink {
     Q_OBJECT
 public:
@@ -45,26 +46,34 @@ public:
     // ---- ILeftPane: questions of the timetable model ----
     QString GetClassNameAt(const QString& gradeKey, int n) const override;
     QStringList ClassNamesOfGrade(const QString& gradeKey) const override;
-    void SelectClassItem(const QString& gradeKey, int classPosition) override;
-    void SelectTeacherItem(const QString& teacher) override;
+    void ShowInTrees(const OnShowInTrees& shown) override;
     QStringList RoomsOfCategory(const QString& category) const override;
+
+    // The selections that ShowInTrees makes, one tree each. A class by its position (from 0)
+    // under the grade, the grade itself (-1) or the whole school (empty key). A teacher under his
+    // grade in "年级名册" before "全校名册". A room under its category, else under the first
+    // category but "全校教室" that lists it; an empty room: the category. A subject under its
+    // range; an empty subject: the range.
+    void SelectClassItem(const QString& gradeKey, int classPosition);
+    void SelectTeacherItem(const QString& teacher);
+    void SelectRoomItem(const QString& room, const QString& category = QString());
+    void SelectSubjectItem(const QString& subject, const QString& range);
 
     // Position from 1 of the class named after the first "." under the grade before it; 1 when
     // there is no ".", no such grade or no such class.
     int GetClassIndex(const QString& text) const;
     // Group text of the teacher (mode 0), room (2) or subject (3) tree; empty for mode 1.
     QString GetCurrentGroupText(ViewMode viewMode) const;
-    QString GetCurrentSubject() const { return m_subject.leaf; }
+    QString GetCurrentSubject() const { return subjectChoice().leaf; }
     // The room chosen in the room tree and its category (the room on show is the model's).
     QString GetCurrentRoom(QString* category = nullptr) const;
     // The category of the room tree that holds the room; empty when none does.
     QString CategoryOfRoom(const QString& room) const;
-    // The members of the group chosen last; nothing when a leaf was chosen last or the tree was
-    // reloaded since. Teachers of a roster root are the teachers below it, each once.
+    // The members of the group that is the tree's current item; nothing when a leaf is, or none.
+    // Teachers of a roster root are the teachers below it, each once.
     QStringList ListTeacherTreeChildren() const;
     QStringList ListRoomTreeChildren() const;
     QStringList ListSubjectTreeChildren() const;
-    void SelectRoomItem(const QString& room);
 
     void EnableClassTreeLabelEdit(bool on);
     // Called whenever the unsaved state of the timetable changes: TRUE when nothing is unsaved.
@@ -98,20 +107,27 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // A tree's current item as a group, or a leaf and the group it stands under. groupItem is
+    // the current item when it is a group, for the moment of the call only.
     struct Choice {
         QString group;
         QString leaf;
-        QPersistentModelIndex groupItem;
+        QTreeWidgetItem* groupItem = nullptr;
     };
 
     void onTabChanged(int index);
-    void showClassSelection();
-    void onTeacherSelectionChanged();
+    // The user's choice in a tree: nothing when the item names what is on show.
+    void onClassItemChanged();
+    void onTeacherItemChanged();
+    void onRoomItemChanged();
+    void onSubjectItemChanged();
+    void showClassTab();
     void showTeacherTab();
-    void showRoomSelection();
-    // The room tree's current item as a category (group) or a room of its category.
+    void showRoomChoice(const Choice& room);
+    void showSubjectChoice(const Choice& subject);
+    Choice teacherChoice() const;
     Choice roomChoice() const;
-    void showSubjectSelection();
+    Choice subjectChoice() const;
     QTreeWidgetItem* gradeItem(const QString& key) const;
     void renameGradeNodes(const QString& oldKey, const QString& newKey);
 
@@ -128,9 +144,4 @@ private:
     bool m_classNamesSaved = false;
     // The two grades expanded last, by key.
     QString m_lastGrade, m_previousGrade;
-    // The pair that SelectTeacherItem chose last: group text (under which root) and teacher.
-    QString m_rememberedGroup, m_rememberedTeacher;
-    bool m_rememberedInGrades = false;
-
-    Choice m_teacher, m_subject;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/core/ModelModes.h"
+#include "view/core/OnShow.h"
 
 #include <QString>
 
@@ -13,6 +14,8 @@ public:
     virtual ~ITreeViewActions() = default;
 
     virtual ViewMode GetViewMode() const = 0;
+    // What is on show, as the trees name it: a tree's choice of it has nothing to ask.
+    virtual OnShowInTrees ShownInTrees() const = 0;
     virtual void SetViewMode(ViewMode mode) = 0;
     // gradeText a grade key or "全校班级"; classPosition from 0, -1 for the whole grade.
     virtual void SelectClassFromTree(const QString& gradeText, int classPosition) = 0;

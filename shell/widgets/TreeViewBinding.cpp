@@ -9,6 +9,11 @@ ViewMode CTreeViewBinding::GetViewMode() const
     return m_model.GetViewMode();
 }
 
+OnShowInTrees CTreeViewBinding::ShownInTrees() const
+{
+    return m_model.ShownInTrees();
+}
+
 void CTreeViewBinding::SetViewMode(ViewMode mode)
 {
     // Back in the class view the class on show comes back into the grid, whatever the tree holds.
@@ -25,9 +30,6 @@ void CTreeViewBinding::SelectClassFromTree(const QString& gradeText, int classPo
 
 void CTreeViewBinding::SelectTeacherByName(const QString& teacher)
 {
-    // The model itself is selecting the teacher in the tree: no echo back.
-    if (m_model.State().treeSyncGuard)
-        return;
     m_model.SelectTeacherByName(teacher);
 }
 

@@ -13,6 +13,7 @@ public:
     explicit CTreeViewBinding(CCourseModel& model) : m_model(model) {}
 
     ViewMode GetViewMode() const override;
+    OnShowInTrees ShownInTrees() const override;
     void SetViewMode(ViewMode mode) override;
     void SelectClassFromTree(const QString& gradeText, int classPosition) override;
     void SelectTeacherByName(const QString& teacher) override;

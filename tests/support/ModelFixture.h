@@ -27,15 +27,18 @@ struct FakeHost : IViewHost {
 struct FakeLeftPane : ILeftPane {
     QString GetClassNameAt(const QString& key, int n) const override { return names.value(key).value(n - 1); }
     QStringList ClassNamesOfGrade(const QString& key) const override { return names.value(key); }
-    void SelectClassItem(const QString& key, int position) override
+    // Records the class tree's node of every reflection, and keeps the last one whole.
+    void ShowInTrees(const OnShowInTrees& s) override
     {
-        selected.append(key + QLatin1Char('|') + (position < 0 ? QString() : QString::number(position + 1)));
+        if (s.hasClass)
+            selected.append(s.gradeKey + QLatin1Char('|') + (s.classPosition < 0 ? QString() : QString::number(s.classPosition + 1)));
+        shown = s;
     }
-    void SelectTeacherItem(const QString& t) override { selected.append(QStringLiteral("teacher|") + t); }
     QStringList RoomsOfCategory(const QString& category) const override { return rooms.value(category); }
     QHash<QString, QStringList> names;
     QHash<QString, QStringList> rooms;
     QStringList selected;
+    OnShowInTrees shown;
 };
 
 struct FixtureGrade {

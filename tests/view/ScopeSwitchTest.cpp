@@ -150,16 +150,6 @@ TEST(ScopeSwitch, SelectClassByNameWithCustomNames)
     EXPECT_EQ(m.State().recordOffset, 40);   // not found: nothing else is loaded
 }
 
-TEST(ScopeSwitch, TreeSyncGuardBlocksSelections)
-{
-    SchoolA f;
-    CCourseModel& m = f.model;
-    Writable(m).treeSyncGuard = 1;
-    m.SelectClassFromTree(QStringLiteral("初^二"), 1);
-    EXPECT_EQ(m.State().recordOffset, 0);
-    EXPECT_TRUE(f.recorder.loads.isEmpty());
-}
-
 TEST(ScopeSwitch, TeacherChooserShowsAKnownTeacher)
 {
     SchoolA f;
@@ -167,7 +157,7 @@ TEST(ScopeSwitch, TeacherChooserShowsAKnownTeacher)
     f.addTeacher(QStringLiteral("张三"), QStringLiteral("-"));
     int refreshed = 0;
     ScriptedTeacherWeek week;
-    week.refresh = [&] { ++refreshed; EXPECT_EQ(m.State().treeSyncGuard, 1); };
+    week.refresh = [&] { ++refreshed; EXPECT_EQ(m.State().currentTeacher, QStringLiteral("张三")); };
     m.SetTeacherWeek(&week);
     m.OnSelChangeTeacherCombo(0);   // an empty chooser: nothing
     EXPECT_EQ(refreshed, 0);
@@ -175,8 +165,7 @@ TEST(ScopeSwitch, TeacherChooserShowsAKnownTeacher)
     m.OnSelChangeTeacherCombo(-1);
     EXPECT_EQ(m.State().currentTeacher, QStringLiteral("张三"));
     EXPECT_EQ(refreshed, 1);
-    EXPECT_EQ(m.State().treeSyncGuard, 0);
-    EXPECT_EQ(f.pane.selected.last(), QStringLiteral("teacher|张三"));
+    EXPECT_EQ(f.pane.shown.teacher, QStringLiteral("张三"));
     EXPECT_EQ(m.State().teacherChooser.current, 0);
     // A name the teacher rows do not know: the teacher on show stays, and the chooser names him.
     Writable(m).teacherChooser.current = 1;

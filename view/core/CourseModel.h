@@ -2,6 +2,7 @@
 
 #include "platform/core/ProfileValues.h"
 #include "view/core/ModelModes.h"
+#include "view/core/OnShow.h"
 #include "view/core/Palette.h"
 #include "view/core/PlanList.h"
 #include "school/store/TimetableRows.h"
@@ -38,8 +39,8 @@ struct Chooser {
 enum class WeekKind { Class, Teacher };
 
 // What the timetable model holds. Only the model writes it; everyone else reads it through
-// CCourseModel::State().
-struct CourseModelState {
+// CCourseModel::State(). What is on show is its OnShow part.
+struct CourseModelState : OnShow {
     // ---- services (any may be null; then the model asks nothing and shows nothing) ----
     CDatabase* db = nullptr;
     IPrompts* prompts = nullptr;
@@ -95,12 +96,6 @@ struct CourseModelState {
     // ---- teacher texts ----
     QString sameDayTeachers = QStringLiteral("+");
     QString teacherForbiddenCells;
-    // The teacher on show in the teacher view: the one piece of state that says which teacher
-    // that is. The week, its save and a run use it; the teacher chooser, the teacher tree's
-    // current item, the title and the right pane are derived from it.
-    QString currentTeacher;
-    // The room on show in the room view: the title, the caption and the right pane name it.
-    QString currentRoom;
 
     // ---- state flags ----
     ViewMode viewMode = ViewMode::Class;
@@ -118,12 +113,7 @@ struct CourseModelState {
     int customNamesPresent = 0;
     bool customNamesShown = false; // the application's switch "custom class names on"
     int departmentCount = 0;
-    // The first row of the class on show: the one piece of state that says which class that is.
-    // The grid was loaded from these rows and a save writes them; the choosers, the tree's current
-    // item, the head teacher, the plan list and the grade index are derived from it.
-    int recordOffset = 0;
     int trialCounter = 0;
-    int treeSyncGuard = 0;
     struct SourceCell { int row = -1; int col = 0; bool dragging = false; QString text; } sourceCell;
     struct ContextCell { int row = 0; int col = 0; } contextCell;
     QString roomClashText;
@@ -159,6 +149,10 @@ public:
 
     // Everything the model holds, to read.
     const CourseModelState& State() const { return *this; }
+    // The class, teacher, room and subject on show.
+    const OnShow& Shown() const { return *this; }
+    // Where they stand in the left pane's trees.
+    OnShowInTrees ShownInTrees() const;
     using CourseModelState::Cell;
     using CourseModelState::Note;
     using CourseModelState::Hint;
@@ -305,7 +299,9 @@ public:
     void SelectClassFromTree(const QString& gradeText, int classPosition);
     // True when the named class (or the whole grade or school) is now shown.
     bool SelectClassByName(const QString& gradeText, const QString& classText);
-    void SyncClassTreeSelection();
+    // The left pane's trees make what is on show their current nodes (after a reload of the
+    // trees, and after a run, which moves the class on show without them).
+    void ReflectOnShowInTrees();
     // The teacher chooser's entries and the teacher rule lists from the teacher tree; the teacher
     // on show stays, and the chooser names it.
     void SetTeacherLists(const QStringList& teachers, const QString& sameDay, const QString& forbidden);
@@ -387,6 +383,9 @@ public:
     // The room view's week of a room (empty: none) of a category; the room on show becomes room.
     void ShowRoomWeek(const QString& room, const QString& category, const WeekCells& cells, const WeekCells& notes,
                       const WeekInts& counts);
+    // The subject view's statistics of a subject (empty: none) over a range ("全校" or a grade
+    // key); the subject on show becomes subject.
+    void ShowSubjectWeek(const QString& range, const QString& subject, const WeekCells& cells, const WeekInts& counts);
     // The next print is the cell survey's page: its lines and title.
     void SetSurveyPage(const QStringList& lines, const QString& title);
     // Marker of the scope level (empty at class scope).
@@ -421,6 +420,8 @@ private:
     void notifyModes();
     void notifyDisplay();
     void notifyShownOwner();
+    // The trees follow what is on show (not during a run: it ends with ReflectOnShowInTrees).
+    void notifyOnShow();
     // Only the model's own edits mark the week unsaved or saved.
     void SetDirty(DirtyState value);
     // The teacher on show becomes name (known to be in TeacherPlan): the chooser, the tree and

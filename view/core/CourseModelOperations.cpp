@@ -223,6 +223,8 @@ void CCourseModel::RenameGrade(int g, const QString& oldKey, const QString& newK
         gradeKeys[g] = newKey;
     if (chooserEntry >= 0 && chooserEntry < gradeChooser.count())
         gradeChooser.entries[chooserEntry] = entryText;
+    if (subjectRange == oldKey)
+        subjectRange = newKey;
     deriveChoosers();
     notifyChoosers();
 }

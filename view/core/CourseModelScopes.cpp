@@ -31,13 +31,6 @@ void CCourseModel::RefillChoosers()
     deriveTeacherChooser();
     SplitGradeAssignment(GradeIndex());
     notifyChoosers();
-    SyncClassTreeSelection();
-    // The reloaded teacher tree names the teacher on show again.
-    if (leftPane && !currentTeacher.isEmpty()) {
-        treeSyncGuard = 1;
-        leftPane->SelectTeacherItem(currentTeacher);
-        treeSyncGuard = 0;
-    }
 }
 
 QStringList CCourseModel::ClassEntriesOf(int grade) const
@@ -80,8 +73,7 @@ bool CCourseModel::showClass(int ordinal)
     // show: that class is loaded again for the new scope.
     if (!loaded)
         LoadClassTimetable(recordOffset);
-    if (checkMode != 1)
-        SyncClassTreeSelection();
+    notifyOnShow();
     return loaded;
 }
 
@@ -227,12 +219,10 @@ struct CCourseModel::ClassTarget {
 
 bool CCourseModel::selectClass(const QString& gradeText, const ClassTarget& target)
 {
-    if (treeSyncGuard)
-        return false;
     if (!AskSaveChanges()) {
         // The tree goes back to the class still on show.
         notifyChoosers();
-        SyncClassTreeSelection();
+        notifyOnShow();
         return false;
     }
     if (gradeText == ViewTexts::WholeSchoolEntry) {
@@ -240,16 +230,20 @@ bool CCourseModel::selectClass(const QString& gradeText, const ClassTarget& targ
         return scopeLevel == ScopeLevel::School;
     }
     const int g = FindGradeIndex(gradeText);
-    if (g < 0)
+    if (g < 0) {
+        notifyOnShow();
         return false;
+    }
     const bool wholeGrade = target.byName ? target.text.isEmpty() : target.position < 0;
     if (wholeGrade) {
         enterGradeScope(g);
         return scopeLevel == ScopeLevel::Grade && GradeIndex() == g;
     }
     const int position = target.byName ? int(ClassEntriesOf(g).indexOf(target.text)) : target.position;
-    if (position < 0 || position >= ClassCountOf(g))
+    if (position < 0 || position >= ClassCountOf(g)) {
+        notifyOnShow();
         return false;
+    }
     viewMode = ViewMode::Class;
     scopeLevel = ScopeLevel::Class;
     SetViewMode(ViewMode::Class);
@@ -271,22 +265,4 @@ bool CCourseModel::SelectClassByName(const QString& gradeText, const QString& cl
     t.text = classText;
     t.byName = true;
     return selectClass(gradeText, t);
-}
-
-void CCourseModel::SyncClassTreeSelection()
-{
-    // Outside the class view a pick in the class tree would switch the view: the class tree
-    // follows when the class view comes back.
-    if (!leftPane || viewMode != ViewMode::Class)
-        return;
-    int grade = 0, classNo = 0;
-    if (!LocateOrdinal(classCounts, GetShownClassOrdinal(), &grade, &classNo))
-        return;
-    // By position: custom names need not be unique, and the class chooser may show numbers.
-    treeSyncGuard = 1;
-    if (scopeLevel == ScopeLevel::School)
-        leftPane->SelectClassItem(QString(), -1);
-    else
-        leftPane->SelectClassItem(gradeKeys.value(grade), scopeLevel == ScopeLevel::Class ? classNo - 1 : -1);
-    treeSyncGuard = 0;
 }

@@ -1,6 +1,5 @@
 #include "view/core/CourseModel.h"
 
-#include "view/core/LeftPanePort.h"
 #include "view/core/TeacherWeekPort.h"
 
 // The weeks that are built from the rows of every class rather than loaded from one class.
@@ -20,9 +19,20 @@ void CCourseModel::ShowRoomWeek(const QString& room, const QString& category, co
                                 const WeekCells& notes, const WeekInts& counts)
 {
     currentRoom = room;
+    roomCategory = category;
     ShowDerivedWeek(cells, notes, counts);
     SetHeadTeacherText(room.isEmpty() ? QString() : category + QStringLiteral("【 ") + room + QStringLiteral(" 】"));
     notifyShownOwner();
+    notifyOnShow();
+}
+
+void CCourseModel::ShowSubjectWeek(const QString& range, const QString& subject, const WeekCells& cells,
+                                   const WeekInts& counts)
+{
+    subjectRange = range;
+    currentSubject = subject;
+    ShowDerivedWeek(cells, WeekCells(), counts);
+    notifyOnShow();
 }
 
 void CCourseModel::ShowDerivedWeek(const WeekCells& cells, const WeekCells& notes, const WeekInts& hints)
@@ -51,12 +61,11 @@ void CCourseModel::SetHeadTeacherText(const QString& text)
 
 bool CCourseModel::SelectTeacherByName(const QString& name)
 {
-    if (treeSyncGuard)
-        return false;
     if (!FindTeacherRecord(name) || !AskSaveChanges()) {
-        // The chooser that was picked goes back to the teacher still on show.
+        // The chooser or the tree that was picked goes back to the teacher still on show.
         deriveTeacherChooser();
         notifyChoosers();
+        notifyOnShow();
         return false;
     }
     showTeacher(name);
@@ -68,12 +77,9 @@ void CCourseModel::showTeacher(const QString& name)
     currentTeacher = name;
     deriveTeacherChooser();
     notifyChoosers();
-    treeSyncGuard = 1;
     if (teacherWeek)
         teacherWeek->Refresh();
-    if (leftPane)
-        leftPane->SelectTeacherItem(name);
-    treeSyncGuard = 0;
+    notifyOnShow();
 }
 
 void CCourseModel::deriveTeacherChooser()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "view/core/OnShow.h"
+
 #include <QString>
 #include <QStringList>
 
 // What the timetable model asks of the left pane's trees: custom class names, the rooms of a
-// category, and selecting a class or teacher there. Tests replace it with a fake.
+// category, and showing there what is on show. Tests replace it with a fake.
 class ILeftPane {
 public:
     virtual ~ILeftPane() = default;
@@ -12,10 +14,9 @@ public:
     virtual QString GetClassNameAt(const QString& gradeKey, int n) const = 0;
     // Trimmed names of every class under the grade node, in tree order.
     virtual QStringList ClassNamesOfGrade(const QString& gradeKey) const = 0;
-    // Selects the class at classPosition (from 0) under the grade node, the grade node itself
-    // (classPosition -1), or the whole school (empty key).
-    virtual void SelectClassItem(const QString& gradeKey, int classPosition) = 0;
-    virtual void SelectTeacherItem(const QString& teacher) = 0;
+    // What is on show changed (or a pick in a tree did not come): each tree makes the node of
+    // what is on show its current one. A tree that lacks the node keeps its current one.
+    virtual void ShowInTrees(const OnShowInTrees& shown) = 0;
     // The rooms the room tree lists for a category ("全校教室", "公共教室" or a department).
     virtual QStringList RoomsOfCategory(const QString& category) const = 0;
 };

@@ -120,7 +120,7 @@ void CCourseView::OnInitialUpdate(const CourseViewServices& s)
     m_started = true;
     if (m_model.State().totalClassCount == 0 && s.hideLeftPane)
         s.hideLeftPane();
-    m_model.SyncClassTreeSelection();
+    m_model.ReflectOnShowInTrees();
     m_model.ClearHints();
     m_headTeacherButton->setToolTip(QString::fromUtf8(HeadTeacherTip));
     if (s.initStatusPanes)
@@ -409,15 +409,16 @@ QRect CCourseView::GetCurrentCellRect() const
 
 QString CCourseView::GetTimetableTitle() const
 {
+    const OnShow& shown = m_model.Shown();
     TitleSource s;
     s.viewMode = m_model.GetViewMode();
     s.scopeLevel = m_model.GetScopeLevel();
-    s.teacher = m_model.State().currentTeacher;
+    s.teacher = shown.currentTeacher;
     s.department = m_model.State().departmentChooser.text();
     s.grade = m_model.State().gradeChooser.text();
     s.className = m_model.State().classChooser.text();
-    s.room = m_model.State().currentRoom;
-    s.subject = m_roomSubjectWeeks ? m_roomSubjectWeeks->CurrentSubject() : QString();
+    s.room = shown.currentRoom;
+    s.subject = shown.currentSubject;
     return TimetableTitle(s);
 }
 

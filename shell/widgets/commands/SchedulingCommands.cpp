@@ -170,7 +170,7 @@ void CSchedulingCommands::repaintAfterRun()
     view->ControlsChanged();
     view->RedrawTimetable();
     view->PlanListChanged();
-    view->Model().SyncClassTreeSelection();
+    view->Model().ReflectOnShowInTrees();
 }
 
 void CSchedulingCommands::WriteComplianceReport()

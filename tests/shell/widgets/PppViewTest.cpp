@@ -23,6 +23,7 @@ namespace {
 class FakeView : public ITreeViewActions {
 public:
     ViewMode GetViewMode() const override { return mode; }
+    OnShowInTrees ShownInTrees() const override { return shown; }
     void SetViewMode(ViewMode m) override { calls << QStringLiteral("mode %1").arg(int(m)); mode = m; }
     void SelectClassFromTree(const QString& g, int p) override { calls << QStringLiteral("class %1 %2").arg(g).arg(p); }
     void SelectTeacherByName(const QString& t) override { calls << QStringLiteral("teacher %1").arg(t); }
@@ -46,6 +47,7 @@ public:
     CDatabase* Database() override { return db; }
 
     ViewMode mode = ViewMode::Class;
+    OnShowInTrees shown;
     QString chooserTeacher = QStringLiteral("李四");
     QStringList calls, tips;
     int changedInRun = 0;
@@ -201,10 +203,16 @@ TEST(PppView, ReloadLeavesNoStaleChoice)
     p.tree(3)->setCurrentItem(p.tree(3)->topLevelItem(0));
     EXPECT_EQ(p.pane.ListSubjectTreeChildren(), (QStringList{"语文", "数学"}));
     p.take();
-    p.load();   // clears the trees: handlers see "no item" and the remembered group is gone
+    p.load();   // clears the trees: handlers see "no item" and no group is left chosen
     EXPECT_TRUE(p.take().isEmpty());
     EXPECT_TRUE(p.pane.ListSubjectTreeChildren().isEmpty());
-    EXPECT_EQ(p.pane.GetCurrentGroupText(ViewMode::Subject), QStringLiteral("全校"));   // the texts survive
+    EXPECT_TRUE(p.pane.GetCurrentGroupText(ViewMode::Subject).isEmpty());
+    // The model names what is on show again: the reloaded tree's node of it.
+    p.view.shown.subjectRange = QStringLiteral("全校");
+    p.pane.ShowInTrees(p.view.shown);
+    EXPECT_EQ(p.pane.GetCurrentGroupText(ViewMode::Subject), QStringLiteral("全校"));
+    EXPECT_EQ(p.pane.ListSubjectTreeChildren(), (QStringList{"语文", "数学"}));
+    EXPECT_TRUE(p.take().isEmpty());
     p.tree(0)->clear();
     p.pane.SelectClassItem("初^一", 0);
     p.pane.setCurrentIndex(0);
@@ -242,6 +250,40 @@ TEST(PppView, ClassSelectionFollowsTheChooser)
     EXPECT_EQ(p.pane.ClassNamesOfGrade("初^一"), (QStringList{"1", "2", "3"}));
     EXPECT_TRUE(p.pane.GetClassNameAt("初^一", 4).isEmpty());
     EXPECT_TRUE(p.pane.GetClassNameAt("初^九", 1).isEmpty());
+}
+
+// What the model has on show becomes each tree's current item, in every view mode, and the trees
+// ask the view for nothing: their own item is what is on show.
+TEST(PppView, TreesShowWhatIsOnShowWithoutAsking)
+{
+    for (const ViewMode mode : {ViewMode::Teacher, ViewMode::Class, ViewMode::Room, ViewMode::Subject}) {
+        Pane p;
+        p.view.mode = mode;
+        OnShowInTrees& s = p.view.shown;
+        s.hasClass = true;
+        s.gradeKey = QStringLiteral("初^三");
+        s.classPosition = 1;
+        s.teacher = QStringLiteral("王五");
+        s.room = QStringLiteral("101");
+        s.roomCategory = QStringLiteral("全校教室");
+        s.subject = QStringLiteral("数学");
+        s.subjectRange = QStringLiteral("初^三");
+        p.pane.ShowInTrees(s);
+        EXPECT_EQ(p.tree(0)->currentItem(), p.classItem(1, 1));
+        EXPECT_EQ(p.tree(1)->currentItem(), p.tree(1)->topLevelItem(1)->child(1)->child(0));
+        EXPECT_EQ(p.tree(2)->currentItem(), p.tree(2)->topLevelItem(0)->child(0)) << "under the category on show";
+        EXPECT_EQ(p.tree(3)->currentItem(), p.tree(3)->topLevelItem(2)->child(0));
+        // A grade, a category and a range on show are their own nodes.
+        s.classPosition = -1;
+        s.room.clear();
+        s.roomCategory = QStringLiteral("高");
+        s.subject.clear();
+        p.pane.ShowInTrees(s);
+        EXPECT_EQ(p.tree(0)->currentItem(), p.classItem(1));
+        EXPECT_EQ(p.tree(2)->currentItem(), p.tree(2)->topLevelItem(3));
+        EXPECT_EQ(p.tree(3)->currentItem(), p.tree(3)->topLevelItem(2));
+        EXPECT_TRUE(p.take().isEmpty()) << int(mode);
+    }
 }
 
 TEST(PppView, TeacherSelectionPrefersTheGradeRoster)

@@ -13,6 +13,7 @@
 #include "shell/widgets/commands/SchedulingCommands.h"
 #include "tests/support/DemoFrame.h"
 #include "tests/support/GridMouse.h"
+#include "tests/support/TreeMouse.h"
 #include "tests/support/TwoDepartmentSchool.h"
 #include "view/core/PlanList.h"
 #include "view/core/ViewTexts.h"
@@ -79,6 +80,13 @@ int FirstRowOf(DemoFrame& f, const QString& plainName)
 QTreeWidget* ClassTree(DemoFrame& f)
 {
     return f.frame->LeftPane()->Tree(CPppView::ClassTab);
+}
+
+// The user's pick of a chooser entry.
+void Pick(QComboBox* combo, int index)
+{
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
 }
 
 // The items of the class's part of its grade's stored assignment text, as "subject=teacher".
@@ -350,18 +358,30 @@ TEST(ShownClass, ChooserPicksAfterARunInTheOtherDepartment)
     DemoFrame& f = s.f;
     s.runSchool(0);
     ASSERT_EQ(ExpectOneClassOnShow(f), QStringLiteral("高^三.3"));
-    const auto pick = [](QComboBox* combo, int index) {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    };
     QComboBox* department = f.view()->DepartmentCombo();
-    pick(department, department->findText(QStringLiteral("初")));
+    Pick(department, department->findText(QStringLiteral("初")));
     EXPECT_EQ(ExpectOneClassOnShow(f), QStringLiteral("初^一.1"));
-    pick(f.view()->GradeCombo(), 2);
+    Pick(f.view()->GradeCombo(), 2);
     EXPECT_EQ(ExpectOneClassOnShow(f), QStringLiteral("初^三.1"));
-    pick(f.view()->ClassCombo(), 2);
+    Pick(f.view()->ClassCombo(), 2);
     EXPECT_EQ(ExpectOneClassOnShow(f), QStringLiteral("初^三.3"));
     ExpectAnEditSavesTheClassOnShowOnly(f, QStringLiteral("初^三.3"));
+}
+
+// 高^一.1 picked with the department chooser, 初^一.2 clicked in the class tree, 高 picked again:
+// the tree goes with the choosers, and the next click on 初^一.2 shows it.
+TEST(ShownClass, TheClassTreeFollowsTheChoosers)
+{
+    ShownFrame s(false, false, false);
+    DemoFrame& f = s.f;
+    QComboBox* department = f.view()->DepartmentCombo();
+    QTreeWidgetItem* other = ClassTree(f)->topLevelItem(0)->child(0)->child(1);
+    for (int round = 0; round < 2; ++round) {
+        Pick(department, department->findText(QStringLiteral("高")));
+        EXPECT_EQ(ExpectOneClassOnShow(f), QStringLiteral("高^一.1"));
+        ClickTreeItem(ClassTree(f), other);
+        EXPECT_EQ(ExpectOneClassOnShow(f), QStringLiteral("初^一.2"));
+    }
 }
 
 // The school of the reports: six grades of 24 classes in two departments.

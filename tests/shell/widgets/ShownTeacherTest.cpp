@@ -10,6 +10,7 @@
 #include "shell/widgets/XTable.h"
 #include "tests/support/DemoFrame.h"
 #include "tests/support/GridMouse.h"
+#include "tests/support/TreeMouse.h"
 #include "tests/support/TwoDepartmentSchool.h"
 #include "view/core/ViewTexts.h"
 #include "view/core/editing/CellCommands.h"
@@ -63,6 +64,15 @@ struct TeacherFrame {
         ASSERT_GE(index, 0) << name.toStdString();
         combo->setCurrentIndex(index);
         emit combo->activated(index);
+    }
+    // A click on the teacher's item under "全校名册".
+    void clickTeacher(const QString& name)
+    {
+        QTreeWidgetItem* roster = tree(CPppView::TeacherTab)->topLevelItem(0);
+        for (int i = 0; i < roster->childCount(); ++i)
+            if (roster->child(i)->text(0).trimmed() == name)
+                return ClickTreeItem(tree(CPppView::TeacherTab), roster->child(i));
+        ADD_FAILURE() << "no teacher " << name.toStdString();
     }
     // Right-click on a cell, then one command of the cell menu.
     void cellCommand(int period, int day, int id)
@@ -167,6 +177,26 @@ TEST(ShownTeacher, TheTeacherOfACellIsTheTeacherOnShowEverywhere)
     EXPECT_EQ(members, QStringList{before});
 }
 
+// A in the teacher chooser, B clicked in the teacher tree, A in the chooser again: the tree goes
+// with the chooser to A, and the next click on B's item shows B.
+TEST(ShownTeacher, TheTeacherTreeFollowsTheChooser)
+{
+    TeacherFrame t;
+    CCourseModel& m = t.model();
+    t.chooseTab(CPppView::TeacherTab);
+    const QStringList roster = m.State().teacherChooser.entries;
+    ASSERT_GT(roster.size(), 2);
+    const QString a = roster[1], b = roster[2];
+    t.pickTeacher(a);
+    ExpectTeacherOnShow(t, a);
+    t.clickTeacher(b);
+    ExpectTeacherOnShow(t, b);
+    t.pickTeacher(a);
+    ExpectTeacherOnShow(t, a);
+    t.clickTeacher(b);
+    ExpectTeacherOnShow(t, b);
+}
+
 // An unsaved teacher week and a pick of another teacher in the chooser, the tree or a cell: the
 // save question comes first. 是 saves the week and shows the other teacher; a save that fails keeps
 // the teacher and puts the chooser back.
@@ -225,8 +255,9 @@ TEST(ShownTeacher, AnotherTeacherAsksToSaveTheWeekFirst)
     ExpectTeacherOnShow(t, second);
 }
 
-// 此格教室课表 in the class view, then another room chosen in the room tree: the title, the caption,
-// the room tree and the right pane's room grid name the room on show.
+// 此格教室课表 in the class view, then another room clicked in the room tree, then 此格教室课表
+// again: the title, the caption, the room tree and the right pane's room grid name the room on
+// show, and the next click on the other room shows it.
 TEST(ShownRoom, TheRoomOnShowIsNamedEverywhere)
 {
     TeacherFrame t(true);
@@ -250,7 +281,44 @@ TEST(ShownRoom, TheRoomOnShowIsNamedEverywhere)
 
     QTreeWidgetItem* other = t.tree(CPppView::RoomTab)->currentItem()->parent()->child(1);
     ASSERT_TRUE(other);
-    t.tree(CPppView::RoomTab)->setCurrentItem(other);
+    ClickTreeItem(t.tree(CPppView::RoomTab), other);
     expectRoom(other->text(0).trimmed(), QStringLiteral("初"));
     EXPECT_TRUE(m.Cell(1, 1).isEmpty());
+
+    t.chooseTab(CPppView::ClassTab);
+    ASSERT_EQ(m.GetClassPlainName(m.GetShownClassOrdinal()), QStringLiteral("高^二.3"));
+    t.cellCommand(1, 1, CellCommandId::RoomOfCell);
+    expectRoom(QStringLiteral("SY0101"), QStringLiteral("初"));
+    ClickTreeItem(t.tree(CPppView::RoomTab), other);
+    expectRoom(other->text(0).trimmed(), QStringLiteral("初"));
+}
+
+// Subjects clicked in the subject tree, then the trees read again (as after the teacher wizard):
+// the title and the subject tree name the subject on show, with the range it was chosen in.
+TEST(ShownSubject, TheSubjectOnShowIsNamedInTheTitleAndTheTree)
+{
+    TeacherFrame t;
+    CCourseModel& m = t.model();
+    QTreeWidget* subjects = t.tree(CPppView::SubjectTab);
+    t.chooseTab(CPppView::SubjectTab);
+    const auto expectSubject = [&](const QString& range, const QString& subject) {
+        EXPECT_EQ(m.GetViewMode(), ViewMode::Subject);
+        EXPECT_EQ(m.State().subjectRange, range);
+        EXPECT_EQ(m.State().currentSubject, subject);
+        EXPECT_TRUE(t.f.view()->GetTimetableTitle().contains(subject)) << t.f.view()->GetTimetableTitle().toStdString();
+        QTreeWidgetItem* item = subjects->currentItem();
+        ASSERT_TRUE(item && item->parent());
+        EXPECT_EQ(item->parent()->text(0), range);
+        EXPECT_EQ(item->text(0).trimmed(), subject);
+    };
+    for (const int range : {0, 2}) {
+        SCOPED_TRACE(range);
+        QTreeWidgetItem* item = subjects->topLevelItem(range)->child(1);
+        ASSERT_TRUE(item);
+        ClickTreeItem(subjects, item);
+        expectSubject(item->parent()->text(0), item->text(0).trimmed());
+    }
+    const QString range = m.State().subjectRange, subject = m.State().currentSubject;
+    ASSERT_TRUE(t.f.view()->LoadClassTree());
+    expectSubject(range, subject);
 }

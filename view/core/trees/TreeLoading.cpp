@@ -38,4 +38,6 @@ void LoadClassTree(CCourseModel& model, const QString& folder, ITreeSink& sink,
 
     sink.SetSubjectTree(BuildSubjectTree(model.State().subjects, model.State().gradeKeys, model.State().gradeRules));
     sink.SetRoomTree(BuildRoomTree(RoomCategories(model), TreeSources::ReadRoomRows(db)));
+    // The reloaded trees name what is on show again.
+    model.ReflectOnShowInTrees();
 }

@@ -21,7 +21,8 @@ public:
 // teachers (with the teacher chooser and the two teacher rule lists), classes (with the custom
 // names flags), then refillChoosers (department, grade and class choosers, which read the class
 // tree just set), then subjects and rooms (the rooms' categories are the department chooser's
-// departments). folder is the program folder holding ExClass.txt. Database failures throw DbError.
+// departments); last, the trees name what is on show. folder is the program folder holding
+// ExClass.txt. Database failures throw DbError.
 void LoadClassTree(CCourseModel& model, const QString& folder, ITreeSink& sink,
                    const std::function<void()>& refillChoosers);
 

@@ -30,6 +30,12 @@ bool ReadRows(const CCourseModel& model, QList<TimetableRow>* rows)
     }
     return true;
 }
+
+// The statistics of one grade for a subject show class numbers, all others counts.
+bool GradeWithSubject(const QString& range, const QString& subject)
+{
+    return range != WeeksTexts::WholeSchool && !subject.isEmpty();
+}
 } // namespace
 
 QString ModelRoomSubjectWeeks::CurrentRoom() const
@@ -37,15 +43,10 @@ QString ModelRoomSubjectWeeks::CurrentRoom() const
     return m_model.State().currentRoom;
 }
 
-bool ModelRoomSubjectWeeks::GradeWithSubject() const
-{
-    return m_range != WeeksTexts::WholeSchool && !m_subject.isEmpty();
-}
-
 bool ModelRoomSubjectWeeks::ShowRoomTimetable(const QString& room, const QString& category)
 {
     const CourseModelState& s = m_model.State();
-    if (!s.db || s.treeSyncGuard || s.viewMode != ViewMode::Room)
+    if (!s.db || s.viewMode != ViewMode::Room)
         return false;
     if (!m_model.AskSaveChanges())
         return false;
@@ -71,8 +72,6 @@ bool ModelRoomSubjectWeeks::ShowSubjectStatistics(const QString& range, const QS
         return true;
     }
     const CourseModelState& s = m_model.State();
-    m_range = range;
-    m_subject = subject;
     m_stats = SubjectStatistics();
     QString caption;
     if (!subject.isEmpty())
@@ -92,8 +91,8 @@ bool ModelRoomSubjectWeeks::ShowSubjectStatistics(const QString& range, const QS
     WeekCells cells;
     for (int p = 1; p <= qMin(s.periodsPerDay, Week::MaxPeriods); ++p)
         for (int d = 1; d <= qMin(s.days, Week::MaxDays); ++d)
-            cells[p][d] = RoomSubjectWeeks::StatisticsText(m_stats, p, d, GradeWithSubject());
-    m_model.ShowDerivedWeek(cells, WeekCells(), m_stats.counts);
+            cells[p][d] = RoomSubjectWeeks::StatisticsText(m_stats, p, d, GradeWithSubject(range, subject));
+    m_model.ShowSubjectWeek(range, subject, cells, m_stats.counts);
     m_model.SetHeadTeacherText(caption);
     return true;
 }

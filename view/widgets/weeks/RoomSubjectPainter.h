@@ -19,7 +19,6 @@ public:
     void RedrawRoomView() override;
     void RedrawSubjectView() override;
     QString CurrentRoom() const { return m_weeks.CurrentRoom(); }
-    QString CurrentSubject() const override { return m_weeks.CurrentSubject(); }
 
 private:
     CCourseView& m_view;
