@@ -22,6 +22,7 @@ public:
     // The room on show is the model's: one holder for the title, the caption and the right pane.
     QString CurrentRoom() const;
     QString CurrentSubject() const { return m_subject; }
+    QString CurrentRange() const { return m_range; }
     // The statistics of one grade for a subject show class numbers, all others counts.
     bool GradeWithSubject() const;
     const SubjectStatistics& Statistics() const { return m_stats; }
