@@ -31,6 +31,12 @@ int RowOf(CClassRoomPage* rooms, const QString& code)
             return r;
     return -1;
 }
+
+// Opens the room dialog with 教室 编号 and hands it to act once it is up; false when it never came.
+bool InRoomDialog(DemoFrame& f, const std::function<void(CClassRoomPage*)>& act)
+{
+    return InModal(f, CommandId::RoomDialog, act);
+}
 } // namespace
 
 TEST(RoomCarry, RenamedAndDeletedRoomsReachThePlacedLessons)
@@ -47,14 +53,7 @@ TEST(RoomCarry, RenamedAndDeletedRoomsReachThePlacedLessons)
             senior = i;
     ASSERT_GT(senior, 0);
 
-    bool done = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* rooms = qobject_cast<CClassRoomPage*>(QApplication::activeModalWidget());
-        if (!rooms || done)
-            return;
-        done = true;
+    ASSERT_TRUE(InRoomDialog(f, [&](CClassRoomPage* rooms) {
         rooms->List()->setCurrentCell(RowOf(rooms, "SY0101"), 1);
         rooms->CodeEdit()->setText(QStringLiteral("SY-02-02"));
         rooms->ChangeRoomCode();
@@ -62,11 +61,7 @@ TEST(RoomCarry, RenamedAndDeletedRoomsReachThePlacedLessons)
         f.prompts.answers = {true};
         rooms->DeleteRoom();
         rooms->accept();
-    });
-    timer.start();
-    f.command(CommandId::RoomDialog);
-    timer.stop();
-    ASSERT_TRUE(done);
+    }));
 
     bool asked = false;
     for (const auto& shown : f.prompts.shown)
@@ -95,26 +90,16 @@ TEST(RoomCarry, AnUnsavedWeekIsSavedBeforeTheRoomDialogOpens)
     f.model().SetCellByHand(2, 2, edited);
     ASSERT_NE(f.model().GetDirtyState(), DirtyState::Clean);
 
-    bool asked = false, opened = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* rooms = qobject_cast<CClassRoomPage*>(QApplication::activeModalWidget());
-        if (!rooms || opened)
-            return;
-        opened = true;
+    bool asked = false;
+    f.prompts.answers = {true};
+    ASSERT_TRUE(InRoomDialog(f, [&](CClassRoomPage* rooms) {
         for (const auto& shown : f.prompts.shown)
             asked |= shown.kind == QStringLiteral("yesno") && shown.text == ViewTexts::SaveChangesQuestion;
         rooms->List()->setCurrentCell(RowOf(rooms, "SY0101"), 1);
         rooms->CodeEdit()->setText(QStringLiteral("SY0202"));
         rooms->ChangeRoomCode();
         rooms->accept();
-    });
-    f.prompts.answers = {true};
-    timer.start();
-    f.command(CommandId::RoomDialog);
-    timer.stop();
-    ASSERT_TRUE(opened);
+    }));
     EXPECT_TRUE(asked);
 
     const QList<TimetableRow> rows = TimetableRows::ReadAll(f.app.Database());
@@ -148,14 +133,7 @@ TEST(RoomCarry, TheRoomOnShowFollowsTheRoomDialog)
                 lessons += before[p][d].isEmpty() ? 0 : 1;
         ASSERT_EQ(lessons, 1);   // 初^一.1 and its senior copy at the same time
 
-        bool done = false;
-        QTimer timer;
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            auto* rooms = qobject_cast<CClassRoomPage*>(QApplication::activeModalWidget());
-            if (!rooms || done)
-                return;
-            done = true;
+        ASSERT_TRUE(InRoomDialog(f, [&](CClassRoomPage* rooms) {
             rooms->List()->setCurrentCell(RowOf(rooms, "SY0101"), 1);
             if (rename) {
                 rooms->CodeEdit()->setText(QStringLiteral("SY-02-02"));
@@ -165,11 +143,7 @@ TEST(RoomCarry, TheRoomOnShowFollowsTheRoomDialog)
                 rooms->DeleteRoom();
             }
             rooms->accept();
-        });
-        timer.start();
-        f.command(CommandId::RoomDialog);
-        timer.stop();
-        ASSERT_TRUE(done);
+        }));
 
         const QString room = rename ? QStringLiteral("SY0202") : QString();
         EXPECT_EQ(f.model().GetViewMode(), ViewMode::Room);
