@@ -417,8 +417,8 @@ public:
     bool PrepareToClose();
     // Edit mode ends (and is off after a TRUE).
     bool LeaveEditMode();
-    // A week of another view is to be shown (a cell's teacher or room, a room or subject week):
-    // the view mode is mode after a TRUE.
+    // A teacher, room or subject week is to be shown (a cell's teacher or room, the room and
+    // subject weeks): the view mode is mode after a TRUE. The class view: SwitchToClassView.
     bool SwitchToView(ViewMode mode);
     // A scheduling run takes the place of the week on show; it starts from the stored rows.
     bool BeginRun();
@@ -428,7 +428,8 @@ public:
     // The school's data changed: the lists and the trees are read again and whatever is on show
     // (class or scope, teacher, room, subject) is built again from the stored data. roomCodes maps
     // renamed rooms to their new codes and deleted ones to "": the room on show follows its room,
-    // and a deleted one leaves none on show.
+    // and a deleted one leaves none on show. A week still unsaved (after a dialog that carries no
+    // lessons, the contacts) is asked for here first.
     bool SchoolDataChanged(const QHash<QString, QString>& roomCodes = {});
     // The trees and the room and subject weeks, which their own code builds.
     void SetSchoolDataViews(ISchoolDataViews* views) { m_schoolDataViews = views; }
