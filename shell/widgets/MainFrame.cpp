@@ -300,6 +300,7 @@ void CMainFrame::CloseDirectly()
 namespace {
 // Stands in for the view until it registers itself: nothing changed, nothing to close.
 struct NoView : IShellView {
+    bool PrepareToClose() override { return true; }
     bool ChangedInRun() const override { return false; }
     void SetChangedInRun(bool) override {}
     bool EditMode() const override { return false; }
@@ -325,6 +326,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         const auto outcome = CloseSequence::Run(m_app.Database(),
                                                 m_shellView ? *m_shellView : static_cast<IShellView&>(noView),
                                                 m_saveTreeNames, m_profile, m_prompts, in);
+        if (outcome == CloseSequence::Outcome::StayOpen) {
+            event->ignore();
+            return;
+        }
         // The names the left pane saved are now the run's: their interim file is superseded.
         if (outcome == CloseSequence::Outcome::Kept)
             m_pppView->RunChangesKept();

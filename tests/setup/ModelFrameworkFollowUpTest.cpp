@@ -8,6 +8,7 @@
 #include "setup/core/framework/ModelFrameworkFollowUp.h"
 #include "tests/support/ModelFixture.h"
 #include "view/core/ModelBridge.h"
+#include "view/core/SchoolDataPort.h"
 #include "view/core/ViewHost.h"
 #include "view/core/weeks/WeeksTexts.h"
 
@@ -22,11 +23,19 @@ struct FollowUpSchool : ModelFixture {
     int preTerm = 0;
     ModelFrameworkFollowUp followUp{model, prompts, [this] { return preTerm; },
                                     {[this] { calls << QStringLiteral("wizard"); },
-                                     [this] { calls << QStringLiteral("tree"); },
                                      [this](bool layout) { calls << (layout ? QStringLiteral("layout") : QStringLiteral("redraw")); }}};
+    // The window's trees, read again as the view reads them.
+    struct Trees : ISchoolDataViews {
+        FollowUpSchool& s;
+        explicit Trees(FollowUpSchool& school) : s(school) {}
+        bool ReloadTrees() override { s.calls << QStringLiteral("tree"); s.model.RefillChoosers(); return true; }
+        void ShowRoom(const QString&) override {}
+        void ShowSubjectAgain() override {}
+    } trees{*this};
 
     FollowUpSchool()
     {
+        model.SetSchoolDataViews(&trees);
         setPeriods(4, 3, 0);
         addGrades({{QStringLiteral("初^一"), 2, QString(), QString()}, {QStringLiteral("初^二"), 1, QString(), QString()}});
         addSubjects({QStringLiteral("语文")});

@@ -53,6 +53,19 @@ TEST(CloseSequence, TreeNamesSavedBeforeTheConnectionCloses)
     EXPECT_FALSE(f.db.IsOpen());
 }
 
+TEST(CloseSequence, AWeekWhoseSaveFailsKeepsEverythingOpen)
+{
+    CloseFixture f;
+    f.view.changed = true;
+    f.view.saveFails = true;
+    EXPECT_EQ(f.run(true), CloseSequence::Outcome::StayOpen);
+    EXPECT_TRUE(f.order.isEmpty());
+    EXPECT_TRUE(f.view.calls.isEmpty());
+    EXPECT_TRUE(f.db.IsOpen());
+    EXPECT_TRUE(f.prompts.shown.isEmpty());
+    EXPECT_EQ(f.num(ProfileKeys::ClassShow), -99);
+}
+
 TEST(CloseSequence, UnchangedRunWithoutAutoBackupCopiesNothingAndWritesProfile)
 {
     CloseFixture f;

@@ -119,6 +119,27 @@ struct PasswordFrame : DemoFrame {
 };
 
 
+// Runs the command, and hands the modal dialog of type Dialog that it opens to act once it is up;
+// false when it never came.
+template <class Dialog>
+bool InModal(DemoFrame& f, int command, const std::function<void(Dialog*)>& act)
+{
+    bool came = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog || came)
+            return;
+        came = true;
+        act(dialog);
+    });
+    timer.start();
+    f.command(command);
+    timer.stop();
+    return came;
+}
+
 // Closes every modal window that opens while it lives (Cancel), and notes its class name, so a
 // test can trigger a command that opens a dialog and see which one came.
 struct ModalCloser {

@@ -267,8 +267,10 @@ struct FakeView : IShellView {
     int dirty = 0;
     int mouse = 1;
     CDatabase* db = nullptr;        // checked closed by the fake file steps
+    bool saveFails = false;         // the unsaved week's save fails at the close
     QStringList calls;
 
+    bool PrepareToClose() override { return !saveFails; }
     bool ChangedInRun() const override { return changed; }
     void SetChangedInRun(bool c) override { changed = c; calls << QStringLiteral("changed"); }
     bool EditMode() const override { return edit; }

@@ -268,18 +268,18 @@ TEST(Saving, WithoutClassesASaveSaysThatThereIsNoClass)
     }
 }
 
-TEST(Saving, AskSaveChangesAndDiscard)
+TEST(Saving, TheSaveQuestionSavesOrDiscards)
 {
     SaveFixture f;
     CCourseModel& m = f.model;
     ASSERT_TRUE(m.LoadClassTimetable(-1));
-    EXPECT_TRUE(m.AskSaveChanges());
+    EXPECT_TRUE(m.PrepareToClose());
     EXPECT_TRUE(f.prompts.shown.isEmpty());   // nothing unsaved, nothing asked
 
     WritableCell(m, 1, 1) = QStringLiteral("语文_张三");
     ModelTestAccess::SetDirty(m, DirtyState::CellEdited);
     f.prompts.answers = {false};
-    EXPECT_TRUE(m.AskSaveChanges());
+    EXPECT_TRUE(m.PrepareToClose());
     ASSERT_EQ(f.prompts.shown.size(), 1);
     EXPECT_EQ(f.prompts.shown[0].kind, QStringLiteral("yesno"));
     EXPECT_EQ(f.prompts.shown[0].text, QStringLiteral("当前表格已作了更改，是否保存 ?"));
@@ -291,7 +291,7 @@ TEST(Saving, AskSaveChangesAndDiscard)
     WritableCell(m, 1, 1) = QStringLiteral("语文_张三");
     ModelTestAccess::SetDirty(m, DirtyState::Placed);
     f.prompts.answers = {true};
-    EXPECT_TRUE(m.AskSaveChanges());
+    EXPECT_TRUE(m.PrepareToClose());
     EXPECT_EQ(m.GetDirtyState(), DirtyState::Clean);
     EXPECT_EQ(f.rows()[0].day[0], QStringLiteral("语文_张三"));
 }
@@ -312,7 +312,7 @@ TEST(Saving, TeacherWeekIsNeverWrittenAsClassRows)
     ModelTestAccess::SetDirty(m, DirtyState::Placed);
     Writable(m).viewMode = ViewMode::Room;
     f.prompts.answers = {true};
-    EXPECT_TRUE(m.AskSaveChanges());
+    EXPECT_TRUE(m.PrepareToClose());
     EXPECT_EQ(teacherSaves, 1);
     EXPECT_EQ(f.rows()[0].day[0], QStringLiteral("自习_*"));
 }

@@ -8,6 +8,7 @@
 #include "school/store/TimetableRows.h"
 #include "school/store/Week.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,7 @@ class IViewHost;
 class ILeftPane;
 class IModelObserver;
 class ITeacherWeek;
+class ISchoolDataViews;
 
 // The numbers of one chooser (department, grade, class, teacher): its entries and selection.
 struct Chooser {
@@ -359,9 +361,6 @@ public:
     void SaveSchoolRows();
     // save 1 writes, 0 reloads; FALSE when the save failed (nothing written, still dirty).
     bool SaveOrDiscardChanges(bool save);
-    // Asks when there are unsaved changes; FALSE when a chosen save failed: the caller then keeps
-    // the shown week.
-    bool AskSaveChanges();
     // A plan line placed at school, department or grade scope: the week is unsaved.
     void MarkUnifiedCells(int period, int day, const QString& text);
 
@@ -410,7 +409,37 @@ public:
     // A subject colour chosen by hand, kept until the program ends; positions outside change nothing.
     void SetSubjectColour(int position, ColorRef colour);
 
+    // ================= ways out of the week on show (CourseModelWaysOut.cpp) =================
+    // Each asks the save question of an unsaved week itself before the week on show gives way;
+    // FALSE when a chosen save failed: the week stays on show, unsaved, and nothing else changes.
+    // The program is about to end.
+    bool PrepareToClose();
+    // Edit mode ends (and is off after a TRUE).
+    bool LeaveEditMode();
+    // A teacher, room or subject week is to be shown (a cell's teacher or room, the room and
+    // subject weeks): the view mode is mode after a TRUE. The class view: SwitchToClassView.
+    bool SwitchToView(ViewMode mode);
+    // A scheduling run takes the place of the week on show; it starts from the stored rows.
+    bool BeginRun();
+    // A dialog or command is about to write the school's data (framework, teachers, rooms, the
+    // rows of a cell from the teacher view): a week saved after it would write the old data back.
+    bool BeforeSchoolDataChange();
+    // The school's data changed: the lists and the trees are read again and whatever is on show
+    // (class or scope, teacher, room, subject) is built again from the stored data. roomCodes maps
+    // renamed rooms to their new codes and deleted ones to "": the room on show follows its room,
+    // and a deleted one leaves none on show. A week still unsaved (after a dialog that carries no
+    // lessons, the contacts) is asked for here first.
+    bool SchoolDataChanged(const QHash<QString, QString>& roomCodes = {});
+    // The trees and the room and subject weeks, which their own code builds.
+    void SetSchoolDataViews(ISchoolDataViews* views) { m_schoolDataViews = views; }
+
 private:
+    // Asks when there are unsaved changes; FALSE when a chosen save failed.
+    bool AskSaveChanges();
+    // The class or scope week of the choosers read again from the stored rows, with its plan list.
+    void reloadClassWeek();
+    ISchoolDataViews* m_schoolDataViews = nullptr;
+
     friend struct ModelTestAccess; // tests/support: builds a model's state by hand
     void notifyWeek();
     void notifyPlanList();

@@ -192,15 +192,21 @@ bool CCourseModel::SaveOrDiscardChanges(bool save)
     if (shownWeek == WeekKind::Teacher) {
         if (teacherWeek)
             teacherWeek->Refresh();
+        notifyWeek();
     } else {
-        LoadClassTimetable(-1);
-        if (scopeLevel == ScopeLevel::Class)
-            RefillPlanList();
-        else
-            FillSubjectPlanList();
+        reloadClassWeek();
     }
-    notifyWeek();
     return true;
+}
+
+void CCourseModel::reloadClassWeek()
+{
+    LoadClassTimetable(-1);
+    if (scopeLevel == ScopeLevel::Class)
+        RefillPlanList();
+    else
+        FillSubjectPlanList();
+    notifyWeek();
 }
 
 bool CCourseModel::AskSaveChanges()

@@ -10,6 +10,9 @@ class IShellView {
 public:
     virtual ~IShellView() = default;
 
+    // The program is about to end: an unsaved week is asked for first. FALSE when a chosen save
+    // failed: the program stays open with the week.
+    virtual bool PrepareToClose() = 0;
     virtual bool ChangedInRun() const = 0;
     virtual void SetChangedInRun(bool changed) = 0;
     virtual bool EditMode() const = 0;

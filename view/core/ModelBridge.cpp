@@ -115,7 +115,7 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
     if (model.GetViewMode() != ::ViewMode::Teacher && model.GetViewMode() != ::ViewMode::Class)
         return false;
     // The teacher run starts from the teacher's stored week as well: an unsaved week is asked for.
-    if (!model.AskSaveChanges())
+    if (!model.BeginRun())
         return false;
     model.SetCheckMode(AutoRun);
     model.ResetContextCell();

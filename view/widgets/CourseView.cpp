@@ -7,6 +7,7 @@
 #include "view/core/weeks/ModelRoomSubjectWeeks.h"
 #include "view/core/weeks/ModelTeacherWeek.h"
 #include "view/widgets/weeks/RoomSubjectPainter.h"
+#include "view/widgets/SchoolDataViews.h"
 #include "platform/core/Prompts.h"
 #include "platform/widgets/ColorRefColor.h"
 #include "platform/widgets/FontFallback.h"
@@ -61,6 +62,8 @@ CCourseView::CCourseView(QWidget* parent) : QWidget(parent)
     m_roomSubjectModel = std::make_unique<ModelRoomSubjectWeeks>(m_model);
     m_roomSubjectPainter = std::make_unique<RoomSubjectPainter>(*this, *m_roomSubjectModel);
     m_roomSubjectWeeks = m_roomSubjectPainter.get();
+    m_schoolDataViews = std::make_unique<CSchoolDataViews>(*this);
+    m_model.SetSchoolDataViews(m_schoolDataViews.get());
     m_grid = new CMSFlexGrid(this);
     m_grid->setObjectName(QStringLiteral("timetableGrid"));
     m_planList = new QListWidget(this);
@@ -91,6 +94,7 @@ CCourseView::~CCourseView()
 {
     m_model.SetObserver(nullptr);
     m_model.SetTeacherWeek(nullptr);
+    m_model.SetSchoolDataViews(nullptr);
 }
 
 void CCourseView::OnInitialUpdate(const CourseViewServices& s)
@@ -488,7 +492,7 @@ void CCourseView::EnterEditMode()
 
 bool CCourseView::LeaveEditMode()
 {
-    if (!m_model.AskSaveChanges())
+    if (!m_model.LeaveEditMode())
         return false;
     if (m_model.GetViewMode() == ViewMode::Teacher) {
         m_model.RefreshTeacherView();

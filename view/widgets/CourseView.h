@@ -27,6 +27,7 @@ class CViewEditing;
 class ModelTeacherWeek;
 class ModelRoomSubjectWeeks;
 class RoomSubjectPainter;
+class CSchoolDataViews;
 
 // What the main window hands the view when it first shows it.
 struct CourseViewServices {
@@ -128,6 +129,7 @@ public:
     ProfileValues GetProfileValues() const { return m_model.State().settings; }
 
     // ---- IShellView ----
+    bool PrepareToClose() override { return m_model.PrepareToClose(); }
     bool ChangedInRun() const override { return m_model.ChangedInRun(); }
     void SetChangedInRun(bool changed) override { m_model.SetChangedInRun(changed); }
     bool EditMode() const override { return m_model.IsEditMode(); }
@@ -163,6 +165,7 @@ private:
     std::unique_ptr<ModelTeacherWeek> m_teacherWeek;
     std::unique_ptr<ModelRoomSubjectWeeks> m_roomSubjectModel;
     std::unique_ptr<RoomSubjectPainter> m_roomSubjectPainter;
+    std::unique_ptr<CSchoolDataViews> m_schoolDataViews;
     void OnSize();
     void LayoutChoosers();
     void FillChooser(QComboBox* combo, const Chooser& chooser);

@@ -101,13 +101,11 @@ void CViewEditing::RunCellCommand(int id)
         break;
     case CellCommandId::RoomOfCell: {
         const QString room = m_commands.RoomOfCell(p, d);
-        // Asked before the view switches: a save that fails keeps the week it belongs to.
-        if (room.isEmpty() || !m.AskSaveChanges())
+        if (room.isEmpty() || !m.SwitchToView(ViewMode::Room))
             break;
         m.FillRoomList(QString());
         if (showLeftTab)
             showLeftTab(RoomTab);
-        m.SetViewMode(ViewMode::Room);
         if (showRoom)
             showRoom(room);
         break;
@@ -150,7 +148,7 @@ void CViewEditing::EditCell()
     if (mode == ViewMode::Subject)
         return;
     // The dialog writes the stored rows: an unsaved teacher week is saved (or kept) first.
-    if (mode == ViewMode::Teacher && !m.AskSaveChanges())
+    if (mode == ViewMode::Teacher && !m.BeforeSchoolDataChange())
         return;
     const CourseModelState& s = m.State();
     const bool editable = !s.host || s.host->CheckEditPermission();

@@ -13,7 +13,7 @@ ModelFrameworkFollowUp::ModelFrameworkFollowUp(CCourseModel& model, IPrompts& pr
 bool ModelFrameworkFollowUp::BeforeFramework()
 {
     // A week saved after the framework changed would go into rows laid out for the old one.
-    return m_model.AskSaveChanges();
+    return m_model.BeforeSchoolDataChange();
 }
 
 void ModelFrameworkFollowUp::AfterFramework(const FrameworkResults& results, int, int)
@@ -22,32 +22,16 @@ void ModelFrameworkFollowUp::AfterFramework(const FrameworkResults& results, int
     // and the window only read them again.
     m_model.LoadFramework(false);
     const int preTerm = m_preTermMode ? m_preTermMode() : 1;
-    if (results.gradeSubjectsChanged || results.gradesChanged) {
-        if (preTerm == 1) {
-            m_prompts.Message(WeeksTexts::ClassesOrSubjectsChanged, WeeksTexts::FollowUpCaption);
-            // The wizard reads the assignments it saved back into the model, so the plan list,
-            // the trees and a run in this session take them at once.
-            if (m_reloads.runTeacherWizard)
-                m_reloads.runTeacherWizard();
-        }
-    } else if (results.periodLayout == 0 && !results.rowsRebuilt) {
-        if (m_reloads.reloadClassTree)
-            m_reloads.reloadClassTree();
-        m_model.RefillPlanList();
-        return;
+    const bool classesOrSubjects = results.gradeSubjectsChanged || results.gradesChanged;
+    if (classesOrSubjects && preTerm == 1) {
+        m_prompts.Message(WeeksTexts::ClassesOrSubjectsChanged, WeeksTexts::FollowUpCaption);
+        // The wizard reads the assignments it saved back into the model, so the plan list,
+        // the trees and a run in this session take them at once.
+        if (m_reloads.runTeacherWizard)
+            m_reloads.runTeacherWizard();
     }
-    reloadAndRedraw(results.periodLayout != 0);
-}
-
-void ModelFrameworkFollowUp::reloadAndRedraw(bool layoutChanged)
-{
-    if (m_reloads.reloadClassTree)
-        m_reloads.reloadClassTree();
-    // The teacher view shows its teacher again; a class week is loaded only where one is shown.
-    if (m_model.GetViewMode() != ViewMode::Teacher || !m_model.RefreshTeacherView()) {
-        m_model.LoadClassTimetable(-1);
-        m_model.RefillPlanList();
-    }
-    if (m_reloads.redraw)
-        m_reloads.redraw(layoutChanged);
+    m_model.SchoolDataChanged();
+    // The grid and the small grids are drawn again only where the rows or their layout changed.
+    if (m_reloads.redraw && (classesOrSubjects || results.periodLayout != 0 || results.rowsRebuilt))
+        m_reloads.redraw(results.periodLayout != 0);
 }

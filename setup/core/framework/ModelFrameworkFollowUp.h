@@ -14,15 +14,13 @@ class IPrompts;
 struct FrameworkReloads {
     // The teacher wizard, opened at the class assignments.
     std::function<void()> runTeacherWizard;
-    // The class tree and the choosers (CCourseView::LoadClassTree).
-    std::function<void()> reloadClassTree;
     // Lays the grid out again when the period layout changed, redraws the timetable and
     // rebuilds the right pane's small grids.
     std::function<void(bool layoutChanged)> redraw;
 };
 
 // What the view does after the framework dialog's OK, over the timetable model: reload, follow
-// with the teacher wizard, reload and redraw. The timetable rows got the new framework in the
+// with the teacher wizard, rebuild what is on show and redraw. The timetable rows got the new framework in the
 // dialog's transaction (FrameworkRows).
 class ModelFrameworkFollowUp : public IFrameworkFollowUp {
 public:
@@ -35,8 +33,6 @@ public:
     void AfterFramework(const FrameworkResults& results, int oldPeriodsPerDay, int oldTotalClasses) override;
 
 private:
-    void reloadAndRedraw(bool layoutChanged);
-
     CCourseModel& m_model;
     IPrompts& m_prompts;
     std::function<int()> m_preTermMode;

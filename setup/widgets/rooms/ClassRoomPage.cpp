@@ -181,7 +181,9 @@ void CClassRoomPage::accept()
         return;
     m_list->CommitEdit();
     try {
+        const QHash<QString, QString> changes = m_rooms.CodeChanges();
         m_changed = m_rooms.Save(m_db, LessonCarry::ChangeDate(preTermMode, QDate::currentDate()));
+        m_savedCodeChanges = changes;
     } catch (const DbError& e) {
         m_prompts.Message(RoomTexts::SaveFailed.arg(e.message()), RoomTexts::PromptCaption, IPrompts::Icon::Warning);
         return;

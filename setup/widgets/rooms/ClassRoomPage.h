@@ -3,6 +3,7 @@
 #include "setup/core/rooms/RoomList.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -27,6 +28,8 @@ public:
     bool Changed() const { return m_changed; }
     // The main window's pre-term mode (0: daily management, whose carried lessons are dated).
     int preTermMode = 1;
+    // The stored codes the save renamed (to their new codes) or deleted (to "").
+    const QHash<QString, QString>& SavedCodeChanges() const { return m_savedCodeChanges; }
     // Opens a written export with the desktop's program; none set opens nothing.
     std::function<void(const QString& path)> openFile;
 
@@ -55,6 +58,7 @@ private:
     bool m_editable;
     CRoomList m_rooms;
     bool m_changed = false;
+    QHash<QString, QString> m_savedCodeChanges;
     bool m_filling = false;
     CComboListCtrl* m_list = nullptr;
     QLineEdit* m_code = nullptr;

@@ -37,6 +37,8 @@ void WriteProfileValues(IProfile& p, bool autoBackup, int preTermMode, const Pro
 Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTreeNames,
             IProfile& profile, IPrompts& prompts, const Inputs& in)
 {
+    if (!view.PrepareToClose())
+        return Outcome::StayOpen;
     if (saveTreeNames)
         saveTreeNames();
     const bool changed = view.ChangedInRun();

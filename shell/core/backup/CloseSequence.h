@@ -22,11 +22,12 @@ struct Inputs {
     QDate today;
 };
 
-enum class Outcome { Kept, RolledBack, Unchanged };
+// StayOpen: an unsaved week whose chosen save failed; nothing of the close was done.
+enum class Outcome { Kept, RolledBack, Unchanged, StayOpen };
 
-// The whole close: the left pane's pending names, closing the data sources, the question
-// whether to keep this run's changes (refreshing or restoring the start snapshot), the daily
-// copy, and the profile values. A "No" writes no profile value.
+// The whole close: the question about an unsaved week, the left pane's pending names, closing
+// the data sources, the question whether to keep this run's changes (refreshing or restoring the
+// start snapshot), the daily copy, and the profile values. A "No" writes no profile value.
 Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTreeNames,
             IProfile& profile, IPrompts& prompts, const Inputs& in);
 

@@ -89,7 +89,11 @@ void CDataCommands::DataPane()
                                          DatabaseFiles::PathIn(m_app.ProgramDir(), FileNames::StartSnapshot), &error))
         m_prompts.Message(ShellTexts::SnapshotRefreshFailed, ShellTexts::HintCaption, IPrompts::Icon::Warning);
     m_prompts.Message(WeeksTexts::DemoCleared, WeeksTexts::DemoClearCaption);
-    // The run's changes are gone with the data: the close asks nothing about them.
+    // The run's changes are gone with the data: the close asks nothing about them, nor about an
+    // unsaved week of the data that are gone.
+    CCourseModel& model = m_frame.CourseView()->Model();
+    if (model.IsDirty())
+        model.SaveOrDiscardChanges(false);
     if (m_app.m_shellView)
         m_app.m_shellView->SetChangedInRun(false);
     QMetaObject::invokeMethod(&m_frame, "close", Qt::QueuedConnection);

@@ -33,7 +33,6 @@ void CFrameworkCommands::EditFramework()
     ModelFrameworkHost host(model, m_frame);
     FrameworkReloads reloads;
     reloads.runTeacherWizard = [this] { runTeacherWizard(false, 1, true); };
-    reloads.reloadClassTree = [this] { m_frame.CourseView()->LoadClassTree(); };
     reloads.redraw = [this](bool layoutChanged) {
         if (layoutChanged)
             m_frame.CourseView()->LayoutGrid();
@@ -55,9 +54,8 @@ int CFrameworkCommands::runTeacherWizard(bool editable, int preTermMode, bool st
 {
     CCourseView* view = m_frame.CourseView();
     CCourseModel& model = view->Model();
-    // The wizard may carry placed lessons to other teachers: an unsaved week saved after it
-    // would write the old names back.
-    if (editable && !model.AskSaveChanges())
+    // The wizard may carry placed lessons to other teachers.
+    if (editable && !model.BeforeSchoolDataChange())
         return 0;
     CFunctionWizardHost host;
     host.loadClassTree = [view] { view->LoadClassTree(); };
@@ -71,18 +69,8 @@ int CFrameworkCommands::runTeacherWizard(bool editable, int preTermMode, bool st
     if (code > 0) {
         // What the wizard saved is part of this run: the close asks whether to keep it.
         model.SetChangedInRun(true);
-        // The grades' assignments are read again, so a run places the new teachers; the tree
-        // reload splits them for the class on show, whose lessons may have followed them.
-        model.LoadFramework(false);
-        const bool reloaded = view->LoadClassTree();
-        if (reloaded && model.GetViewMode() == ViewMode::Class) {
-            model.OnSelChangeClassCombo(model.State().classChooser.current);
-        } else if (reloaded && model.GetViewMode() == ViewMode::Teacher) {
-            // Lessons may have moved between teachers, and the teacher on show may have left the
-            // roster: the week shown is built again, for the first teacher when he is gone.
-            if (!model.SelectTeacherByName(model.TeacherToShow()))
-                model.RefreshTeacherView();
-        }
+        // The grades' assignments are read again, so that a run places the new teachers.
+        model.SchoolDataChanged();
     }
     return code;
 }

@@ -77,21 +77,17 @@ void CSetupCommands::OpenHelp()
 
 void CSetupCommands::EditRooms()
 {
-    CCourseView* view = m_frame.CourseView();
+    CCourseModel& model = m_frame.CourseView()->Model();
     const bool editable = m_frame.CheckEditPermission();
-    // A renamed or deleted room is carried into the placed lessons: an unsaved week saved after
-    // the dialog would write the old rooms back.
-    if (editable && !view->Model().AskSaveChanges())
+    // Renamed and deleted rooms are carried into the placed lessons.
+    if (editable && !model.BeforeSchoolDataChange())
         return;
-    CClassRoomPage dialog(m_app.Database(), editable, view->Model().State().departmentChooser.entries, m_prompts, &m_frame);
+    CClassRoomPage dialog(m_app.Database(), editable, model.State().departmentChooser.entries, m_prompts, &m_frame);
     dialog.preTermMode = m_frame.PreTermMode();
     dialog.openFile = [](const QString& path) { OpenWithDesktop(path); };
     if (dialog.exec() == QDialog::Accepted && dialog.Changed()) {
-        view->SetChangedInRun(true);
-        // Placed lessons may name other rooms now: the room tree and the class on show follow.
-        CCourseModel& model = view->Model();
-        if (view->LoadClassTree() && model.GetViewMode() == ViewMode::Class)
-            model.OnSelChangeClassCombo(model.State().classChooser.current);
+        model.SetChangedInRun(true);
+        model.SchoolDataChanged(dialog.SavedCodeChanges());
     }
 }
 
@@ -110,6 +106,9 @@ void CSetupCommands::EditTeacherExtraData()
     CTeacherExSetDlg dialog(contacts, m_prompts, &m_frame);
     dialog.exec();
     // The pages went straight to the database; the close must offer to keep or undo them.
-    if (contacts.Written())
+    if (contacts.Written()) {
         view->SetChangedInRun(true);
+        // A head teacher may have changed: the caption of the class on show follows.
+        view->Model().SchoolDataChanged();
+    }
 }

@@ -1,16 +1,20 @@
 // Offscreen, on a school of two departments: a room renamed or deleted in the room dialog is
-// renamed in, or taken off, the placed lessons, and the class on show shows it at once.
+// renamed in, or taken off, the placed lessons, and the class or room on show shows it at once.
 #include "school/formats/CellDescriptor.h"
 #include "school/store/TimetableRows.h"
 #include "setup/core/rooms/RoomTexts.h"
 #include "setup/widgets/lists/ComboListCtrl.h"
 #include "setup/widgets/rooms/ClassRoomPage.h"
 #include "shell/core/frame/CommandIds.h"
+#include "shell/widgets/PppView.h"
 #include "tests/support/DemoFrame.h"
 #include "tests/support/TwoDepartmentSchool.h"
 #include "view/core/ViewTexts.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
 
 namespace {
 // 初^一.1's Tuesday period 1 and Thursday period 1 lessons in the laboratories SY0101 and
@@ -28,6 +32,12 @@ int RowOf(CClassRoomPage* rooms, const QString& code)
             return r;
     return -1;
 }
+
+// Opens the room dialog with 教室 编号 and hands it to act once it is up; false when it never came.
+bool InRoomDialog(DemoFrame& f, const std::function<void(CClassRoomPage*)>& act)
+{
+    return InModal(f, CommandId::RoomDialog, act);
+}
 } // namespace
 
 TEST(RoomCarry, RenamedAndDeletedRoomsReachThePlacedLessons)
@@ -44,14 +54,7 @@ TEST(RoomCarry, RenamedAndDeletedRoomsReachThePlacedLessons)
             senior = i;
     ASSERT_GT(senior, 0);
 
-    bool done = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* rooms = qobject_cast<CClassRoomPage*>(QApplication::activeModalWidget());
-        if (!rooms || done)
-            return;
-        done = true;
+    ASSERT_TRUE(InRoomDialog(f, [&](CClassRoomPage* rooms) {
         rooms->List()->setCurrentCell(RowOf(rooms, "SY0101"), 1);
         rooms->CodeEdit()->setText(QStringLiteral("SY-02-02"));
         rooms->ChangeRoomCode();
@@ -59,11 +62,7 @@ TEST(RoomCarry, RenamedAndDeletedRoomsReachThePlacedLessons)
         f.prompts.answers = {true};
         rooms->DeleteRoom();
         rooms->accept();
-    });
-    timer.start();
-    f.command(CommandId::RoomDialog);
-    timer.stop();
-    ASSERT_TRUE(done);
+    }));
 
     bool asked = false;
     for (const auto& shown : f.prompts.shown)
@@ -99,26 +98,16 @@ TEST(RoomCarry, AnUnsavedWeekIsSavedBeforeTheRoomDialogOpens)
     f.model().SetCellByHand(2, 2, edited);
     ASSERT_NE(f.model().GetDirtyState(), DirtyState::Clean);
 
-    bool asked = false, opened = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* rooms = qobject_cast<CClassRoomPage*>(QApplication::activeModalWidget());
-        if (!rooms || opened)
-            return;
-        opened = true;
+    bool asked = false;
+    f.prompts.answers = {true};
+    ASSERT_TRUE(InRoomDialog(f, [&](CClassRoomPage* rooms) {
         for (const auto& shown : f.prompts.shown)
             asked |= shown.kind == QStringLiteral("yesno") && shown.text == ViewTexts::SaveChangesQuestion;
         rooms->List()->setCurrentCell(RowOf(rooms, "SY0101"), 1);
         rooms->CodeEdit()->setText(QStringLiteral("SY0202"));
         rooms->ChangeRoomCode();
         rooms->accept();
-    });
-    f.prompts.answers = {true};
-    timer.start();
-    f.command(CommandId::RoomDialog);
-    timer.stop();
-    ASSERT_TRUE(opened);
+    }));
     EXPECT_TRUE(asked);
 
     const QList<TimetableRow> rows = TimetableRows::ReadAll(f.app.Database());
@@ -126,4 +115,60 @@ TEST(RoomCarry, AnUnsavedWeekIsSavedBeforeTheRoomDialogOpens)
     EXPECT_TRUE(rows[0].day[1].endsWith(QStringLiteral("-SY0202")));
     EXPECT_EQ(f.model().GetDirtyState(), DirtyState::Clean);
     EXPECT_EQ(f.model().Cell(1, 2), rows[0].day[1]);
+}
+
+// The room view on SY0101, then the room dialog renames or deletes it: the room view follows the
+// room to its new code (current in the tree, in the caption and the week), or shows none.
+TEST(RoomCarry, TheRoomOnShowFollowsTheRoomDialog)
+{
+    for (const bool rename : {true, false}) {
+        SCOPED_TRACE(rename ? "renamed" : "deleted");
+        DemoFrame f(Laboratories);
+        f.frame->m_askPassword = [] { return true; };
+        CPppView* pane = f.frame->LeftPane();
+        pane->tabBar()->setCurrentIndex(CPppView::RoomTab);
+        QTreeWidget* tree = pane->Tree(CPppView::RoomTab);
+        QTreeWidgetItem* allRooms = tree->topLevelItem(0);
+        for (int i = 0; i < allRooms->childCount(); ++i)
+            if (allRooms->child(i)->text(0).trimmed() == QLatin1String("SY0101"))
+                tree->setCurrentItem(allRooms->child(i));
+        ASSERT_EQ(f.model().State().currentRoom, QStringLiteral("SY0101"));
+        ASSERT_EQ(f.view()->HeadTeacherButton()->text(), ViewTexts::AllRoomsLine + QStringLiteral("【 SY0101 】"));
+        const WeekCells before = f.model().State().cellGrid;
+        int lessons = 0;
+        for (int p = 1; p <= f.model().State().periodsPerDay; ++p)
+            for (int d = 1; d <= f.model().State().days; ++d)
+                lessons += before[p][d].isEmpty() ? 0 : 1;
+        ASSERT_EQ(lessons, 1);   // 初^一.1 and its senior copy at the same time
+
+        ASSERT_TRUE(InRoomDialog(f, [&](CClassRoomPage* rooms) {
+            rooms->List()->setCurrentCell(RowOf(rooms, "SY0101"), 1);
+            if (rename) {
+                rooms->CodeEdit()->setText(QStringLiteral("SY-02-02"));
+                rooms->ChangeRoomCode();
+            } else {
+                f.prompts.answers = {true};
+                rooms->DeleteRoom();
+            }
+            rooms->accept();
+        }));
+
+        const QString room = rename ? QStringLiteral("SY0202") : QString();
+        EXPECT_EQ(f.model().GetViewMode(), ViewMode::Room);
+        EXPECT_EQ(f.model().State().currentRoom, room);
+        QTreeWidgetItem* current = tree->currentItem();
+        const QString caption = f.view()->HeadTeacherButton()->text();
+        if (rename) {
+            ASSERT_TRUE(current);
+            EXPECT_EQ(current->text(0).trimmed(), room);
+            ASSERT_TRUE(current->parent());
+            EXPECT_EQ(caption, current->parent()->text(0) + QStringLiteral("【 SY0202 】"));
+            EXPECT_EQ(f.model().State().cellGrid, before) << "the same lessons, in the renamed room";
+        } else {
+            EXPECT_TRUE(!current || current->childCount() > 0) << "no room is current";
+            EXPECT_TRUE(f.model().State().headTeacherText.isEmpty());
+            EXPECT_FALSE(caption.contains(QStringLiteral("SY0101"))) << caption.toStdString();
+            EXPECT_EQ(f.model().State().cellGrid, WeekCells());
+        }
+    }
 }

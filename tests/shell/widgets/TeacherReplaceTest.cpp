@@ -64,20 +64,7 @@ bool TeachesElsewhere(const QList<TimetableRow>& rows, int period, int day, cons
 // Opens the teacher wizard with 教师 分配 and hands it to act once it is up; false when it never came.
 bool InWizard(DemoFrame& f, const std::function<void(CTeacherWizardDlg*)>& act)
 {
-    bool came = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* dlg = qobject_cast<CTeacherWizardDlg*>(QApplication::activeModalWidget());
-        if (!dlg || came)
-            return;
-        came = true;
-        act(dlg);
-    });
-    timer.start();
-    f.command(CommandId::AssignTeachers);
-    timer.stop();
-    return came;
+    return InModal(f, CommandId::AssignTeachers, act);
 }
 
 // Deletes name on the wizard's roster page (是 to its question) and finishes the wizard.

@@ -109,11 +109,7 @@ bool CCellCommandRunner::ShowTeacherOfCell(int period, int day)
     t = m_teachers.Next(t);
     if (!m_model.FindTeacherRecord(t) || !m_model.State().teacherChooser.entries.contains(t))
         return false;
-    // Asked before the view switches, so that a save that fails keeps the week it belongs to.
-    if (!m_model.AskSaveChanges())
-        return false;
-    m_model.SetViewMode(ViewMode::Teacher);
-    return m_model.SelectTeacherByName(t);
+    return m_model.SwitchToView(ViewMode::Teacher) && m_model.SelectTeacherByName(t);
 }
 
 QString CCellCommandRunner::RoomOfCell(int period, int day)
@@ -131,7 +127,7 @@ bool CCellCommandRunner::EditCellRemark(int period, int day, const AskRemark& as
 {
     const bool teacherView = m_model.GetViewMode() == ViewMode::Teacher;
     // The teacher week is written from the stored rows: unsaved edits there are saved first.
-    if (teacherView && !m_model.AskSaveChanges())
+    if (teacherView && !m_model.BeforeSchoolDataChange())
         return false;
     const CellOwner owner = OwnerOf(period, day);
     if (teacherView && owner.className.isEmpty())

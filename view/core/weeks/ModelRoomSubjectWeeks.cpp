@@ -46,9 +46,8 @@ QString ModelRoomSubjectWeeks::CurrentRoom() const
 bool ModelRoomSubjectWeeks::ShowRoomTimetable(const QString& room, const QString& category)
 {
     const CourseModelState& s = m_model.State();
-    if (!s.db || s.viewMode != ViewMode::Room)
-        return false;
-    if (!m_model.AskSaveChanges())
+    // The rows are read after the save question, so that a week saved there is in them.
+    if (!s.db || s.viewMode != ViewMode::Room || !m_model.SwitchToView(ViewMode::Room))
         return false;
     if (room == WeeksTexts::RepaintOnly) {
         m_model.SetHeadTeacherText(QString());
@@ -64,9 +63,8 @@ bool ModelRoomSubjectWeeks::ShowRoomTimetable(const QString& room, const QString
 
 bool ModelRoomSubjectWeeks::ShowSubjectStatistics(const QString& range, const QString& subject, bool compute)
 {
-    if (!m_model.AskSaveChanges())
+    if (!m_model.SwitchToView(ViewMode::Subject))
         return false;
-    m_model.SetViewMode(ViewMode::Subject);
     if (!compute) {
         m_model.ShowDerivedWeek(m_model.State().cellGrid, m_model.State().noteGrid, m_model.State().hintGrid);
         return true;

@@ -26,6 +26,12 @@ bool RoomSubjectPainter::ShowRoom(const QString& room, const QString& category)
     return true;
 }
 
+bool RoomSubjectPainter::ShowSubjectAgain()
+{
+    const CourseModelState& s = m_view.Model().State();
+    return ShowSubject(s.subjectRange, s.currentSubject);
+}
+
 bool RoomSubjectPainter::ShowSubject(const QString& range, const QString& subject)
 {
     if (!m_weeks.ShowSubjectStatistics(range, subject, true))

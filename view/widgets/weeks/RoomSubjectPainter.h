@@ -15,6 +15,8 @@ public:
     bool ShowRoom(const QString& room, const QString& category);
     // The subject tree's choice: range "全校" or a grade key.
     bool ShowSubject(const QString& range, const QString& subject);
+    // The subject on show computed again from the stored rows.
+    bool ShowSubjectAgain();
 
     void RedrawRoomView() override;
     void RedrawSubjectView() override;
