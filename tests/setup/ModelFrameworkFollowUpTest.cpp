@@ -29,7 +29,7 @@ struct FollowUpSchool : ModelFixture {
         FollowUpSchool& s;
         explicit Trees(FollowUpSchool& school) : s(school) {}
         bool ReloadTrees() override { s.calls << QStringLiteral("tree"); s.model.RefillChoosers(); return true; }
-        void ShowRoom(const QString&) override {}
+        void ShowRoom(const QString&, const QString&) override {}
         void ShowSubjectAgain() override {}
     } trees{*this};
 

@@ -60,7 +60,7 @@ bool CCourseModel::SchoolDataChanged(const QHash<QString, QString>& roomCodes)
         break;
     case ViewMode::Room:
         if (m_schoolDataViews)
-            m_schoolDataViews->ShowRoom(roomCodes.value(currentRoom, currentRoom));
+            m_schoolDataViews->ShowRoom(roomCodes.value(currentRoom, currentRoom), roomCategory);
         break;
     case ViewMode::Subject:
         if (m_schoolDataViews)

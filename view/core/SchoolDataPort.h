@@ -9,8 +9,8 @@ public:
     virtual ~ISchoolDataViews() = default;
     // The trees and the choosers read again from the stored data; FALSE when reading failed.
     virtual bool ReloadTrees() = 0;
-    // The room view's week of room (empty: none), current in the room tree.
-    virtual void ShowRoom(const QString& room) = 0;
+    // The room view's week of room (empty: none) under the tree category it was shown in.
+    virtual void ShowRoom(const QString& room, const QString& category) = 0;
     // The subject view's statistics computed again for the range and subject on show.
     virtual void ShowSubjectAgain() = 0;
 };

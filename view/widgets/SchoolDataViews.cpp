@@ -1,7 +1,6 @@
 #include "view/widgets/SchoolDataViews.h"
 
 #include "view/widgets/CourseView.h"
-#include "view/widgets/ViewEditing.h"
 #include "view/widgets/weeks/RoomSubjectPainter.h"
 
 bool CSchoolDataViews::ReloadTrees()
@@ -9,14 +8,9 @@ bool CSchoolDataViews::ReloadTrees()
     return m_view.LoadClassTree();
 }
 
-void CSchoolDataViews::ShowRoom(const QString& room)
+void CSchoolDataViews::ShowRoom(const QString& room, const QString& category)
 {
-    // The main window's way to a room also makes it current in the room tree, which was read again.
-    CViewEditing* editing = m_view.Editing();
-    if (editing && editing->showRoom)
-        editing->showRoom(room);
-    else
-        m_view.RoomSubjects().ShowRoom(room, QString());
+    m_view.RoomSubjects().ShowRoom(room, category);
 }
 
 void CSchoolDataViews::ShowSubjectAgain()

@@ -10,7 +10,7 @@ public:
     explicit CSchoolDataViews(CCourseView& view) : m_view(view) {}
 
     bool ReloadTrees() override;
-    void ShowRoom(const QString& room) override;
+    void ShowRoom(const QString& room, const QString& category) override;
     void ShowSubjectAgain() override;
 
 private:

@@ -162,7 +162,8 @@ TEST(RoomCarry, TheRoomOnShowFollowsTheRoomDialog)
             ASSERT_TRUE(current);
             EXPECT_EQ(current->text(0).trimmed(), room);
             ASSERT_TRUE(current->parent());
-            EXPECT_EQ(caption, current->parent()->text(0) + QStringLiteral("【 SY0202 】"));
+            EXPECT_EQ(current->parent(), allRooms) << "the category it was shown under";
+            EXPECT_EQ(caption, ViewTexts::AllRoomsLine + QStringLiteral("【 SY0202 】"));
             EXPECT_EQ(f.model().State().cellGrid, before) << "the same lessons, in the renamed room";
         } else {
             EXPECT_TRUE(!current || current->childCount() > 0) << "no room is current";
