@@ -162,7 +162,8 @@ TEST(RoomCarry, TheRoomOnShowFollowsTheRoomDialog)
             ASSERT_TRUE(current);
             EXPECT_EQ(current->text(0).trimmed(), room);
             ASSERT_TRUE(current->parent());
-            EXPECT_EQ(current->parent(), allRooms) << "the category it was shown under";
+            // The tree was read again: the category it was shown under is found by its place.
+            EXPECT_EQ(current->parent(), tree->topLevelItem(0));
             EXPECT_EQ(caption, ViewTexts::AllRoomsLine + QStringLiteral("【 SY0202 】"));
             EXPECT_EQ(f.model().State().cellGrid, before) << "the same lessons, in the renamed room";
         } else {
