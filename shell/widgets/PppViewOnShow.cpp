@@ -113,6 +113,8 @@ void CPppView::showTeacherTab()
     if (!m_view || m_view->GetViewMode() == ViewMode::Teacher)
         return;
     m_view->SetViewMode(ViewMode::Teacher);
+    if (m_view->GetViewMode() != ViewMode::Teacher)
+        return;
     // The teacher on show, or the roster's first before any: the teacher chooser never stands
     // above a class week.
     m_view->SelectTeacherByName(m_view->ChooserTeacher());
@@ -165,6 +167,8 @@ void CPppView::showRoomChoice(const Choice& room)
         return;
     if (m_view->GetViewMode() != ViewMode::Room) {
         m_view->SetViewMode(ViewMode::Room);
+        if (m_view->GetViewMode() != ViewMode::Room)
+            return;
         m_view->FillRoomList(room.group);
     }
     m_view->ShowRoomTimetable(room.leaf, room.group);
@@ -187,6 +191,8 @@ void CPppView::showSubjectChoice(const Choice& subject)
         return;
     if (m_view->GetViewMode() != ViewMode::Subject)
         m_view->SetViewMode(ViewMode::Subject);
+    if (m_view->GetViewMode() != ViewMode::Subject)
+        return;
     m_view->ShowSubjectStatistics(subject.group, subject.leaf, 1);
 }
 

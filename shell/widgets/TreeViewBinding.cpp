@@ -17,10 +17,11 @@ OnShowInTrees CTreeViewBinding::ShownInTrees() const
 void CTreeViewBinding::SetViewMode(ViewMode mode)
 {
     // Back in the class view the class on show comes back into the grid, whatever the tree holds.
+    // Another view asks about the unsaved week first; a chosen save that failed keeps the view.
     if (mode == ViewMode::Class && m_model.GetViewMode() != ViewMode::Class)
         m_model.SwitchToClassView();
     else
-        m_model.SetViewMode(mode);
+        m_model.SwitchToView(mode);
 }
 
 void CTreeViewBinding::SelectClassFromTree(const QString& gradeText, int classPosition)

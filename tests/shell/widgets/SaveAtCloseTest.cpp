@@ -125,3 +125,33 @@ TEST(SaveAtClose, AnUnsavedWeekIsAskedForBeforeTheWindowCloses)
         }
     }
 }
+
+// Another tab of the left pane asks about the unsaved class week before its view comes up: a
+// chosen save that fails keeps the class view and its week; 否 drops the week and the view comes.
+TEST(SaveAtClose, AnotherTabAsksBeforeItsViewComesUp)
+{
+    for (const int tab : {int(CPppView::TeacherTab), int(CPppView::RoomTab), int(CPppView::SubjectTab)}) {
+        SCOPED_TRACE(tab);
+        DemoFrame f(twodept::Double);
+        f.frame->SetPreTermMode(1);
+        f.view()->SetEditMode(true);
+        const QList<TimetableRow> before = StoredRows(f);
+        int period = 0, day = 0;
+        EmptyALesson(f, &period, &day);
+
+        f.app.Database().setWriteHook([](const QString&) { throw DbError(QStringLiteral("磁盘已满")); });
+        f.prompts.answers = {true};
+        f.frame->LeftPane()->tabBar()->setCurrentIndex(tab);
+        f.app.Database().setWriteHook({});
+        EXPECT_EQ(f.model().GetViewMode(), ViewMode::Class);
+        EXPECT_TRUE(f.model().IsDirty());
+        EXPECT_TRUE(f.model().Cell(period, day).isEmpty()) << "the unsaved week stays on show";
+
+        f.frame->LeftPane()->tabBar()->setCurrentIndex(CPppView::ClassTab);
+        f.prompts.answers = {false};
+        f.frame->LeftPane()->tabBar()->setCurrentIndex(tab);
+        EXPECT_NE(f.model().GetViewMode(), ViewMode::Class);
+        EXPECT_FALSE(f.model().IsDirty());
+        EXPECT_TRUE(ChangedFields(before, StoredRows(f)).isEmpty());
+    }
+}
