@@ -12,6 +12,7 @@
 #include "view/core/trees/TreeTexts.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
 #include <QTabBar>
@@ -180,6 +181,14 @@ void CPppView::onTabChanged(int index)
     case SubjectTab: showSubjectChoice(subjectChoice()); break;
     default: break;
     }
+    // A save of the week on show that failed kept its view: the tab names that view again.
+    if (!m_view)
+        return;
+    static const QHash<ViewMode, int> tabOfView = {{ViewMode::Class, ClassTab}, {ViewMode::Teacher, TeacherTab},
+                                                   {ViewMode::Room, RoomTab}, {ViewMode::Subject, SubjectTab}};
+    const int shown = tabOfView.value(m_view->GetViewMode(), index);
+    if (shown != index)
+        ShowTab(shown);
 }
 
 void CPppView::EnableTabSwitching(bool on)

@@ -144,10 +144,10 @@ TEST(SaveAtClose, AnotherTabAsksBeforeItsViewComesUp)
         f.frame->LeftPane()->tabBar()->setCurrentIndex(tab);
         f.app.Database().setWriteHook({});
         EXPECT_EQ(f.model().GetViewMode(), ViewMode::Class);
+        EXPECT_EQ(f.frame->LeftPane()->tabBar()->currentIndex(), int(CPppView::ClassTab));
         EXPECT_TRUE(f.model().IsDirty());
         EXPECT_TRUE(f.model().Cell(period, day).isEmpty()) << "the unsaved week stays on show";
 
-        f.frame->LeftPane()->tabBar()->setCurrentIndex(CPppView::ClassTab);
         f.prompts.answers = {false};
         f.frame->LeftPane()->tabBar()->setCurrentIndex(tab);
         EXPECT_NE(f.model().GetViewMode(), ViewMode::Class);
