@@ -196,7 +196,10 @@ QString MemoDate(const QString& compactDate)
 
 QString DatedChange(const QString& lesson, const QString& date, const QString& previousLesson, const QString& remark)
 {
-    return lesson + QLatin1Char('^') + date + previousLesson + QLatin1Char(')') + remark;
+    CellMemo memo{date, previousLesson, remark, remark.endsWith(QLatin1Char(';'))};
+    if (memo.oddEven)
+        memo.remark.chop(1);
+    return WriteCellDescriptor(lesson, memo);
 }
 
 int StripCellMarkers(QString& text)

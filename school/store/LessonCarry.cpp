@@ -133,7 +133,7 @@ QString mapTeachers(const QString& cell, Map map)
         QStringList teachers = l.teacher.split(QLatin1Char('+'));
         QStringList rooms = l.hasRoom ? l.room.split(QLatin1Char('+')) : QStringList();
         const bool composite = subjects.size() > 1;
-        bool hadName = false;
+        bool hadName = false, removed = false;
         for (qsizetype k = teachers.size() - 1; k >= 0; --k) {
             const QString piece = teachers[k];
             if (piece.isEmpty() || piece == NoNameText)
@@ -143,6 +143,7 @@ QString mapTeachers(const QString& cell, Map map)
             if (!teachers[k].isEmpty())
                 continue;
             teachers.removeAt(k);
+            removed = true;
             if (composite && k < subjects.size()) {
                 subjects.removeAt(k);
                 if (k < rooms.size())
@@ -151,7 +152,8 @@ QString mapTeachers(const QString& cell, Map map)
         }
         if (subjects.isEmpty() || (hadName && !composite && LessonTeacherNames(teachers.join(QLatin1Char('+'))).isEmpty()))
             return QString();
-        while (!rooms.isEmpty() && rooms.last().isEmpty())
+        // A room list is tidied only where a part left it; a lesson the log does not reach stays as written.
+        while (removed && !rooms.isEmpty() && rooms.last().isEmpty())
             rooms.removeLast();
         l.subject = subjects.join(QLatin1Char('+'));
         l.teacher = teachers.join(QLatin1Char('+'));

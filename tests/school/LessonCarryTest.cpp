@@ -60,6 +60,8 @@ TEST(LessonCarry, TeacherRenamesOnOneCell)
         {"-^201203音乐_杜宇)", "-^201203音乐_杜宇)", nullptr},
         {"", "", nullptr},
         {"数学_杜宇宇", "数学_杜宇宇", nullptr},
+        // A split-subject lesson with a part that has no room is no business of this log.
+        {"物理+化学_王+李-SY0101+", "物理+化学_王+李-SY0101+", nullptr},
     };
     for (const auto& c : cases) {
         const QString cell = QString::fromUtf8(c.cell);

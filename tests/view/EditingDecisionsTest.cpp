@@ -141,8 +141,9 @@ TEST(DragDrop, TextADropLeaves)
         {true, false, false, "语文_张三-101^)带书", "数学_李四-202", "语文_张三-202^)带书"},
         {true, false, false, "语文_张三-101", "", "语文_张三"},
         {true, false, false, "", "数学_李四-202", ""},                 // an emptied cell keeps no room
-        // Daily management: the date and the lesson the cell held, also in an emptied cell.
-        {false, false, false, "", "数学_李四-202", "^240315数学_李四-202)"},
+        // Daily management: the date and the lesson the cell held, also in an emptied cell ("-").
+        {false, false, false, "", "数学_李四-202", "-^240315数学_李四-202)"},
+        {false, true, false, "", "数学_李四-202", "-^240315数学_李四-202)"},
         {false, true, false, "语文_张三-101^240301数学_李四)带书;", "", "语文_张三-101^240315)带书;"},
         {false, false, false, "语文_张三-101", "数学_李四-202", "语文_张三-202^240315数学_李四-202)"},
         {false, false, false, "-^240301语文_张三)", "数学_李四-202", "-^240315数学_李四-202)"}, // no "-202"

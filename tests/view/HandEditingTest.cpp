@@ -165,7 +165,7 @@ TEST(HandEditing, DailyManagementWritesTheMemoOfTheDrop)
     f.drag(1, 3, 1, 5);
     // Each cell records the date and the lesson it held, the emptied source too.
     EXPECT_EQ(f.model.Cell(1, 3), QStringLiteral("语文_张三-101^240315)"));
-    EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("^240315语文_张三-101)"));
+    EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("-^240315语文_张三-101)"));
 }
 
 TEST(HandEditing, APlanLinePlacedTwiceEmptiesTheCell)

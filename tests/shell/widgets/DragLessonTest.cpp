@@ -125,6 +125,18 @@ TEST(DragLesson, InDailyManagementTheDragSwapsTwoLessonsAndDatesBoth)
     EXPECT_EQ(rows.value(first).day[0], swappedSource);
     EXPECT_EQ(rows.value(first + period - 1).day[size_t(day - 1)], swappedTarget);
 
+    // A lesson moved to an empty cell leaves its cell as a lesson removed today, "-" with the
+    // record, as a teacher's deletion leaves it.
+    const QString moved = m.Cell(1, 1);
+    t.mouse.doubleClick(1, 1);
+    ASSERT_NE(m.State().sourceCell.row, -1);
+    int freeP = 0, freeD = 0;
+    ASSERT_TRUE(t.openCell(false, 1, m.State().periodsPerDay, &freeP, &freeD));
+    t.mouse.drag(1, 1, freeP, freeD);
+    expectDated(freeP, freeD, ExtractDescriptorPart(moved, PartLesson), QString());
+    expectDated(1, 1, QStringLiteral("-"), ExtractDescriptorPart(moved, PartLesson));
+    EXPECT_TRUE(t.shown(1, 1).endsWith(QStringLiteral("-"))) << t.shown(1, 1).toStdString();
+
     // Back in pre-term the modes may be chosen again; the drag mode stays.
     t.f.command(CommandId::PreTerm);
     EXPECT_EQ(m.State().settings.mouseMode, 2);

@@ -90,9 +90,11 @@ QString DroppedCellText(const QString& descriptor, const QString& present, const
         const QString memo = ExtractDescriptorPart(descriptor, PartMemo);
         return HasMemo(descriptor) ? lesson + QLatin1Char('^') + memo : lesson;
     }
-    // During the term the cell records when it changed and what it held, also when it is emptied;
-    // the remark and the odd/even mark travel with the lesson.
-    const QString lesson = c.roomsFollow ? ExtractDescriptorPart(descriptor, PartLesson) : WithRoomOf(descriptor, present);
+    // During the term the cell records when it changed and what it held, also when it is emptied,
+    // which leaves the removed lesson "-"; the remark and the odd/even mark travel with the lesson.
+    QString lesson = c.roomsFollow ? ExtractDescriptorPart(descriptor, PartLesson) : WithRoomOf(descriptor, present);
+    if (lesson.isEmpty())
+        lesson = RemovedLesson;
     CellMemo memo = ReadCellMemo(descriptor);
     memo.changeDate = c.today;
     memo.previousLesson = ExtractDescriptorPart(present, PartLesson);
