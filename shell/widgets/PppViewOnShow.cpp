@@ -152,7 +152,9 @@ CPppView::Choice CPppView::subjectChoice() const
 
 void CPppView::onRoomItemChanged()
 {
-    if (!m_view || !m_trees[RoomTab]->currentItem())
+    // Outside the room view the tree only follows the room on show (found under its category
+    // after a reload): that is no choice of the user's.
+    if (!m_view || m_view->GetViewMode() != ViewMode::Room || !m_trees[RoomTab]->currentItem())
         return;
     const Choice room = roomChoice();
     const OnShowInTrees shown = m_view->ShownInTrees();

@@ -231,3 +231,34 @@ TEST(RulesEndToEnd, AForbiddenMondayMorningHoldsInTheNextRun)
 }
 
 } // namespace
+
+// Changed rules and 是 to the school check, over an unsaved week whose save fails: the question
+// comes once, the week stays in its view, and no report is written for a scope that did not come.
+TEST(RulesCommand, AFailedSaveBeforeTheSchoolCheckWritesNoReport)
+{
+    for (const ViewMode mode : {ViewMode::Class, ViewMode::Teacher}) {
+        SCOPED_TRACE(int(mode));
+        DemoRules f;
+        ASSERT_TRUE(f.model.SwitchToView(mode));
+        ModelTestAccess::SetDirty(f.model, DirtyState::Placed);
+        bool reported = false;
+        RulesCommand::Steps steps;
+        steps.checkEditPermission = [] { return true; };
+        steps.runDialog = [&](bool, bool* changed) {
+            *changed = true;
+            f.db().setWriteHook([](const QString&) { throw DbError(QStringLiteral("locked")); });
+            return true;
+        };
+        steps.writeReport = [&] { reported = true; };
+        f.prompts.defaultAnswer = true;
+        RulesCommand::Run(f.model, steps);
+        f.db().setWriteHook({});
+        int questions = 0;
+        for (const ScriptedPrompts::Shown& s : f.prompts.shown)
+            questions += s.text == ViewTexts::SaveChangesQuestion ? 1 : 0;
+        EXPECT_EQ(questions, 1);
+        EXPECT_FALSE(reported);
+        EXPECT_EQ(f.model.GetViewMode(), mode);
+        EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Placed);
+    }
+}

@@ -203,3 +203,35 @@ TEST(FailedRun, ARunThatCompletesTheWeekAroundItsDoublePeriodsSucceeds)
         }
     }
 }
+
+// A grade run whose classes all complete, but whose save fails: nothing is written, and the class
+// on show holds its own week, never the week of another class the run worked on.
+TEST(FailedRun, AGradeRunWhoseSaveFailsShowsNoClassUnderAnotherName)
+{
+    DemoSchool f;
+    f.emptyCells(1, QStringLiteral("音乐_白雪梅"));
+    ASSERT_TRUE(f.start());
+    const QList<TimetableRow> before = TimetableRows::ReadAll(f.db());
+    f.model.SelectClassFromTree(QStringLiteral("初^一"), -1);
+    ASSERT_EQ(f.model.GetScopeLevel(), ScopeLevel::Grade);
+    f.prompts.defaultAnswer = true;
+    f.db().setWriteHook([](const QString&) { throw DbError(QStringLiteral("磁盘已满")); });
+    CRandom rng(5);
+    EXPECT_FALSE(sched::RunAutoScheduling(f.model, rng));
+    f.db().setWriteHook({});
+    EXPECT_TRUE(Equal(TimetableRows::ReadAll(f.db()), before));
+
+    const int shown = f.model.GetShownClassOrdinal();
+    ASSERT_GT(shown, 0);
+    // Each lesson on show is one that class's assignment has: the stored week, or its run week.
+    const QList<TimetableRow> own = before.mid((shown - 1) * 7, 7);
+    if (f.model.GetDirtyState() == DirtyState::Clean) {
+        EXPECT_TRUE(f.showsRows(own));
+    } else {
+        int differing = 0;
+        for (int p = 1; p <= 7; ++p)
+            for (int d = 1; d <= 5; ++d)
+                differing += f.model.Cell(p, d) != own[p - 1].day[size_t(d - 1)] ? 1 : 0;
+        EXPECT_LE(differing, 1) << "class " << shown << " holds another class's week";
+    }
+}

@@ -190,8 +190,8 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 // stays as the run left it.
                 const WeekCells unsaved = model.State().cellGrid;
                 // A class that could not be loaded leaves its run week unshown rather than under
-                // another class's name.
-                if (model.ShowClass(shown) && failed > 0)
+                // another class's name; so does a run whose save failed, which ends on another class.
+                if (model.ShowClass(shown) && failed > 0 && failed == session.rules.shownOrdinal)
                     session.Apply(&unsaved, runOutcome(scheduler));
             }
         }

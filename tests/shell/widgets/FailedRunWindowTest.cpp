@@ -80,3 +80,39 @@ TEST(FailedRunWindow, AClearedClassWhoseRunFailsComesBackFromTheStoredWeek)
         EXPECT_FALSE(f.model().IsDirty());
     }
 }
+
+// A grade run on the main window whose classes all complete but whose save fails: the stored rows
+// stay, and the class the window names holds its own stored week, not the last class of the run.
+TEST(FailedRunWindow, AGradeRunWhoseSaveFailsShowsTheNamedClassAsStored)
+{
+    DemoFrame f([](CDatabase& db) {
+        db.Execute(QStringLiteral("UPDATE Wendrix SET Monday='' WHERE id=1"));   // 初^一.1 lacks a lesson
+    });
+    f.frame->SetPreTermMode(1);
+    f.view()->SetEditMode(true);
+    QTreeWidget* classes = f.frame->LeftPane()->Tree(CPppView::ClassTab);
+    classes->setCurrentItem(classes->topLevelItem(0)->child(0));
+    ASSERT_EQ(f.model().GetScopeLevel(), ScopeLevel::Grade);
+    const int P = f.model().State().periodsPerDay;
+    const QList<QStringList> stored = StoredRows(f.app.Database(), 0, 4 * P);
+    ASSERT_TRUE(stored[0][0].isEmpty());
+
+    f.prompts.defaultAnswer = true;
+    f.app.Database().setWriteHook([](const QString&) { throw DbError(QStringLiteral("磁盘已满")); });
+    f.command(CommandId::AutoSchedule);
+    f.app.Database().setWriteHook({});
+    bool told = false;
+    for (const ScriptedPrompts::Shown& s : f.prompts.shown)
+        told |= s.text.contains(QStringLiteral("磁盘已满"));
+    EXPECT_TRUE(told) << "the failed save is reported";
+    EXPECT_EQ(StoredRows(f.app.Database(), 0, 4 * P), stored);
+
+    const int shown = f.model().GetShownClassOrdinal();
+    ASSERT_GE(shown, 1);
+    ASSERT_LE(shown, 4);
+    const QList<QStringList> own = StoredRows(f.app.Database(), (shown - 1) * P, P);
+    for (int p = 1; p <= P; ++p)
+        for (int d = 1; d <= f.model().State().days; ++d)
+            EXPECT_EQ(f.model().Cell(p, d), own[p - 1][d - 1]) << "class " << shown << ", period " << p << ", day " << d;
+    EXPECT_FALSE(f.model().IsDirty());
+}

@@ -174,3 +174,42 @@ TEST(RoomCarry, TheRoomOnShowFollowsTheRoomDialog)
         }
     }
 }
+
+// SY0101 shown under its own category in the room view, then the class view, and the room
+// dialog gives SY0101 to another department: the reloaded room tree finds it under its new
+// category, and the class view stays, with its tab and its class.
+TEST(RoomCarry, ARoomMovedToAnotherCategoryLeavesTheClassViewAsItIs)
+{
+    DemoFrame f(Laboratories);
+    f.frame->m_askPassword = [] { return true; };
+    CPppView* pane = f.frame->LeftPane();
+    pane->tabBar()->setCurrentIndex(CPppView::RoomTab);
+    QTreeWidget* tree = pane->Tree(CPppView::RoomTab);
+    QString category;
+    for (int i = 1; i < tree->topLevelItemCount() && category.isEmpty(); ++i)
+        for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c)
+            if (tree->topLevelItem(i)->child(c)->text(0).trimmed() == QLatin1String("SY0101")) {
+                tree->setCurrentItem(tree->topLevelItem(i)->child(c));
+                category = tree->topLevelItem(i)->text(0);
+            }
+    ASSERT_FALSE(category.isEmpty());
+    ASSERT_EQ(f.model().State().currentRoom, QStringLiteral("SY0101"));
+    ASSERT_EQ(f.model().State().roomCategory, category);
+    pane->tabBar()->setCurrentIndex(CPppView::ClassTab);
+    ASSERT_EQ(f.model().GetViewMode(), ViewMode::Class);
+    const int ordinal = f.model().GetShownClassOrdinal();
+
+    ASSERT_TRUE(InRoomDialog(f, [&](CClassRoomPage* rooms) {
+        const int row = RowOf(rooms, "SY0101");
+        ASSERT_GE(row, 0);
+        const QString now = rooms->List()->item(row, 2) ? rooms->List()->item(row, 2)->text() : QString();
+        rooms->List()->EndEdit(row, 2, now == QStringLiteral("高") ? QStringLiteral("初") : QStringLiteral("高"));
+        rooms->accept();
+    }));
+
+    EXPECT_EQ(f.model().GetViewMode(), ViewMode::Class);
+    EXPECT_EQ(pane->currentIndex(), int(CPppView::ClassTab));
+    EXPECT_EQ(f.model().GetShownClassOrdinal(), ordinal);
+    const QList<TimetableRow> rows = TimetableRows::ReadAll(f.app.Database());
+    EXPECT_EQ(f.model().Cell(1, 2), rows[(ordinal - 1) * f.model().State().periodsPerDay].day[1]);
+}

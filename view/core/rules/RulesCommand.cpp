@@ -52,10 +52,14 @@ bool Run(CCourseModel& model, const Steps& steps)
     if (prompts && prompts->YesNo(RulesTexts::CheckSchoolQuestion, RulesTexts::CheckSchoolCaption)) {
         if (model.GetViewMode() != ViewMode::Class)
             model.SwitchToClassView();
-        model.EnterSchoolScope();
-        prompts->Pause(kPauseBeforeReport);
-        if (steps.writeReport)
-            steps.writeReport();
+        // A chosen save that failed keeps the week in its view: the check waits for another time.
+        if (model.GetViewMode() == ViewMode::Class)
+            model.EnterSchoolScope();
+        if (model.GetViewMode() == ViewMode::Class && model.GetScopeLevel() == ScopeLevel::School) {
+            prompts->Pause(kPauseBeforeReport);
+            if (steps.writeReport)
+                steps.writeReport();
+        }
     }
     model.SetChangedInRun(true);
     return true;

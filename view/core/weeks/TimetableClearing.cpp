@@ -67,6 +67,9 @@ bool Clear(CCourseModel& model, IPrompts& prompts, ClearRange range, ClearConten
         prompts.Message(WeeksTexts::NoClassChosen, ViewTexts::WarningCaption, IPrompts::Icon::Warning);
         return false;
     }
+    // The week on show is read again from the cleared rows: an unsaved one is asked for first.
+    if (!model.BeforeSchoolDataChange())
+        return false;
     try {
         DbTransaction tx(*s.db);
         if (range == ClearRange::School && content == ClearContent::All) {
