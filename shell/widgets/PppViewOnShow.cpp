@@ -104,7 +104,7 @@ void CPppView::onTeacherItemChanged()
     if (!item || !IsTeacherItem(item))
         return;
     const QString teacher = item->text(0);
-    if (Trimmed(teacher) != Trimmed(m_view->ShownInTrees().teacher))
+    if (Trimmed(teacher) != Trimmed(m_view->ShownInTrees().currentTeacher))
         m_view->SelectTeacherByName(teacher);
 }
 
@@ -158,7 +158,7 @@ void CPppView::onRoomItemChanged()
         return;
     const Choice room = roomChoice();
     const OnShowInTrees shown = m_view->ShownInTrees();
-    if (room.leaf == shown.room && room.group == shown.roomCategory)
+    if (room.leaf == shown.currentRoom && room.group == shown.roomCategory)
         return;
     showRoomChoice(room);
 }
@@ -182,7 +182,7 @@ void CPppView::onSubjectItemChanged()
         return;
     const Choice subject = subjectChoice();
     const OnShowInTrees shown = m_view->ShownInTrees();
-    if (subject.leaf == shown.subject && subject.group == shown.subjectRange)
+    if (subject.leaf == shown.currentSubject && subject.group == shown.subjectRange)
         return;
     showSubjectChoice(subject);
 }
@@ -304,10 +304,10 @@ void CPppView::ShowInTrees(const OnShowInTrees& shown)
 {
     if (shown.hasClass)
         SelectClassItem(shown.gradeKey, shown.classPosition);
-    if (!shown.teacher.isEmpty())
-        SelectTeacherItem(shown.teacher);
-    if (!shown.room.isEmpty() || !shown.roomCategory.isEmpty())
-        SelectRoomItem(shown.room, shown.roomCategory);
+    if (!shown.currentTeacher.isEmpty())
+        SelectTeacherItem(shown.currentTeacher);
+    if (!shown.currentRoom.isEmpty() || !shown.roomCategory.isEmpty())
+        SelectRoomItem(shown.currentRoom, shown.roomCategory);
     if (!shown.subjectRange.isEmpty())
-        SelectSubjectItem(shown.subject, shown.subjectRange);
+        SelectSubjectItem(shown.currentSubject, shown.subjectRange);
 }

@@ -165,7 +165,7 @@ TEST(ScopeSwitch, TeacherChooserShowsAKnownTeacher)
     m.OnSelChangeTeacherCombo(-1);
     EXPECT_EQ(m.State().currentTeacher, QStringLiteral("张三"));
     EXPECT_EQ(refreshed, 1);
-    EXPECT_EQ(f.pane.shown.teacher, QStringLiteral("张三"));
+    EXPECT_EQ(f.pane.shown.currentTeacher, QStringLiteral("张三"));
     EXPECT_EQ(m.State().teacherChooser.current, 0);
     // A name the teacher rows do not know: the teacher on show stays, and the chooser names him.
     Writable(m).teacherChooser.current = 1;

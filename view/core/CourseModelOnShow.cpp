@@ -11,6 +11,7 @@ using namespace ClassAddressing;
 OnShowInTrees CCourseModel::ShownInTrees() const
 {
     OnShowInTrees t;
+    static_cast<OnShow&>(t) = Shown();
     int grade = 0, classNo = 0;
     // By position: custom names need not be unique, and the class chooser may show numbers.
     if (LocateOrdinal(classCounts, GetShownClassOrdinal(), &grade, &classNo)) {
@@ -19,11 +20,6 @@ OnShowInTrees CCourseModel::ShownInTrees() const
             t.gradeKey = gradeKeys.value(grade);
         t.classPosition = scopeLevel == ScopeLevel::Class ? classNo - 1 : -1;
     }
-    t.teacher = currentTeacher;
-    t.room = currentRoom;
-    t.roomCategory = roomCategory;
-    t.subject = currentSubject;
-    t.subjectRange = subjectRange;
     return t;
 }
 

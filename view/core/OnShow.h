@@ -22,16 +22,12 @@ struct OnShow {
     QString subjectRange;
 };
 
-// Where what is on show stands in the left pane's trees; the trees make these nodes current.
-struct OnShowInTrees {
+// Where what is on show stands in the left pane's trees; the trees make these nodes current. The
+// teacher, room and subject nodes are named by what is on show itself.
+struct OnShowInTrees : OnShow {
     // The class tree: no node when there is no class; else the root "全校班级" (empty key), a
     // grade (position -1) or a class of the grade (position from 0).
     bool hasClass = false;
     QString gradeKey;
     int classPosition = -1;
-    QString teacher;
-    QString room;
-    QString roomCategory;
-    QString subject;
-    QString subjectRange;
 };

@@ -263,10 +263,10 @@ TEST(PppView, TreesShowWhatIsOnShowWithoutAsking)
         s.hasClass = true;
         s.gradeKey = QStringLiteral("初^三");
         s.classPosition = 1;
-        s.teacher = QStringLiteral("王五");
-        s.room = QStringLiteral("101");
+        s.currentTeacher = QStringLiteral("王五");
+        s.currentRoom = QStringLiteral("101");
         s.roomCategory = QStringLiteral("全校教室");
-        s.subject = QStringLiteral("数学");
+        s.currentSubject = QStringLiteral("数学");
         s.subjectRange = QStringLiteral("初^三");
         p.pane.ShowInTrees(s);
         EXPECT_EQ(p.tree(0)->currentItem(), p.classItem(1, 1));
@@ -275,9 +275,9 @@ TEST(PppView, TreesShowWhatIsOnShowWithoutAsking)
         EXPECT_EQ(p.tree(3)->currentItem(), p.tree(3)->topLevelItem(2)->child(0));
         // A grade, a category and a range on show are their own nodes.
         s.classPosition = -1;
-        s.room.clear();
+        s.currentRoom.clear();
         s.roomCategory = QStringLiteral("高");
-        s.subject.clear();
+        s.currentSubject.clear();
         p.pane.ShowInTrees(s);
         EXPECT_EQ(p.tree(0)->currentItem(), p.classItem(1));
         EXPECT_EQ(p.tree(2)->currentItem(), p.tree(2)->topLevelItem(3));
