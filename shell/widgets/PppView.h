@@ -124,6 +124,8 @@ private:
     void showClassTab();
     void showTeacherTab();
     void showRoomChoice(const Choice& room);
+    // The view becomes mode; FALSE when it stayed as it was (a chosen save failed).
+    bool enterView(ViewMode mode);
     void showSubjectChoice(const Choice& subject);
     Choice teacherChoice() const;
     Choice roomChoice() const;

@@ -64,6 +64,14 @@ void ReadChoice(QTreeWidgetItem* item, const QString& initialGroup, QString* gro
 
 // ---------------------------------------------------------------- tree handlers
 
+bool CPppView::enterView(ViewMode mode)
+{
+    // The view asks about its unsaved week first; a save of it that failed keeps that view.
+    if (m_view->GetViewMode() != mode)
+        m_view->SetViewMode(mode);
+    return m_view->GetViewMode() == mode;
+}
+
 void CPppView::onClassItemChanged()
 {
     QTreeWidgetItem* item = m_trees[ClassTab]->currentItem();
@@ -74,12 +82,8 @@ void CPppView::onClassItemChanged()
         m_selectedClassPosition = place.position;
     if (IsOnShow(place, m_view->ShownInTrees()))
         return;
-    if (m_view->GetViewMode() != ViewMode::Class) {
-        m_view->SetViewMode(ViewMode::Class);
-        // A save of the other view's week that failed keeps that week: nothing more is asked.
-        if (m_view->GetViewMode() != ViewMode::Class)
-            return;
-    }
+    if (!enterView(ViewMode::Class))
+        return;
     m_view->SelectClassFromTree(place.gradeText, place.position);
 }
 
@@ -87,12 +91,9 @@ void CPppView::showClassTab()
 {
     if (!m_view)
         return;
-    if (m_view->GetViewMode() != ViewMode::Class) {
-        // The class on show comes back, and the tree names it.
-        m_view->SetViewMode(ViewMode::Class);
-        if (m_view->GetViewMode() != ViewMode::Class)
-            return;
-    }
+    // The class on show comes back, and the tree names it.
+    if (!enterView(ViewMode::Class))
+        return;
     onClassItemChanged();
 }
 
@@ -112,8 +113,7 @@ void CPppView::showTeacherTab()
 {
     if (!m_view || m_view->GetViewMode() == ViewMode::Teacher)
         return;
-    m_view->SetViewMode(ViewMode::Teacher);
-    if (m_view->GetViewMode() != ViewMode::Teacher)
+    if (!enterView(ViewMode::Teacher))
         return;
     // The teacher on show, or the roster's first before any: the teacher chooser never stands
     // above a class week.
@@ -167,12 +167,11 @@ void CPppView::showRoomChoice(const Choice& room)
 {
     if (!m_view)
         return;
-    if (m_view->GetViewMode() != ViewMode::Room) {
-        m_view->SetViewMode(ViewMode::Room);
-        if (m_view->GetViewMode() != ViewMode::Room)
-            return;
+    const bool entering = m_view->GetViewMode() != ViewMode::Room;
+    if (!enterView(ViewMode::Room))
+        return;
+    if (entering)
         m_view->FillRoomList(room.group);
-    }
     m_view->ShowRoomTimetable(room.leaf, room.group);
 }
 
@@ -191,9 +190,7 @@ void CPppView::showSubjectChoice(const Choice& subject)
 {
     if (!m_view)
         return;
-    if (m_view->GetViewMode() != ViewMode::Subject)
-        m_view->SetViewMode(ViewMode::Subject);
-    if (m_view->GetViewMode() != ViewMode::Subject)
+    if (!enterView(ViewMode::Subject))
         return;
     m_view->ShowSubjectStatistics(subject.group, subject.leaf, 1);
 }
