@@ -2,7 +2,10 @@
 
 #include "school/formats/AssignmentItem.h"
 #include "school/formats/CellDescriptor.h"
+#include "school/formats/GradeAssignmentText.h"
 #include "school/formats/SharedTexts.h"
+#include "view/core/ClassAddressing.h"
+#include "view/core/CourseModel.h"
 #include "view/core/output/ExportFiles.h"
 #include "view/core/output/OutputTexts.h"
 
@@ -112,6 +115,28 @@ QString ChangeRangeError(const QDate& start, const QDate& end, const QDate& toda
 int MemoDayNumber(const QDate& date)
 {
     return (date.year() % 100) * 10000 + date.month() * 100 + date.day();
+}
+
+ChangedMemberQuery ChangedMemberQueryOf(const CCourseModel& model, const QDate& start, const QDate& end)
+{
+    const CourseModelState& s = model.State();
+    ChangedMemberQuery q;
+    q.viewMode = s.viewMode;
+    q.classCount = s.totalClassCount;
+    q.periods = s.periodsPerDay;
+    q.days = s.days;
+    q.start = MemoDayNumber(start);
+    q.end = MemoDayNumber(end);
+    q.className = [&model](int ordinal) { return model.GetClassDisplayName(ordinal, true); };
+    const QStringList& roster = s.teacherChooser.entries;
+    q.roster = QSet<QString>(roster.begin(), roster.end());
+    q.classAssignment = [&s](int ordinal) {
+        int grade = -1, classNo = 0;
+        if (!ClassAddressing::LocateOrdinal(s.classCounts, ordinal, &grade, &classNo))
+            return QString();
+        return GradeAssignmentPart(s.gradeMembers.value(grade), classNo);
+    };
+    return q;
 }
 
 QStringList FindChangedMembers(const QList<TimetableRow>& rows, const ChangedMemberQuery& q)

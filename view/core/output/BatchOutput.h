@@ -11,8 +11,10 @@
 
 #include <functional>
 
-// The pure parts of the batch output: which members' timetables changed between two dates, and
-// the file names of one member's output each.
+class CCourseModel;
+
+// The parts of the batch output without a window: which members' timetables changed between two
+// dates, and the file names of one member's output each.
 
 // The message for a wrong range of change dates; empty when the range is sound.
 QString ChangeRangeError(const QDate& start, const QDate& end, const QDate& today);
@@ -38,6 +40,9 @@ struct ChangedMemberQuery {
 // subject in the class in his place, when the class has one item of the subject and it names as
 // many new teachers as left the lesson (a rename carried into the assignment); else for nobody.
 QStringList FindChangedMembers(const QList<TimetableRow>& rows, const ChangedMemberQuery& query);
+// The query of the model's view over the change dates start to end: its classes, its roster
+// and the assignment part of each class.
+ChangedMemberQuery ChangedMemberQueryOf(const CCourseModel& model, const QDate& start, const QDate& end);
 
 // The classes of the current scope for the batch list: the shown class alone at class scope,
 // every class at school scope, the classes of the department ("dept^...") or of the grade

@@ -2,9 +2,7 @@
 
 #include "platform/core/Prompts.h"
 #include "platform/widgets/FileDialogs.h"
-#include "school/formats/GradeAssignmentText.h"
 #include "school/formats/SharedTexts.h"
-#include "view/core/ClassAddressing.h"
 #include "view/core/ViewHost.h"
 #include "view/core/output/BatchOutput.h"
 #include "view/core/output/ExportFiles.h"
@@ -184,23 +182,7 @@ bool CShowChangedMemberDlg::FindChangedMembers()
         m_prompts.Message(error, QString(), IPrompts::Icon::Warning);
         return false;
     }
-    const CourseModelState& s = m_view.Model().State();
-    ChangedMemberQuery q;
-    q.viewMode = s.viewMode;
-    q.classCount = s.totalClassCount;
-    q.periods = s.periodsPerDay;
-    q.days = s.days;
-    q.start = MemoDayNumber(m_start->date());
-    q.end = MemoDayNumber(m_end->date());
-    q.className = [this](int ordinal) { return m_view.Model().GetClassDisplayName(ordinal, true); };
-    const QStringList& roster = s.teacherChooser.entries;
-    q.roster = QSet<QString>(roster.begin(), roster.end());
-    q.classAssignment = [&s](int ordinal) {
-        int grade = -1, classNo = 0;
-        if (!ClassAddressing::LocateOrdinal(s.classCounts, ordinal, &grade, &classNo))
-            return QString();
-        return GradeAssignmentPart(s.gradeMembers.value(grade), classNo);
-    };
+    const ChangedMemberQuery q = ChangedMemberQueryOf(m_view.Model(), m_start->date(), m_end->date());
     const QStringList members = ::FindChangedMembers(m_services.readRows ? m_services.readRows() : QList<TimetableRow>(), q);
     m_list->clear();
     m_list->addItems(members);
