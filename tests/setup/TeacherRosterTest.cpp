@@ -3,6 +3,7 @@
 #include "setup/core/teachers/RosterModel.h"
 #include "setup/core/teachers/RosterText.h"
 #include "setup/core/teachers/TeacherTexts.h"
+#include "setup/core/lists/NameFileTexts.h"
 
 #include "platform/core/TextFile.h"
 #include "school/formats/SharedTexts.h"
@@ -88,11 +89,38 @@ TEST_F(Roster, ImportAppendsNewNamesFromUtf8OrGb18030)
     EXPECT_TRUE(roster.changed);
     EXPECT_EQ(prompts.shown[0].text, TeacherTexts::ImportFilter);
 
+    // Blanks after a short start pad one name (张 三): the whole line is the name too long.
     EXPECT_EQ(roster.ImportFile(writeFile(QStringLiteral("long.txt"), "E F abcdefghijk"), prompts), -1);
-    EXPECT_EQ(lastMessage(), TeacherTexts::ImportFailed);
+    EXPECT_EQ(lastMessage(), TeacherTexts::ImportFailed + TeacherTexts::ImportTooLong.arg("1", "E F abcdefghijk"));
     EXPECT_EQ(roster.Names().size(), 5);
     EXPECT_EQ(roster.ImportFile(temp.file(QStringLiteral("missing.txt")), prompts), -1);
     EXPECT_EQ(lastMessage(), TeacherTexts::ImportFailed);
+}
+
+// The office's address book: name, subject and phone a line. The phone is the first entry too
+// long; the message names it and its line in the file, past a line that could not be decoded.
+TEST_F(Roster, AnAddressBookIsRefusedNamingTheEntryTooLongAndItsLine)
+{
+    struct Case { const char* name; QByteArray bytes; QString line; QString entry; };
+    const Case cases[] = {
+        {"phone", "\xe7\x8e\x8b\xe5\xb0\x8f\xe6\x98\x8e\t\xe8\xaf\xad\xe6\x96\x87\t13812345678\r\n"
+                  "\xe6\x9d\x8e\xe5\xa4\xa7\xe4\xb8\xba\t\xe6\x95\xb0\xe5\xad\xa6\t13987654321\r\n",
+         "1", "13812345678"},
+        // 王小明 语文 / a line of stray bytes / 李大为 数学 13987654321
+        {"after a line left out", "\xe7\x8e\x8b\xe5\xb0\x8f\xe6\x98\x8e\t\xe8\xaf\xad\xe6\x96\x87\n\xff\xfe\xfd\x80\n\n"
+                                  "\xe6\x9d\x8e\xe5\xa4\xa7\xe4\xb8\xba\t\xe6\x95\xb0\xe5\xad\xa6\t13987654321\n",
+         "4", "13987654321"},
+        {"one long piece", "A,B," + QByteArray(30, 'x') + "\n", "1", QString(20, 'x') + NameFileTexts::MoreLines},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.shown.clear();
+        prompts.files = {writeFile(QStringLiteral("book.txt"), c.bytes)};
+        EXPECT_EQ(roster.Import(prompts), -1);
+        EXPECT_EQ(lastMessage(), TeacherTexts::ImportFailed + TeacherTexts::ImportTooLong.arg(c.line, c.entry));
+        EXPECT_EQ(roster.Names(), (QStringList{"A", "B", "C", "D"}));
+        EXPECT_FALSE(roster.changed);
+    }
 }
 
 TEST_F(Roster, ConfirmRefusalsAndButtonState)

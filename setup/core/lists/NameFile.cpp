@@ -11,7 +11,7 @@
 
 namespace NameFile {
 
-Outcome Read(const QString& path, IPrompts& prompts, QString* text)
+Outcome Read(const QString& path, IPrompts& prompts, QString* text, QList<int>* leftOut)
 {
     const QString shown = QDir::toNativeSeparators(path);
     TextFile::LineText read;
@@ -42,7 +42,19 @@ Outcome Read(const QString& path, IPrompts& prompts, QString* text)
                         IPrompts::Icon::Warning);
     }
     *text = std::move(read.text);
+    if (leftOut)
+        *leftOut = std::move(read.leftOut);
     return Outcome::Read;
+}
+
+int FileLine(int textLine, const QList<int>& leftOut)
+{
+    // leftOut is in file order: each line left out at or before the one reached moves it on.
+    int line = textLine;
+    for (int out : leftOut)
+        if (out <= line)
+            ++line;
+    return line;
 }
 
 } // namespace NameFile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class IPrompts;
@@ -19,7 +20,9 @@ enum class Outcome { Read, CannotRead, Refused };
 // MaxBytes, one holding a NUL byte (outside a UTF-16 text with its mark) and one where most
 // lines cannot be decoded are refused with a message naming the file; otherwise lines that
 // cannot be decoded are left out and named in a message. On CannotRead the caller says so in
-// its own words.
-Outcome Read(const QString& path, IPrompts& prompts, QString* text);
+// its own words. leftOut, when given, gets the numbers of the lines left out.
+Outcome Read(const QString& path, IPrompts& prompts, QString* text, QList<int>* leftOut = nullptr);
+// The number in the file (from 1) of the textLine-th line of the text read, past the lines left out.
+int FileLine(int textLine, const QList<int>& leftOut);
 
 } // namespace NameFile

@@ -3,6 +3,7 @@
 #include "setup/core/teachers/RosterText.h"
 #include "setup/core/teachers/TeacherTexts.h"
 #include "setup/core/lists/NameFile.h"
+#include "setup/core/lists/NameFileTexts.h"
 
 #include "platform/core/Prompts.h"
 #include "platform/core/TextFile.h"
@@ -144,7 +145,8 @@ int CRosterModel::Import(IPrompts& prompts)
 int CRosterModel::ImportFile(const QString& path, IPrompts& prompts)
 {
     QString text;
-    switch (NameFile::Read(path, prompts, &text)) {
+    QList<int> leftOut;
+    switch (NameFile::Read(path, prompts, &text, &leftOut)) {
     case NameFile::Outcome::CannotRead:
         prompts.Message(TeacherTexts::ImportFailed, QString());
         return -1;
@@ -160,8 +162,15 @@ int CRosterModel::ImportFile(const QString& path, IPrompts& prompts)
                         TeacherTexts::ReservedCaption, IPrompts::Icon::Warning);
         return -1;
     }
-    if (read.status != RosterText::ReadResult::Status::Ok) {
-        prompts.Message(TeacherTexts::ImportFailed, QString());
+    if (read.status == RosterText::ReadResult::Status::TooLong) {
+        // A file that is not a list of names holds one long "name": show its beginning only.
+        constexpr int shownLength = 20;
+        QString entry = read.badName.left(shownLength);
+        if (read.badName.size() > shownLength)
+            entry += NameFileTexts::MoreLines;
+        prompts.Message(TeacherTexts::ImportFailed
+                            + TeacherTexts::ImportTooLong.arg(QString::number(NameFile::FileLine(read.badLine, leftOut)), entry),
+                        QString());
         return -1;
     }
     if (read.capped)

@@ -15,6 +15,16 @@ bool HoldsAName(QStringView text)
         return !ch.isSpace() && ch != QLatin1Char(',') && ch != QChar(0xFF0C);
     });
 }
+
+// A refusal names the entry and its line, so that the user can find it in the file.
+ReadResult Refused(ReadResult::Status status, QStringView text, qsizetype at, QStringView entry)
+{
+    ReadResult result;
+    result.status = status;
+    result.badName = entry.toString();
+    result.badLine = int(text.first(at).count(QLatin1Char('\n'))) + 1;
+    return result;
+}
 } // namespace
 
 ReadResult Parse(QStringView text)
@@ -30,20 +40,18 @@ ReadResult Parse(QStringView text)
         const QStringView rest = text.sliced(at);
         const NameSeparator sep = FindNameSeparator(rest, true, MaxReadNameWidth);
         if (sep.nameWidth > MaxReadNameWidth) {
-            result = {};
-            result.status = ReadResult::Status::TooLong;
-            return result;
+            // The search stopped at the limit; the whole entry runs to its own separator.
+            const QStringView entry = rest.first(FindNameSeparator(rest, true).nameEnd).trimmed();
+            return Refused(ReadResult::Status::TooLong, text, at, entry);
         }
         const QStringView name = rest.first(sep.nameEnd).trimmed();
-        at += sep.restStart;
-        if (name.isEmpty())
+        if (name.isEmpty()) {
+            at += sep.restStart;
             continue;
-        if (!HasNoReservedChars(name, true)) {
-            result = {};
-            result.status = ReadResult::Status::Reserved;
-            result.badName = name.toString();
-            return result;
         }
+        if (!HasNoReservedChars(name, true))
+            return Refused(ReadResult::Status::Reserved, text, at, name);
+        at += sep.restStart;
         result.names << name.toString();
         if (result.names.size() >= MaxNames) {
             result.capped = HoldsAName(text.sliced(at));

@@ -17,12 +17,14 @@ struct ReadResult {
     Status status = Status::Ok;
     QStringList names;      // trimmed, none empty, in file order
     bool capped = false;    // reading stopped at MaxNames with names left unread
-    QString badName;        // the name holding a reserved character
+    QString badName;        // the entry that refused the file: too long, or holding a reserved character
+    int badLine = 0;        // its line in the text, from 1
 };
 
 // The names of a file's text (its lines, each followed by "\n"), read in one pass. Empty names
 // (two separators in a row, the tab that ends an exported line) are skipped; a name with a
-// character of the stored texts' separators, "+" or a control character refuses the whole file.
+// character of the stored texts' separators, "+" or a control character refuses the whole file,
+// and so does one wider than MaxReadNameWidth.
 ReadResult Parse(QStringView text);
 QString Format(const QStringList& names);
 

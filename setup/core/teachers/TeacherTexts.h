@@ -46,6 +46,8 @@ inline const QString ExportSuffix = QStringLiteral("txt");
 inline const QString ImportDone = QStringLiteral("教师名册读入成功，增加了 %1 个新教师");
 inline const QString ImportCapped = QStringLiteral("教师名册未曾读完，因一次最多只能录入1000名教师，建议把教师文件拆成多份，分别读入...");
 inline const QString ImportFailed = QStringLiteral("读入教师名册失败！，请确认文件里教师名之间有空格、逗号或换行等隔开，教师名长度不能超出5个汉字");
+// Follows ImportFailed when a read name was too long: %1 is its line, %2 the name.
+inline const QString ImportTooLong = QStringLiteral("\n\n超长的是第 %1 行的 [%2]");
 // The slip 胆 for 册 is the program's own text.
 inline const QString ExportFailed = QStringLiteral("教师名胆输出到txt文件失败！");
 
