@@ -102,7 +102,9 @@ private:
 CComboListCtrl::CComboListCtrl(QWidget* parent) : QTableWidget(parent)
 {
     setItemDelegate(new InPlaceDelegate(*this));
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Clicks open the editors by hand (mousePressEvent); typing on the current cell opens its
+    // editor with the key typed, so that the first key is not lost.
+    setEditTriggers(QAbstractItemView::AnyKeyPressed);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setShowGrid(false);
@@ -186,6 +188,17 @@ void CComboListCtrl::CommitEdit()
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+void CComboListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    // Enter belongs to the cells: the editors end an edit with it, and on the list itself it
+    // must not reach the dialog's default button, which would close the dialog mid-entry.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void CComboListCtrl::mousePressEvent(QMouseEvent* event)

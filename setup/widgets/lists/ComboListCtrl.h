@@ -8,8 +8,9 @@
 
 // A report list whose cells are edited where they stand: a click on a cell of the row that
 // already had the focus opens an in-place combo (combo columns) or an in-place edit (other
-// columns that are not read-only). Enter or leaving the editor takes the text, Escape keeps
-// the old one, and neither reaches the dialog. The list remembers that a cell changed until
+// columns that are not read-only), and so does typing on the current cell, with the key typed.
+// Enter or leaving the editor takes the text, Escape keeps the old one; Enter never reaches
+// the dialog, in an editor or on the list. The list remembers that a cell changed until
 // its owner clears the flag.
 class CComboListCtrl : public QTableWidget {
     Q_OBJECT
@@ -55,6 +56,7 @@ signals:
     void characterRefused();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 

@@ -8,6 +8,7 @@
 #include "setup/widgets/lists/ComboListCtrl.h"
 #include "setup/widgets/rooms/ClassRoomPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -96,6 +97,54 @@ TEST_F(Contacts, PagesStartAtTheChosenTeacherAndSaveOnlyWhenTicked)
     EXPECT_EQ(f.db().Query(QStringLiteral("SELECT Memo FROM TeacherPlan WHERE TeacherName='T25'"))[0].value(0).toString(),
               QStringLiteral("备注"));
     EXPECT_TRUE(contacts.Written());
+}
+
+// Phones typed one after another: one click on a cell, the digits, Enter. Typing opens the
+// editor with its first key, Enter ends the edit, and neither closes the dialog.
+TEST_F(Contacts, TypingOnAClickedCellEditsItAndEnterKeepsTheDialogOpen)
+{
+    CTeacherContacts contacts(f.db(), {}, true, -1);
+    contacts.Load();
+    CTeacherExSetDlg dlg(contacts, f.prompts);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    CComboListCtrl* list = dlg.List();
+    // The keys go where the user's would: to the widget with the focus, the editor once it is open.
+    auto type = [](const QString& text) {
+        for (const QChar ch : text)
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    };
+    auto click = [list](int row, int column) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, column)).center());
+    };
+    const QStringList phones{"13812345678", "13987654321", "15011112222"};
+    for (int r = 0; r < 3; ++r) {
+        click(r, 4);
+        type(phones[r]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(list->CellText(r, 4), phones[r]) << r;
+        EXPECT_TRUE(dlg.isVisible()) << r;
+    }
+    // Enter on the list with no editor open, and typing on a read-only column, change nothing.
+    click(3, 1);
+    type(QStringLiteral("9"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(list->CellText(3, 1), QStringLiteral("T3"));
+    EXPECT_EQ(list->indexWidget(list->model()->index(3, 1)), nullptr);
+    EXPECT_TRUE(dlg.isVisible());
+
+    QPushButton* close = nullptr;
+    for (QPushButton* b : dlg.findChildren<QPushButton*>())
+        if (b->text() == ContactTexts::Close)
+            close = b;
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_FALSE(dlg.isVisible());
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(f.db().Query(QStringLiteral("SELECT Phone FROM TeacherPlan WHERE TeacherName=?"),
+                               {QStringLiteral("T%1").arg(r)})[0].value(0).toString(),
+                  phones[r]);
 }
 
 TEST_F(Contacts, TheHeadTeacherColumnBecomesACombo)
