@@ -5,6 +5,7 @@
 #include "setup/core/lists/NameFile.h"
 
 #include "platform/core/Prompts.h"
+#include "platform/core/ProtectedFiles.h"
 #include "platform/core/TextFile.h"
 #include "platform/core/TextWidth.h"
 #include "school/formats/SharedTexts.h"
@@ -197,7 +198,8 @@ bool CRosterModel::ExportFile(const QString& path, IPrompts& prompts) const
 {
     if (TextFile::Write(path, RosterText::Format(Names())))
         return true;
-    prompts.Message(TeacherTexts::ExportFailed, QString());
+    const QString refusal = ProtectedFiles::RefusalFor(path);
+    prompts.Message(refusal.isEmpty() ? TeacherTexts::ExportFailed : refusal, QString());
     return false;
 }
 

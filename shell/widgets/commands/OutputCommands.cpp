@@ -83,7 +83,7 @@ bool COutputCommands::saveShown(bool html)
                               : WriteTxtTimetable(*view, path, title, &why);
     if (!written) {
         // Opening the path now could show an older file of that name as if it were this export.
-        m_prompts.Message(OutputTexts::WriteFailed.arg(path, why), ShellTexts::HintCaption, IPrompts::Icon::Warning);
+        m_prompts.Message(ExportFiles::WriteFailureText(path, why), ShellTexts::HintCaption, IPrompts::Icon::Warning);
         return false;
     }
     if (m_open)

@@ -1,7 +1,9 @@
 #include "view/core/output/ExportFiles.h"
 
+#include "platform/core/ProtectedFiles.h"
 #include "platform/core/TextFile.h"
 #include "school/store/FileNames.h"
+#include "view/core/output/OutputTexts.h"
 
 #include <QDir>
 
@@ -31,6 +33,12 @@ bool WriteWithCrLf(const QString& path, const QString& text, QString* error)
     QString crlf = text;
     crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return TextFile::Write(path, crlf, error);
+}
+
+QString WriteFailureText(const QString& path, const QString& why)
+{
+    const QString refusal = ProtectedFiles::RefusalFor(path);
+    return refusal.isEmpty() ? OutputTexts::WriteFailed.arg(path, why) : refusal;
 }
 
 } // namespace ExportFiles

@@ -14,5 +14,8 @@ QString DefaultExportPath(const QString& programFolder, const QString& title, co
 // Writes text (lines ending "\n") as UTF-8 with CR LF line ends, replacing the file safely; false
 // when the file could not be written, with the file as it was and *error saying what failed.
 bool WriteWithCrLf(const QString& path, const QString& text, QString* error = nullptr);
+// The message after a failed write at path: for one of the program's protected files the
+// refusal alone, else OutputTexts::WriteFailed with what failed.
+QString WriteFailureText(const QString& path, const QString& why);
 
 } // namespace ExportFiles

@@ -288,7 +288,7 @@ void CShowChangedMemberDlg::SaveListAsTxt()
         text += member + QLatin1Char('\n');
     QString why;
     if (!ExportFiles::WriteWithCrLf(path, text, &why)) {
-        m_prompts.Message(OutputTexts::WriteFailed.arg(path, why), HintCaption, IPrompts::Icon::Warning);
+        m_prompts.Message(ExportFiles::WriteFailureText(path, why), HintCaption, IPrompts::Icon::Warning);
         return;
     }
     if (m_services.open)
