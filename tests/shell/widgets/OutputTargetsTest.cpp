@@ -1,7 +1,10 @@
 // Offscreen, on the demonstration school: no export, list or print into a file replaces the
-// database or its copies.
+// database or its copies, and every output that nothing shows says where it went.
 #include "platform/core/FileTexts.h"
 #include "platform/core/ProtectedFiles.h"
+#include "shell/core/frame/CommandIds.h"
+#include "shell/widgets/commands/CommandTexts.h"
+#include "view/core/output/OutputTexts.h"
 #include "view/widgets/output/ShowChangedMemberDlg.h"
 #include "view/widgets/output/TimetablePrinting.h"
 
@@ -12,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +39,7 @@ struct TargetFrame : DemoFrame {
             return canOpen;
         };
         wiring->Output().m_open = open;
+        wiring->Setup().m_open = open;
     }
     QString path(const QString& name) const { return dir.filePath(name); }
     QByteArray bytes(const QString& name) const
@@ -112,4 +118,64 @@ TEST(OutputTargets, PrintingIntoTheDatabaseFileIsRefused)
         EXPECT_EQ(printer.outputFileName(), QString());
     }
     EXPECT_EQ(f.bytes(QStringLiteral("Voveze20.mdb")), school);
+}
+
+// A file written that no program of the desktop can open is named with its place: the single
+// exports, the batch's folder, the list of members, the help page.
+TEST(OutputTargets, WhatNothingCouldOpenIsSaidWithWhereItIs)
+{
+    TargetFrame f;
+    f.canOpen = false;
+    const QString txt = f.path(QStringLiteral("txt/class.txt"));
+    f.prompts.files = {txt};
+    ASSERT_TRUE(f.wiring->Output().SaveShownAsTxt());
+    EXPECT_EQ(f.lastMessage(), OutputTexts::NotOpened.arg(QDir::toNativeSeparators(txt)));
+    EXPECT_TRUE(QFileInfo::exists(txt));
+
+    CShowChangedMemberDlg dlg(*f.view(), f.prompts, f.services());
+    ASSERT_TRUE(dlg.SaveAll(true));
+    EXPECT_EQ(f.lastMessage(), OutputTexts::FolderNotOpened.arg(QDir::toNativeSeparators(f.path(QStringLiteral("txt")))));
+    const QString names = f.path(QStringLiteral("txt/名册.txt"));
+    f.prompts.files = {names};
+    dlg.SaveListAsTxt();
+    EXPECT_EQ(f.lastMessage(), OutputTexts::NotOpened.arg(QDir::toNativeSeparators(names)));
+
+    {
+        QFile help(f.path(QStringLiteral("help.html")));
+        ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+        help.write("<html></html>");
+    }
+    f.command(CommandId::Help);
+    EXPECT_EQ(f.lastMessage(),
+              CommandTexts::HelpNotOpened.arg(QDir::toNativeSeparators(f.path(QStringLiteral("help.html")))));
+    // A program that opens them says nothing more.
+    f.canOpen = true;
+    const qsizetype shown = f.prompts.shown.size();
+    f.command(CommandId::Help);
+    EXPECT_EQ(f.prompts.shown.size(), shown);
+}
+
+// 批量打印 on a machine without a printer: every class of the school goes into a PDF file of its
+// own in the export folder, and the message says so and where.
+TEST(OutputTargets, BatchPrintingWithoutAPrinterSaysWhereThePagesWent)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    TargetFrame f;
+    f.model().EnterSchoolScope();
+    const int classes = f.model().State().totalClassCount;
+    const bool came = InModal<CShowChangedMemberDlg>(f, CommandId::BatchOutput, [](CShowChangedMemberDlg* dlg) {
+        dlg->PrintButton()->click();
+        dlg->reject();
+    });
+    ASSERT_TRUE(came);
+    const QString folder = f.path(QStringLiteral("txt"));
+    EXPECT_EQ(f.lastMessage(), OutputTexts::PrintedIntoFiles.arg(classes).arg(QDir::toNativeSeparators(folder)));
+    const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")});
+    EXPECT_EQ(pdfs.size(), classes);
+    for (const QString& pdf : pdfs) {
+        QFile file(QDir(folder).filePath(pdf));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(4) == "%PDF") << pdf.toStdString();
+    }
 }

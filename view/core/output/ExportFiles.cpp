@@ -1,7 +1,9 @@
 #include "view/core/output/ExportFiles.h"
 
 #include "platform/core/ProtectedFiles.h"
+#include "platform/core/Prompts.h"
 #include "platform/core/TextFile.h"
+#include "school/formats/SharedTexts.h"
 #include "school/store/FileNames.h"
 #include "view/core/output/OutputTexts.h"
 
@@ -39,6 +41,14 @@ QString WriteFailureText(const QString& path, const QString& why)
 {
     const QString refusal = ProtectedFiles::RefusalFor(path);
     return refusal.isEmpty() ? OutputTexts::WriteFailed.arg(path, why) : refusal;
+}
+
+void OpenOrSay(const std::function<bool(const QString&)>& open, const QString& path, bool folder, IPrompts& prompts)
+{
+    if (!open || open(path))
+        return;
+    prompts.Message((folder ? OutputTexts::FolderNotOpened : OutputTexts::NotOpened).arg(QDir::toNativeSeparators(path)),
+                    HintCaption, IPrompts::Icon::Information);
 }
 
 } // namespace ExportFiles

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class IPrompts;
+
 // File names and writing of the exports.
 namespace ExportFiles {
 
@@ -17,5 +21,8 @@ bool WriteWithCrLf(const QString& path, const QString& text, QString* error = nu
 // The message after a failed write at path: for one of the program's protected files the
 // refusal alone, else OutputTexts::WriteFailed with what failed.
 QString WriteFailureText(const QString& path, const QString& why);
+// Opens a written file (or the folder of a batch) with open; when nothing could open it, says
+// where it is, so that a written export never stays unseen. Without open, nothing is opened.
+void OpenOrSay(const std::function<bool(const QString&)>& open, const QString& path, bool folder, IPrompts& prompts);
 
 } // namespace ExportFiles
