@@ -2,6 +2,7 @@
 
 #include "platform/core/FileLayer.h"
 #include "platform/core/FileTexts.h"
+#include "platform/core/ProtectedFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +66,7 @@ void syncFolder(const QString& folder)
 
 } // namespace
 
-AtomicFile::AtomicFile(const QString& target) : m_target(target) {}
+AtomicFile::AtomicFile(const QString& target, Reach reach) : m_target(target), m_reach(reach) {}
 
 AtomicFile::~AtomicFile()
 {
@@ -121,6 +122,9 @@ bool AtomicFile::Open()
 {
     if (m_fd >= 0 || m_failed || m_committed)
         return false;
+    if (m_reach == Reach::UserFiles)
+        if (const QString refusal = ProtectedFiles::RefusalFor(m_target); !refusal.isEmpty())
+            return fail(refusal);
     const QFileInfo info(m_target);
     // As a saved file does, a link keeps pointing where it did and its target gets the content.
     m_final = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();

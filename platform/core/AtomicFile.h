@@ -12,12 +12,17 @@ public:
     // The temporary files start with this; a run broken off may leave them behind.
     static const QString TempPrefix;
 
-    explicit AtomicFile(const QString& target);
+    // Whether the target may be one of the program folder's own files (ProtectedFiles): only
+    // the copies of the database that the program makes itself replace those.
+    enum class Reach { UserFiles, ProgramFiles };
+
+    explicit AtomicFile(const QString& target, Reach reach = Reach::UserFiles);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // Creates the temporary file; leftovers of broken-off writes in that folder go first.
+    // Creates the temporary file; leftovers of broken-off writes in that folder go first. A user
+    // file that would replace a protected file is refused here, with the reason as error().
     bool Open();
     bool Write(const char* data, qint64 size);
     bool Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
@@ -42,6 +47,7 @@ private:
     void discard();
 
     QString m_target;
+    Reach m_reach;
     QString m_final;
     QString m_temp;
     QString m_error;

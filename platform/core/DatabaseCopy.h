@@ -13,7 +13,10 @@ struct sqlite3;
 // copy that is not committed is removed.
 class DatabaseCopy {
 public:
-    explicit DatabaseCopy(const QString& target) : m_target(target), m_file(target) {}
+    explicit DatabaseCopy(const QString& target, AtomicFile::Reach reach = AtomicFile::Reach::UserFiles)
+        : m_target(target), m_file(target, reach)
+    {
+    }
 
     // From the open connection; refused inside a transaction.
     bool CopyFrom(CDatabase& source);

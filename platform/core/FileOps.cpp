@@ -26,7 +26,7 @@ bool ReplaceFile(const QString& source, const QString& target, QString* error)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return failWith(FileTexts::CannotRead.arg(source));
-    AtomicFile out(target);
+    AtomicFile out(target, AtomicFile::Reach::ProgramFiles);
     if (!out.Open())
         return failWith(out.error());
     const qint64 size = in.size();

@@ -5,7 +5,8 @@
 namespace FileOps {
 
 // Replaces target by a copy of source through an AtomicFile: every write, the sync and the
-// size are checked before the rename. Refuses a source that is the target. Stale journal files
+// size are checked before the rename. Refuses a source that is the target. It serves the
+// program's own files, the database and its copies included (AtomicFile::Reach::ProgramFiles). Stale journal files
 // of a database target are removed. Returns false on any failure, target unchanged and no
 // temporary file left.
 bool ReplaceFile(const QString& source, const QString& target, QString* error = nullptr);

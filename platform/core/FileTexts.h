@@ -15,5 +15,9 @@ inline const QString SizeMismatch = QStringLiteral("写入的文件不完整：%
 inline const QString CannotReplace = QStringLiteral("无法替换：%1");
 inline const QString CopyInTransaction = QStringLiteral("事务进行中，不能复制数据库");
 inline const QString CopyFailed = QStringLiteral("数据库复制失败：%1");
+// %1 the chosen file, %2 the program's file it would replace.
+inline const QString ProtectedTarget = QStringLiteral(
+    "不能写入：\n%1\n这是本软件的课表数据文件 %2（或它的备份），写入会毁掉全部课表数据。"
+    "文件未写入，课表数据保持不变。请另选文件名或文件夹。");
 inline const QString CopyDamaged = QStringLiteral("复制出的数据库未通过完整性检查：%1");
 } // namespace FileTexts

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The names of the files in the program folder; each is defined once here.
 namespace FileNames {
 inline const QString Database = QStringLiteral("Voveze20.mdb");
 inline const QString StartSnapshot = QStringLiteral("bgbak");   // state at the start of the run
 inline const QString DailyCopy = QStringLiteral("AutoBak");     // the automatic daily copy
+// The files that no export, print or backup of the user's may replace.
+inline const QStringList Protected = {Database, StartSnapshot, DailyCopy};
 inline const QString ExportFolder = QStringLiteral("txt");
 inline const QString CustomClassNames = QStringLiteral("ExClass.txt");
 inline const QString Departments = QStringLiteral("major.txt");

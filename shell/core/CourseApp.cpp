@@ -1,5 +1,7 @@
 #include "shell/core/CourseApp.h"
 
+#include "platform/core/ProtectedFiles.h"
+#include "school/store/FileNames.h"
 #include "view/core/IShellView.h"
 
 static CCourseApp* s_instance = nullptr;
@@ -16,6 +18,12 @@ CCourseApp::~CCourseApp()
         CDatabase::SetDefault(nullptr);
     if (s_instance == this)
         s_instance = nullptr;
+}
+
+void CCourseApp::SetProgramDir(const QString& folder)
+{
+    m_programDir = folder;
+    ProtectedFiles::Protect(folder, FileNames::Protected);
 }
 
 CCourseApp* CCourseApp::Instance()

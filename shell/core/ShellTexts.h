@@ -1,6 +1,7 @@
 #pragma once
 
 #include "school/formats/SharedTexts.h"
+#include "view/core/output/OutputTexts.h"
 
 #include <QHash>
 #include <QString>
@@ -101,7 +102,7 @@ inline const QString DailyCopyFailed = QStringLiteral(
 inline const QString CopyKeptDamagedDatabase = QStringLiteral(
     "数据文件未通过完整性检查（%2），没有用它覆盖备份文件 %1，原有的备份保持不变。");
 inline const QString CommandFailed = QStringLiteral("课表数据读写失败，本次操作没有完成，已保存的数据没有改变：\n%1");
-inline const QString OpenFileFailed = QStringLiteral("文件已生成，但本机没有可以打开它的程序：\n%1");
+inline const QString& OpenFileFailed = OutputTexts::NotOpened;
 inline const QString SaveFileCaption = QStringLiteral("另存为");
 
 // Commands of the toolbar and the data menu: text and tooltip

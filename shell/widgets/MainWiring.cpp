@@ -4,6 +4,8 @@
 
 #include "platform/widgets/MSFlexGrid.h"
 #include "shell/core/CourseApp.h"
+#include "shell/core/ShellTexts.h"
+#include "platform/core/Prompts.h"
 #include "shell/core/frame/CommandStates.h"
 #include "shell/widgets/MainFrame.h"
 #include "shell/widgets/PppView.h"
@@ -21,6 +23,7 @@
 
 #include <QCursor>
 #include <QDateTime>
+#include <QDir>
 
 namespace {
 
@@ -166,9 +169,12 @@ void CMainWiring::connectEditing()
     editing->openTeacherWizard = [this] { m_frame.Commands().Dispatch(CommandId::AssignTeachers); };
     editing->smallGridSync = [this] { m_frame.Commands().Dispatch(CommandId::SmallGridSync); };
     editing->printSurvey = [this, view] {
-        PrintSurveyPage(*view, SharedPrinter(),
-                        ExportFiles::DefaultExportPath(m_app.ProgramDir(), view->Model().State().surveyTitle,
-                                                       OutputTexts::PdfSuffix));
+        const QString pdf = ExportFiles::DefaultExportPath(m_app.ProgramDir(), view->Model().State().surveyTitle,
+                                                           OutputTexts::PdfSuffix);
+        const bool toFile = AimDirectPrint(SharedPrinter(), pdf);
+        if (PrintSurveyPage(*view, SharedPrinter(), pdf) && toFile)
+            m_prompts.Message(OutputTexts::PrintedIntoFile.arg(QDir::toNativeSeparators(pdf)), ShellTexts::HintCaption,
+                              IPrompts::Icon::Information);
     };
     editing->askText = [this](const QString& caption, const QString& text, int limit,
                               bool editable) -> std::optional<QString> {

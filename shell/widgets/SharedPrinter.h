@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QPrinter;
 class QWidget;
 
@@ -7,3 +9,6 @@ class QWidget;
 QPrinter& SharedPrinter();
 // The printer-setup dialog on the shared printer.
 void RunPrinterSetup(QWidget* parent);
+// Aims the printer of a direct print (no print dialog): the default printer, or without any
+// installed printer the PDF file pdf, so that the page is not lost. True when it goes to pdf.
+bool AimDirectPrint(QPrinter& printer, const QString& pdf);

@@ -2,9 +2,12 @@
 #include "platform/core/Database.h"
 #include "platform/core/DatabaseCopy.h"
 #include "platform/core/FileOps.h"
+#include "platform/core/FileTexts.h"
+#include "platform/core/ProtectedFiles.h"
 #include "platform/core/TextFile.h"
 #include "tests/support/FailingFileLayer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -12,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -252,4 +257,91 @@ TEST(WholeFileWrite, LeftoversOfBrokenOffWritesGoAtTheNextWriteIntoTheFolder)
     EXPECT_EQ(TempFilesIn(dir.path()), (QStringList{QStringLiteral("kbcopy-Ab12Cd.mdb"), QStringLiteral("kbcopy-notes.txt")}));
     EXPECT_TRUE(QFileInfo::exists(in(dir.path(), "kbcopy.txt")));
     EXPECT_EQ(bytesOf(in(dir.path(), "first.txt")), QByteArray("first"));
+}
+
+// The program folder's database and its copies are refused as the target of any user file,
+// whatever way the path reaches them, and stay byte for byte as they were.
+namespace {
+
+const QStringList Kept = {QStringLiteral("Voveze20.mdb"), QStringLiteral("bgbak"), QStringLiteral("AutoBak")};
+
+// A program folder with the database and the start snapshot (no daily copy yet), a folder
+// beside it and links into the program folder.
+struct ProgramFolder {
+    QTemporaryDir root;
+    QString program = root.filePath(QStringLiteral("prog"));
+    QString other = root.filePath(QStringLiteral("other"));
+
+    ProgramFolder()
+    {
+        QDir().mkpath(program + QStringLiteral("/txt"));
+        QDir().mkpath(other);
+        writeBytes(at(QStringLiteral("Voveze20.mdb")), "SQLite format 3 the school");
+        writeBytes(at(QStringLiteral("bgbak")), "SQLite format 3 the run's start");
+        QFile::link(at(QStringLiteral("Voveze20.mdb")), in(QStringLiteral("db-link.txt")));
+        QFile::link(QStringLiteral("../prog/bgbak"), in(QStringLiteral("relative-link.txt")));
+        QFile::link(program, in(QStringLiteral("alias")));
+        QFile::link(at(QStringLiteral("AutoBak")), in(QStringLiteral("dangling.txt")));
+        ::link(QFile::encodeName(at(QStringLiteral("Voveze20.mdb"))).constData(),
+               QFile::encodeName(in(QStringLiteral("hard.mdb"))).constData());
+        ProtectedFiles::Protect(program, Kept);
+    }
+    ~ProgramFolder() { ProtectedFiles::Protect(QString(), {}); }
+    QString at(const QString& name) const { return program + QLatin1Char('/') + name; }
+    QString in(const QString& name) const { return other + QLatin1Char('/') + name; }
+};
+
+} // namespace
+
+TEST(ProtectedFiles, EveryWayToTheSchoolsFilesIsRefusedAndOtherFilesAreNot)
+{
+    ProgramFolder p;
+    const struct {
+        QString path;
+        QString kept; // the protected name it reaches; empty when it may be written
+    } cases[] = {
+        {p.at(QStringLiteral("Voveze20.mdb")), QStringLiteral("Voveze20.mdb")},
+        {p.at(QStringLiteral("bgbak")), QStringLiteral("bgbak")},
+        {p.at(QStringLiteral("AutoBak")), QStringLiteral("AutoBak")},            // not there yet
+        {p.at(QStringLiteral("txt/../Voveze20.mdb")), QStringLiteral("Voveze20.mdb")},
+        {p.at(QStringLiteral("VOVEZE20.MDB")), QStringLiteral("Voveze20.mdb")},  // found without regard to case
+        {p.at(QStringLiteral("autobak")), QStringLiteral("AutoBak")},
+        {p.in(QStringLiteral("db-link.txt")), QStringLiteral("Voveze20.mdb")},
+        {p.in(QStringLiteral("relative-link.txt")), QStringLiteral("bgbak")},
+        {p.in(QStringLiteral("alias/bgbak")), QStringLiteral("bgbak")},
+        {p.in(QStringLiteral("dangling.txt")), QStringLiteral("AutoBak")},
+        {p.in(QStringLiteral("hard.mdb")), QStringLiteral("Voveze20.mdb")},
+        {p.at(QStringLiteral("txt/Voveze20.mdb")), QString()},
+        {p.at(QStringLiteral("Voveze20.mdb.txt")), QString()},
+        {p.in(QStringLiteral("Voveze20.mdb")), QString()},
+        {p.at(QStringLiteral("课表.txt")), QString()},
+    };
+    const QByteArray school = bytesOf(p.at(QStringLiteral("Voveze20.mdb")));
+    const QByteArray start = bytesOf(p.at(QStringLiteral("bgbak")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString refusal = ProtectedFiles::RefusalFor(c.path);
+        QString why;
+        const bool written = TextFile::Write(c.path, QStringLiteral("课表\r\n"), &why);
+        if (c.kept.isEmpty()) {
+            EXPECT_EQ(refusal, QString());
+            EXPECT_TRUE(written) << why.toStdString();
+            continue;
+        }
+        EXPECT_EQ(refusal, FileTexts::ProtectedTarget.arg(QDir::toNativeSeparators(c.path), c.kept));
+        EXPECT_FALSE(written);
+        EXPECT_EQ(why, refusal);
+    }
+    EXPECT_EQ(bytesOf(p.at(QStringLiteral("Voveze20.mdb"))), school);
+    EXPECT_EQ(bytesOf(p.at(QStringLiteral("bgbak"))), start);
+    EXPECT_FALSE(QFileInfo::exists(p.at(QStringLiteral("AutoBak"))));
+    EXPECT_FALSE(QFileInfo::exists(p.at(QStringLiteral("VOVEZE20.MDB"))));
+    EXPECT_EQ(TempFilesIn(p.program), QStringList());
+
+    // The program's own copies of the database still replace them.
+    AtomicFile copy(p.at(QStringLiteral("AutoBak")), AtomicFile::Reach::ProgramFiles);
+    ASSERT_TRUE(copy.Open());
+    ASSERT_TRUE(copy.Write(school));
+    ASSERT_TRUE(copy.Commit());
+    EXPECT_EQ(bytesOf(p.at(QStringLiteral("AutoBak"))), school);
 }

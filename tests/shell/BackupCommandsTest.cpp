@@ -1,11 +1,15 @@
 #include "tests/support/ShellFixtures.h"
 
 #include "platform/core/Profile.h"
+#include "platform/core/ProtectedFiles.h"
 #include "platform/core/Prompts.h"
 #include "school/store/FileNames.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/BackupCommands.h"
 #include "shell/core/backup/CloseSequence.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +50,26 @@ TEST(BackupCommands, BackupOntoTheLiveDatabaseIsRefused)
     BackupCommands::Backup(f.db, f.prompts);
     EXPECT_EQ(f.prompts.shown.last().text, ShellTexts::BackupFailed);
     EXPECT_EQ(TagOf(f.path(FileNames::Database)), QStringLiteral("A"));
+}
+
+// In the program folder the backup is refused over the database and over both its copies,
+// however the path is spelled, with the reason; nothing is written.
+TEST(BackupCommands, BackupOntoTheProgramsOwnFilesIsRefusedWithTheReason)
+{
+    BackupFixture f;
+    ProtectedFiles::Protect(f.dir.path(), FileNames::Protected);
+    QDir(f.dir.path()).mkdir(QStringLiteral("txt"));
+    for (const QString& name : {QStringLiteral("txt/../Voveze20.mdb"), QStringLiteral("bgbak"), QStringLiteral("AutoBak")}) {
+        SCOPED_TRACE(name.toStdString());
+        f.prompts.files << f.path(name);
+        BackupCommands::Backup(f.db, f.prompts);
+        EXPECT_EQ(f.prompts.shown.last().text, ProtectedFiles::RefusalFor(f.path(name)));
+        EXPECT_TRUE(f.prompts.shown.last().text.startsWith(QStringLiteral("不能写入")));
+    }
+    ProtectedFiles::Protect(QString(), {});
+    EXPECT_EQ(TagOf(f.path(FileNames::Database)), QStringLiteral("A"));
+    EXPECT_EQ(TagOf(f.path(FileNames::StartSnapshot)), QStringLiteral("B"));
+    EXPECT_FALSE(QFileInfo::exists(f.path(FileNames::DailyCopy)));
 }
 
 TEST(BackupCommands, RestoreReplacesDatabaseAndSnapshotAfterClosingTheConnection)

@@ -5,6 +5,7 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
+#include "platform/core/ProtectedFiles.h"
 #include "platform/core/TextFile.h"
 #include "school/store/LessonCarry.h"
 #include "school/store/RecordSets.h"
@@ -204,6 +205,8 @@ QString CRoomList::Export(IPrompts& prompts) const
         path += QLatin1Char('.') + RoomTexts::ExportSuffix;
     if (TextFile::Write(path, ExportText()))
         return path;
-    prompts.Message(RoomTexts::ExportFailed, RoomTexts::PromptCaption, IPrompts::Icon::Warning);
+    const QString refusal = ProtectedFiles::RefusalFor(path);
+    prompts.Message(refusal.isEmpty() ? RoomTexts::ExportFailed : refusal, RoomTexts::PromptCaption,
+                    IPrompts::Icon::Warning);
     return QString();
 }

@@ -6,6 +6,7 @@
 #include "setup/core/lists/NameFileTexts.h"
 
 #include "platform/core/Prompts.h"
+#include "platform/core/ProtectedFiles.h"
 #include "platform/core/TextFile.h"
 #include "platform/core/TextWidth.h"
 #include "school/formats/SharedTexts.h"
@@ -206,7 +207,8 @@ bool CRosterModel::ExportFile(const QString& path, IPrompts& prompts) const
 {
     if (TextFile::Write(path, RosterText::Format(Names())))
         return true;
-    prompts.Message(TeacherTexts::ExportFailed, QString());
+    const QString refusal = ProtectedFiles::RefusalFor(path);
+    prompts.Message(refusal.isEmpty() ? TeacherTexts::ExportFailed : refusal, QString());
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/core/backup/BackupCommands.h"
 
 #include "platform/core/Database.h"
+#include "platform/core/ProtectedFiles.h"
 #include "platform/core/Prompts.h"
 #include "school/store/FileNames.h"
 #include "view/core/IShellView.h"
@@ -15,7 +16,12 @@ void Backup(CDatabase& db, IPrompts& prompts)
                                                 FileNames::BackupDefaultName + QStringLiteral(".mdb"));
     if (target.isEmpty())
         return;
-    const bool ok = db.IsOpen() && DatabaseFiles::CopyOpenDatabase(db, target);
+    // A backup over the database or its copies would lose the state they keep.
+    if (const QString refusal = ProtectedFiles::RefusalFor(target); !refusal.isEmpty()) {
+        prompts.Message(refusal, ShellTexts::AppTitle, IPrompts::Icon::Warning);
+        return;
+    }
+    const bool ok = db.IsOpen() && DatabaseFiles::CopyOpenDatabase(db, target, nullptr, AtomicFile::Reach::UserFiles);
     prompts.Message(ok ? ShellTexts::BackupDone : ShellTexts::BackupFailed, ShellTexts::AppTitle,
                     IPrompts::Icon::Information);
 }

@@ -135,11 +135,11 @@ static bool failWith(QString* error, const QString& why)
     return false;
 }
 
-bool CopyOpenDatabase(CDatabase& db, const QString& target, QString* error)
+bool CopyOpenDatabase(CDatabase& db, const QString& target, QString* error, AtomicFile::Reach reach)
 {
     if (SameFile(db.path(), target))
         return failWith(error, QStringLiteral("目标文件就是正在使用的数据文件"));
-    DatabaseCopy copy(target);
+    DatabaseCopy copy(target, reach);
     if (!copy.CopyFrom(db))
         return failWith(error, copy.error());
     // A copy of a damaged database must not replace a good one.
@@ -151,7 +151,7 @@ bool CopyOpenDatabase(CDatabase& db, const QString& target, QString* error)
 
 bool CopyDatabaseFile(const QString& source, const QString& target, QString* error)
 {
-    DatabaseCopy copy(target);
+    DatabaseCopy copy(target, AtomicFile::Reach::ProgramFiles);
     if (!copy.CopyFromFile(source) || !copy.Commit())
         return failWith(error, copy.error());
     return true;

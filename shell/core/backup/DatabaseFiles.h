@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/AtomicFile.h"
+
 #include <QString>
 
 class CDatabase;
@@ -35,8 +37,10 @@ QString KeepAside(const QString& path);
 // The newest copy that KeepAside made of path; empty when there is none.
 QString LatestKeptAside(const QString& path);
 // Writes a consistent copy of the open database over target (a DatabaseCopy that must also
-// pass CheckDatabaseFile); refuses the database's own file. On failure target is unchanged.
-bool CopyOpenDatabase(CDatabase& db, const QString& target, QString* error = nullptr);
+// pass CheckDatabaseFile); refuses the database's own file, and with Reach::UserFiles each of the
+// program's protected files. On failure target is unchanged.
+bool CopyOpenDatabase(CDatabase& db, const QString& target, QString* error = nullptr,
+                      AtomicFile::Reach reach = AtomicFile::Reach::ProgramFiles);
 // Copies a database file that no connection holds open over target (a DatabaseCopy).
 bool CopyDatabaseFile(const QString& source, const QString& target, QString* error = nullptr);
 // Same canonical file (both existing), or the same absolute path.

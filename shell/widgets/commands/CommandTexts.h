@@ -25,6 +25,7 @@ inline const QString ConfirmRestoreClassNames =
 inline const QString RestoreClassNamesCaption = QStringLiteral("提示 !");
 inline const QString Help = QStringLiteral("帮助文档");
 inline const QString HelpMissing = QStringLiteral("帮助文件丢失，请重新下载安装...");
+inline const QString HelpNotOpened = QStringLiteral("帮助文档在：\n%1\n但本机没有可以打开网页的程序，请用浏览器打开这个文件。");
 inline const QString Exit = QStringLiteral("退出");
 inline const QString SmallGridSync = QStringLiteral("同步右侧小课表　→");
 inline const QString EditFramework = QStringLiteral("课表 框架");

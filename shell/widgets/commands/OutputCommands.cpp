@@ -83,11 +83,10 @@ bool COutputCommands::saveShown(bool html)
                               : WriteTxtTimetable(*view, path, title, &why);
     if (!written) {
         // Opening the path now could show an older file of that name as if it were this export.
-        m_prompts.Message(OutputTexts::WriteFailed.arg(path, why), ShellTexts::HintCaption, IPrompts::Icon::Warning);
+        m_prompts.Message(ExportFiles::WriteFailureText(path, why), ShellTexts::HintCaption, IPrompts::Icon::Warning);
         return false;
     }
-    if (m_open)
-        m_open(path);
+    ExportFiles::OpenOrSay(m_open, path, false, m_prompts);
     return true;
 }
 
@@ -143,17 +142,21 @@ bool COutputCommands::PreviewShown()
     return printOrPreview(true);
 }
 
-bool COutputCommands::PrintShown()
+bool COutputCommands::PrintShown(QString* pdf)
 {
-    return printOrPreview(false);
+    return printOrPreview(false, pdf);
 }
 
-bool COutputCommands::printOrPreview(bool preview)
+bool COutputCommands::printOrPreview(bool preview, QString* pdf)
 {
     CCourseView* view = m_frame.CourseView();
     const QString heading = ShellTexts::AppTitle + OutputTexts::TitleGap + view->Model().State().mainTitle;
     const QString fallback = ExportFiles::DefaultExportPath(m_app.ProgramDir(), view->GetTimetableTitle(), OutputTexts::PdfSuffix);
-    return PrintOrPreview(*view, SharedPrinter(), preview, heading, &m_prompts, fallback, &m_frame);
+    const bool toFile = !preview && AimDirectPrint(SharedPrinter(), fallback);
+    const bool done = PrintOrPreview(*view, SharedPrinter(), preview, heading, &m_prompts, fallback, &m_frame);
+    if (done && toFile && pdf)
+        *pdf = fallback;
+    return done;
 }
 
 void COutputCommands::EditPrintSettings()
@@ -227,7 +230,7 @@ void COutputCommands::RunBatchOutput()
             return QList<TimetableRow>();
         }
     };
-    s.printShown = [this] { return PrintShown(); };
+    s.printShown = [this](QString* pdf) { return PrintShown(pdf); };
     s.printSettings = [this] { EditPrintSettings(); };
     s.printerSetup = [this] { RunPrinterSetup(&m_frame); };
     s.editTeacherData = editTeacherData;

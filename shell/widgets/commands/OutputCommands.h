@@ -37,9 +37,10 @@ public:
     void ChangeMainTitle();
     // The window title: the application title and the main title.
     void UpdateMainTitle();
-    // "打印": the print preview; PrintShown prints directly (no print dialog).
+    // "打印": the print preview; PrintShown prints directly (no print dialog), without any
+    // installed printer into a PDF file in the export folder, named in *pdf.
     bool PreviewShown();
-    bool PrintShown();
+    bool PrintShown(QString* pdf = nullptr);
     // "字体、字号、小标题": the print fonts and the subtitle.
     void EditPrintSettings();
     // "课表批量输出": the batch-output dialog over the left pane's selection.
@@ -53,7 +54,7 @@ public:
 
 private:
     bool saveShown(bool html);
-    bool printOrPreview(bool preview);
+    bool printOrPreview(bool preview, QString* pdf = nullptr);
 
     CMainFrame& m_frame;
     CCourseApp& m_app;

@@ -13,6 +13,7 @@
 #include "school/store/FileNames.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/widgets/DesktopOpen.h"
+#include "view/core/output/ExportFiles.h"
 #include "view/core/trees/TreeNameStore.h"
 #include "setup/core/contacts/TeacherContacts.h"
 #include "setup/widgets/contacts/TeacherExSetDlg.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 
 void CSetupCommands::Connect()
@@ -69,10 +71,14 @@ void CSetupCommands::RestoreDefaultClassNames()
 void CSetupCommands::OpenHelp()
 {
     const QString path = FileOps::FindNoCase(m_app.ProgramDir(), FileNames::Help);
-    if (OpenWithDesktop(path))
+    if (path.isEmpty()) {
+        QApplication::beep();
+        m_prompts.Message(CommandTexts::HelpMissing, ShellTexts::AppTitle, IPrompts::Icon::Warning);
         return;
-    QApplication::beep();
-    m_prompts.Message(CommandTexts::HelpMissing, ShellTexts::AppTitle, IPrompts::Icon::Warning);
+    }
+    if (!m_open(path))
+        m_prompts.Message(CommandTexts::HelpNotOpened.arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                          ShellTexts::AppTitle, IPrompts::Icon::Information);
 }
 
 void CSetupCommands::EditRooms()
@@ -84,7 +90,7 @@ void CSetupCommands::EditRooms()
         return;
     CClassRoomPage dialog(m_app.Database(), editable, model.State().departmentChooser.entries, m_prompts, &m_frame);
     dialog.preTermMode = m_frame.PreTermMode();
-    dialog.openFile = [](const QString& path) { OpenWithDesktop(path); };
+    dialog.openFile = [this](const QString& path) { ExportFiles::OpenOrSay(m_open, path, false, m_prompts); };
     if (dialog.exec() == QDialog::Accepted && dialog.Changed()) {
         model.SetChangedInRun(true);
         model.SchoolDataChanged(dialog.SavedCodeChanges());

@@ -1,7 +1,11 @@
 #include "view/core/output/ExportFiles.h"
 
+#include "platform/core/ProtectedFiles.h"
+#include "platform/core/Prompts.h"
 #include "platform/core/TextFile.h"
+#include "school/formats/SharedTexts.h"
 #include "school/store/FileNames.h"
+#include "view/core/output/OutputTexts.h"
 
 #include <QDir>
 
@@ -31,6 +35,20 @@ bool WriteWithCrLf(const QString& path, const QString& text, QString* error)
     QString crlf = text;
     crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return TextFile::Write(path, crlf, error);
+}
+
+QString WriteFailureText(const QString& path, const QString& why)
+{
+    const QString refusal = ProtectedFiles::RefusalFor(path);
+    return refusal.isEmpty() ? OutputTexts::WriteFailed.arg(path, why) : refusal;
+}
+
+void OpenOrSay(const std::function<bool(const QString&)>& open, const QString& path, bool folder, IPrompts& prompts)
+{
+    if (!open || open(path))
+        return;
+    prompts.Message((folder ? OutputTexts::FolderNotOpened : OutputTexts::NotOpened).arg(QDir::toNativeSeparators(path)),
+                    HintCaption, IPrompts::Icon::Information);
 }
 
 } // namespace ExportFiles

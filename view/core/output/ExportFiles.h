@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class IPrompts;
+
 // File names and writing of the exports.
 namespace ExportFiles {
 
@@ -14,5 +18,11 @@ QString DefaultExportPath(const QString& programFolder, const QString& title, co
 // Writes text (lines ending "\n") as UTF-8 with CR LF line ends, replacing the file safely; false
 // when the file could not be written, with the file as it was and *error saying what failed.
 bool WriteWithCrLf(const QString& path, const QString& text, QString* error = nullptr);
+// The message after a failed write at path: for one of the program's protected files the
+// refusal alone, else OutputTexts::WriteFailed with what failed.
+QString WriteFailureText(const QString& path, const QString& why);
+// Opens a written file (or the folder of a batch) with open; when nothing could open it, says
+// where it is, so that a written export never stays unseen. Without open, nothing is opened.
+void OpenOrSay(const std::function<bool(const QString&)>& open, const QString& path, bool folder, IPrompts& prompts);
 
 } // namespace ExportFiles

@@ -62,6 +62,13 @@ inline const QString BatchFilesFailed = QStringLiteral(
     "以下成员的课表文件未能写入（文件夹：%1），同名的原有文件（如有）保持不变：\n%2");
 // One member of BatchFilesFailed: %1 the member, %2 what failed.
 inline const QString BatchFailedMember = QStringLiteral("%1（%2）");
+// A written file or folder that no program of the desktop could open: %1 where it is.
+inline const QString NotOpened = QStringLiteral("文件已生成，但本机没有可以打开它的程序：\n%1");
+inline const QString FolderNotOpened = QStringLiteral("文件已保存在文件夹：\n%1\n但本机没有可以打开该文件夹的程序。");
+inline const QString PrintedIntoFile = QStringLiteral("本机没有安装打印机，页面没有打印，已存为 PDF 文件：\n%1");
+// %1 how many timetables, %2 the folder of their files.
+inline const QString PrintedIntoFiles = QStringLiteral(
+    "本机没有安装打印机，课表没有打印，已存为 PDF 文件（%1 份），保存在文件夹：\n%2");
 inline const QString BatchOutputFailed = QStringLiteral("以下成员的课表未能打印：\n%1");
 
 } // namespace OutputTexts

@@ -11,6 +11,8 @@
 #include "view/widgets/output/BatchExport.h"
 
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -223,10 +225,21 @@ std::function<bool(const QString&)> CShowChangedMemberDlg::rowByRow()
 
 bool CShowChangedMemberDlg::PrintAll()
 {
-    const BatchOutcome outcome = RunBatch(Members(), rowByRow(), [this](const QString&, int, QString*) {
-        return m_services.printShown && m_services.printShown();
+    QStringList files;
+    const BatchOutcome outcome = RunBatch(Members(), rowByRow(), [&](const QString&, int, QString*) {
+        QString pdf;
+        const bool printed = m_services.printShown && m_services.printShown(&pdf);
+        if (printed && !pdf.isEmpty())
+            files.append(pdf);
+        return printed;
     });
-    return reportOutcome(outcome, QString());
+    const bool complete = reportOutcome(outcome, QString());
+    // Without a printer the pages went into files: say so and where, or the batch seems lost.
+    if (!files.isEmpty())
+        m_prompts.Message(OutputTexts::PrintedIntoFiles.arg(files.size())
+                              .arg(QDir::toNativeSeparators(QFileInfo(files.first()).absolutePath())),
+                          HintCaption, IPrompts::Icon::Information);
+    return complete;
 }
 
 bool CShowChangedMemberDlg::reportOutcome(const BatchOutcome& outcome, const QString& folder)
@@ -245,8 +258,8 @@ bool CShowChangedMemberDlg::SaveAll(bool html)
         return false;
     const BatchOutcome outcome = ExportMembers(m_view, Members(), rowByRow(), folder, html);
     const bool complete = reportOutcome(outcome, folder);
-    if (!outcome.done.isEmpty() && m_services.open)
-        m_services.open(folder);
+    if (!outcome.done.isEmpty())
+        ExportFiles::OpenOrSay(m_services.open, folder, true, m_prompts);
     return complete;
 }
 
@@ -288,9 +301,8 @@ void CShowChangedMemberDlg::SaveListAsTxt()
         text += member + QLatin1Char('\n');
     QString why;
     if (!ExportFiles::WriteWithCrLf(path, text, &why)) {
-        m_prompts.Message(OutputTexts::WriteFailed.arg(path, why), HintCaption, IPrompts::Icon::Warning);
+        m_prompts.Message(ExportFiles::WriteFailureText(path, why), HintCaption, IPrompts::Icon::Warning);
         return;
     }
-    if (m_services.open)
-        m_services.open(path);
+    ExportFiles::OpenOrSay(m_services.open, path, false, m_prompts);
 }

@@ -26,7 +26,9 @@ struct BatchOutputServices {
     // Shows one member in the view; false when it cannot be shown (then it is not output).
     std::function<bool(const QString&)> showMember;
     std::function<QList<TimetableRow>()> readRows;
-    std::function<bool()> printShown;  // direct printing of the shown timetable; false when it failed
+    // Direct printing of the shown timetable; false when it failed. Without a printer the page
+    // goes to a PDF file, named in *pdf.
+    std::function<bool(QString* pdf)> printShown;
     std::function<void()> printSettings;
     std::function<void()> printerSetup;
     std::function<void()> editTeacherData;

@@ -9,6 +9,7 @@
 #include "view/core/ViewTexts.h"
 #include "view/core/output/TimetableSnapshot.h"
 #include "view/widgets/CourseView.h"
+#include "view/widgets/output/PrintFileGuard.h"
 #include "view/widgets/output/TimetableExport.h"
 
 #include <QFontMetrics>
@@ -117,6 +118,8 @@ bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& he
             prompts->Message(ViewTexts::NoClassesWarning, ViewTexts::NoClassesCaption, IPrompts::Icon::Warning);
         return false;
     }
+    if (!PrintFileAllowed(printer, prompts))
+        return false;
     const QRectF mm = printer.pageLayout().paintRect(QPageLayout::Millimeter);
     const QRect px = printer.pageLayout().paintRectPixels(printer.resolution());
     QPainter painter;

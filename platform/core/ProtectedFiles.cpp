@@ -1,0 +1,98 @@
+#include "platform/core/ProtectedFiles.h"
+
+#include "platform/core/FileTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QMutex g_mutex;
+QString g_folder;
+QStringList g_names;
+
+struct FileId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool operator==(const FileId& o) const { return dev == o.dev && ino == o.ino; }
+};
+
+// The file a path reaches, links followed; false when there is none.
+bool IdOf(const QString& path, FileId* id)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    *id = {st.st_dev, st.st_ino};
+    return true;
+}
+
+// The path a chain of links ends at, also when the last one points at nothing yet: the file that
+// a write through path would create.
+QString FinalPath(const QString& path)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            break;
+        char target[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(current).constData(), target, sizeof target - 1);
+        if (n <= 0)
+            break;
+        current = QFileInfo(info.absoluteDir(), QFile::decodeName(QByteArray(target, int(n)))).absoluteFilePath();
+    }
+    return QDir::cleanPath(current);
+}
+
+} // namespace
+
+namespace ProtectedFiles {
+
+void Protect(const QString& folder, const QStringList& names)
+{
+    const QMutexLocker lock(&g_mutex);
+    g_folder = folder;
+    g_names = names;
+}
+
+QString RefusalFor(const QString& path)
+{
+    QString folder;
+    QStringList names;
+    {
+        const QMutexLocker lock(&g_mutex);
+        folder = g_folder;
+        names = g_names;
+    }
+    if (folder.isEmpty() || path.isEmpty())
+        return QString();
+    FileId folderId, target, targetFolder;
+    const bool haveFolder = IdOf(folder, &folderId);
+    const bool exists = IdOf(path, &target);
+    const QString final = FinalPath(path);
+    const bool inFolder = haveFolder && IdOf(QFileInfo(final).absolutePath(), &targetFolder) && targetFolder == folderId;
+    const QDir dir(folder);
+    for (const QString& name : names) {
+        if (inFolder && QFileInfo(final).fileName().compare(name, Qt::CaseInsensitive) == 0)
+            return FileTexts::ProtectedTarget.arg(QDir::toNativeSeparators(path), name);
+        // Another name of the same file: a hard link, or a spelling that the file system takes
+        // for the same name.
+        if (!exists || !haveFolder)
+            continue;
+        const QStringList entries = dir.entryList({name}, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& entry : entries) {
+            FileId kept;
+            if (IdOf(dir.filePath(entry), &kept) && kept == target)
+                return FileTexts::ProtectedTarget.arg(QDir::toNativeSeparators(path), name);
+        }
+    }
+    return QString();
+}
+
+} // namespace ProtectedFiles
