@@ -2,10 +2,11 @@
 
 #include "school/store/RecordSets.h"
 #include "school/formats/SharedTexts.h"
+#include "school/formats/TextHelpers.h"
 
 namespace {
-// A change record begins with six date digits, so its ")" stands at index 5 or later.
-constexpr int kDateLength = 6;
+// A change record begins with the date digits, so its ")" stands at index 5 or later.
+constexpr int kDateLength = ChangeDateLength;
 
 QString LessonOf(const QString& descriptor)
 {
@@ -189,17 +190,30 @@ QString WriteCellDescriptor(const QString& lesson, const CellMemo& memo)
            + (memo.oddEven ? QStringLiteral(";") : QString());
 }
 
-QString MemoDate(const QString& compactDate)
+QString ChangeDay(bool preTerm, const QDate& date)
 {
-    return compactDate.right(kDateLength);
+    return preTerm ? QString() : FormatToday(true, date).right(ChangeDateLength);
 }
 
-QString DatedChange(const QString& lesson, const QString& date, const QString& previousLesson, const QString& remark)
+bool IsRemovedLesson(const QString& descriptor)
 {
-    CellMemo memo{date, previousLesson, remark, remark.endsWith(QLatin1Char(';'))};
+    return HasMemo(descriptor) && LessonOf(descriptor) == EmptyTextMark;
+}
+
+QString HeldLesson(const QString& descriptor)
+{
+    const QString lesson = LessonOf(descriptor);
+    if (lesson != EmptyTextMark)
+        return lesson;
+    return ExtractDescriptorPart(descriptor, PartPreviousLesson);
+}
+
+QString DatedChange(const QString& before, const QString& lesson, const QString& day, const QString& remark)
+{
+    CellMemo memo{day, HeldLesson(before), remark, remark.endsWith(QLatin1Char(';'))};
     if (memo.oddEven)
         memo.remark.chop(1);
-    return WriteCellDescriptor(lesson, memo);
+    return WriteCellDescriptor(lesson.isEmpty() ? EmptyTextMark : lesson, memo);
 }
 
 int StripCellMarkers(QString& text)

@@ -281,11 +281,11 @@ TEST(TeacherReplace, ADeletedTeachersLessonsAreDatedInDailyManagement)
                     classes << cls;
             }
     ASSERT_GT(classes.size(), 1);
-    const QString dayBefore = MemoDate(FormatToday(true));
+    const QString dayBefore = ChangeDay(false, QDate::currentDate());
 
     ASSERT_TRUE(DeleteInWizard(f, name));
 
-    const QString dayAfter = MemoDate(FormatToday(true));
+    const QString dayAfter = ChangeDay(false, QDate::currentDate());
     const QList<TimetableRow> rows = TimetableRows::ReadAll(f.app.Database());
     ASSERT_EQ(rows.size(), before.size());
     int dated = 0;

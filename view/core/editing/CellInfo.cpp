@@ -6,8 +6,6 @@
 #include "view/core/editing/EditTexts.h"
 
 namespace {
-// A change record's head: six date digits and the recorded lesson.
-constexpr int DateDigits = 6;
 constexpr int ShortHeadWidth = 9;
 } // namespace
 
@@ -54,7 +52,7 @@ QString DescribeCellInfo(const QString& given, bool classView)
             if (GbkWidth(head) < ShortHeadWidth)
                 description = head;
             else
-                description = EditTexts::OldRecord + head.mid(DateDigits) + EditTexts::ChangeDate + head.mid(0, 2)
+                description = EditTexts::OldRecord + head.mid(ChangeDateLength) + EditTexts::ChangeDate + head.mid(0, 2)
                             + QLatin1Char('-') + head.mid(2, 2) + QLatin1Char('-') + head.mid(4, 2);
         }
         remark = remark.trimmed();

@@ -427,10 +427,9 @@ CHandEditor::DropResult CHandEditor::Drop(int row, int col)
         }
     }
     DragDrop::DropContext context;
-    context.preTerm = !m_model.State().host || m_model.State().host->PreTermMode() != 0;
     context.roomsFollow = m_model.State().roomsFollowDrag != 0;
     context.teacherView = teacherView;
-    context.today = MemoDate(FormatToday(true, today()));
+    context.changeDay = ChangeDay(!m_model.State().host || m_model.State().host->PreTermMode() != 0, today());
     m_model.SetCellByHand(tp, td, DragDrop::DroppedCellText(b, a, context));
     m_model.SetCellByHand(sp, sd, DragDrop::DroppedCellText(swap ? a : QString(), b, context));
     m_model.CancelSourceCell();
