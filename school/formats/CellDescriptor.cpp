@@ -22,16 +22,6 @@ bool ClosesUnifiedMarker(const QString& text, qsizetype at)
     return scope == SchoolMarker[1] || scope == DepartmentMarker[1] || scope == GradeMarker[1];
 }
 
-// The ")" that ends the change record: the first one that does not close a unified marker of the
-// previous lesson, such as the one of "(校)".
-qsizetype MemoSeparator(const QString& memo)
-{
-    for (qsizetype at = memo.indexOf(QLatin1Char(')')); at >= 0; at = memo.indexOf(QLatin1Char(')'), at + 1))
-        if (!ClosesUnifiedMarker(memo, at))
-            return at;
-    return -1;
-}
-
 QString LessonPart(const QString& lesson, int code)
 {
     const qsizetype underscore = lesson.indexOf(QLatin1Char('_'));
@@ -62,7 +52,7 @@ QString LessonPart(const QString& lesson, int code)
 
 QString MemoPart(const QString& memo, int code)
 {
-    const qsizetype separator = MemoSeparator(memo);
+    const qsizetype separator = ChangeRecordEnd(memo);
     switch (code) {
     case PartMemo:
         return memo;
@@ -165,6 +155,14 @@ QString AssignmentItemToDescriptor(const QString& item)
     QStringList teachers = item.mid(equals + 1).split(QLatin1Char('+'));
     teachers.removeAll(QString());
     return item.left(underscore) + QLatin1Char('_') + teachers.join(QLatin1Char('+'));
+}
+
+qsizetype ChangeRecordEnd(const QString& memo)
+{
+    for (qsizetype at = memo.indexOf(QLatin1Char(')')); at >= 0; at = memo.indexOf(QLatin1Char(')'), at + 1))
+        if (!ClosesUnifiedMarker(memo, at))
+            return at;
+    return -1;
 }
 
 bool HasMemo(const QString& descriptor)

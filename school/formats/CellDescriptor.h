@@ -64,6 +64,9 @@ struct CellMemo {
     bool oddEven = false;    // ";" at the end
     bool operator==(const CellMemo&) const = default;
 };
+// Where the change record of a memo (the text after "^") ends: at its first ")" that does not
+// close a unified marker of the recorded lesson, as "(校)" in "250301升旗(校))"; -1 when none does.
+qsizetype ChangeRecordEnd(const QString& memo);
 // Whether a memo is present in the descriptor.
 bool HasMemo(const QString& descriptor);
 // The memo parts (all empty when there is no memo).

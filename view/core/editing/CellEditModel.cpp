@@ -100,11 +100,7 @@ void CCellEditModel::LoadDescriptor(const QString& descriptor)
         if (memo.startsWith(QLatin1Char(')'))) {
             remark = memo.mid(1);
         } else {
-            // The recorded lesson may carry a unified marker "(校)" whose ")" is not the end.
-            const QString date = ExtractDescriptorPart(descriptor, PartChangeDate);
-            int close = int(memo.indexOf(QLatin1Char(')')));
-            if (!date.isEmpty())
-                close = int(date.size() + ExtractDescriptorPart(descriptor, PartPreviousLesson).size());
+            const qsizetype close = ChangeRecordEnd(memo);
             m_changeHead = close < 0 ? memo : memo.left(close);
             remark = close < 0 ? QString() : memo.mid(close + 1);
             m_recorded = m_changeHead.mid(ChangeDateLength);

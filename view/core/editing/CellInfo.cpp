@@ -42,11 +42,7 @@ QString DescribeCellInfo(const QString& given, bool classView)
         if (memo.startsWith(QLatin1Char(')'))) {
             remark = memo.mid(1);
         } else {
-            // The recorded lesson may end in a unified marker "(校)": its ")" does not end the head.
-            const QString date = ExtractDescriptorPart(text, PartChangeDate);
-            int close = int(memo.indexOf(QLatin1Char(')')));
-            if (!date.isEmpty())
-                close = int(date.size() + ExtractDescriptorPart(text, PartPreviousLesson).size());
+            const qsizetype close = ChangeRecordEnd(memo);
             const QString head = close < 0 ? memo : memo.left(close);
             remark = close < 0 ? QString() : memo.mid(close + 1);
             if (GbkWidth(head) < ShortHeadWidth)
