@@ -157,8 +157,10 @@ int PlacementRules::CheckTeacherPlacement(int period, int day, QString line, boo
             return Hint::Refused;
     }
     // The class already holds another teacher's lesson (or a fixed "-") here: placing would
-    // overwrite it when the week is saved, so it is refused and the tip names that lesson.
-    if (!classCell.lesson.isEmpty() && !LessonTeacherNames(classCell.teacher).contains(currentTeacher)) {
+    // overwrite it when the week is saved, so it is refused and the tip names that lesson. A
+    // lesson removed during the term leaves the cell free.
+    if (!classCell.lesson.isEmpty() && !IsRemovedLesson(classCell.text)
+        && !LessonTeacherNames(classCell.teacher).contains(currentTeacher)) {
         if (checkMode == AutoRun)
             return Hint::Refused;
         appendConflict(period, day, BracketOpen + school->displayName(ordinal) + classCell.lesson + BracketClose);

@@ -2,10 +2,11 @@
 
 #include "school/store/RecordSets.h"
 #include "school/formats/SharedTexts.h"
+#include "school/formats/TextHelpers.h"
 
 namespace {
-// A change record begins with six date digits, so its ")" stands at index 5 or later.
-constexpr int kDateLength = 6;
+// A change record begins with the date digits, so its ")" stands at index 5 or later.
+constexpr int kDateLength = ChangeDateLength;
 
 QString LessonOf(const QString& descriptor)
 {
@@ -19,16 +20,6 @@ bool ClosesUnifiedMarker(const QString& text, qsizetype at)
         return false;
     const QChar scope = text[at - 1];
     return scope == SchoolMarker[1] || scope == DepartmentMarker[1] || scope == GradeMarker[1];
-}
-
-// The ")" that ends the change record: the first one that does not close a unified marker of the
-// previous lesson, such as the one of "(校)".
-qsizetype MemoSeparator(const QString& memo)
-{
-    for (qsizetype at = memo.indexOf(QLatin1Char(')')); at >= 0; at = memo.indexOf(QLatin1Char(')'), at + 1))
-        if (!ClosesUnifiedMarker(memo, at))
-            return at;
-    return -1;
 }
 
 QString LessonPart(const QString& lesson, int code)
@@ -61,7 +52,7 @@ QString LessonPart(const QString& lesson, int code)
 
 QString MemoPart(const QString& memo, int code)
 {
-    const qsizetype separator = MemoSeparator(memo);
+    const qsizetype separator = ChangeRecordEnd(memo);
     switch (code) {
     case PartMemo:
         return memo;
@@ -166,6 +157,14 @@ QString AssignmentItemToDescriptor(const QString& item)
     return item.left(underscore) + QLatin1Char('_') + teachers.join(QLatin1Char('+'));
 }
 
+qsizetype ChangeRecordEnd(const QString& memo)
+{
+    for (qsizetype at = memo.indexOf(QLatin1Char(')')); at >= 0; at = memo.indexOf(QLatin1Char(')'), at + 1))
+        if (!ClosesUnifiedMarker(memo, at))
+            return at;
+    return -1;
+}
+
 bool HasMemo(const QString& descriptor)
 {
     return descriptor.contains(QLatin1Char('^'));
@@ -189,17 +188,30 @@ QString WriteCellDescriptor(const QString& lesson, const CellMemo& memo)
            + (memo.oddEven ? QStringLiteral(";") : QString());
 }
 
-QString MemoDate(const QString& compactDate)
+QString ChangeDay(bool preTerm, const QDate& date)
 {
-    return compactDate.right(kDateLength);
+    return preTerm ? QString() : FormatToday(true, date).right(ChangeDateLength);
 }
 
-QString DatedChange(const QString& lesson, const QString& date, const QString& previousLesson, const QString& remark)
+bool IsRemovedLesson(const QString& descriptor)
 {
-    CellMemo memo{date, previousLesson, remark, remark.endsWith(QLatin1Char(';'))};
+    return HasMemo(descriptor) && LessonOf(descriptor) == EmptyTextMark;
+}
+
+QString HeldLesson(const QString& descriptor)
+{
+    const QString lesson = LessonOf(descriptor);
+    if (lesson != EmptyTextMark)
+        return lesson;
+    return ExtractDescriptorPart(descriptor, PartPreviousLesson);
+}
+
+QString DatedChange(const QString& before, const QString& lesson, const QString& day, const QString& remark)
+{
+    CellMemo memo{day, HeldLesson(before), remark, remark.endsWith(QLatin1Char(';'))};
     if (memo.oddEven)
         memo.remark.chop(1);
-    return WriteCellDescriptor(lesson, memo);
+    return WriteCellDescriptor(lesson.isEmpty() ? EmptyTextMark : lesson, memo);
 }
 
 int StripCellMarkers(QString& text)

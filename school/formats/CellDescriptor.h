@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class CTimetableRowSet;
+class QDate;
 
 // The text of one timetable cell:
 //   lesson [ "^" memo ],  memo = [ yymmdd previous-lesson ] ")" remark [ ";" ]
@@ -63,17 +64,31 @@ struct CellMemo {
     bool oddEven = false;    // ";" at the end
     bool operator==(const CellMemo&) const = default;
 };
+// Where the change record of a memo (the text after "^") ends: at its first ")" that does not
+// close a unified marker of the recorded lesson, as "(校)" in "250301升旗(校))"; -1 when none does.
+qsizetype ChangeRecordEnd(const QString& memo);
 // Whether a memo is present in the descriptor.
 bool HasMemo(const QString& descriptor);
 // The memo parts (all empty when there is no memo).
 CellMemo ReadCellMemo(const QString& descriptor);
 // lesson, and when the memo holds anything, "^" change record ")" remark [";"].
 QString WriteCellDescriptor(const QString& lesson, const CellMemo& memo);
-// The change date as a memo holds it: the last six digits of the compact date.
-QString MemoDate(const QString& compactDate);
-// A lesson changed in daily management: lesson "^" date (yymmdd), the lesson the cell held, ")"
-// and the remark (with its final ";" for an odd/even-week lesson).
-QString DatedChange(const QString& lesson, const QString& date, const QString& previousLesson, const QString& remark);
+// A change record begins with the day of the change: six digits yymmdd.
+constexpr int ChangeDateLength = 6;
+// The day a change of a cell made on date records: yymmdd in daily management, where every
+// change is dated; "" in pre-term scheduling, where none is.
+QString ChangeDay(bool preTerm, const QDate& date);
+// A lesson removed in daily management: the lesson part "-" kept for its memo. It holds no
+// lesson, so every placement takes it for an empty cell (a bare "-" is the fixed plan line).
+bool IsRemovedLesson(const QString& descriptor);
+// The lesson a change of the cell records as the one it held: its lesson part, unified marker
+// included; a "-" holds none, and a removed lesson stands for the lesson its record names.
+QString HeldLesson(const QString& descriptor);
+// The cell after a dated change (day from ChangeDay, not empty) from before (the whole
+// descriptor) to lesson: lesson, or "-" when it is empty, "^", day, HeldLesson(before), ")" and
+// remark, whose final ";" marks an odd/even-week lesson. Every writer of a change of daily
+// management builds it here.
+QString DatedChange(const QString& before, const QString& lesson, const QString& day, const QString& remark);
 
 // Flags of StripCellMarkers.
 enum CellMarkerFlag { MarkerOddEven = 1, MarkerCombined = 2 };

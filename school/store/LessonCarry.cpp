@@ -9,7 +9,6 @@
 #include "school/store/StoredTimetable.h"
 #include "school/store/TimetableRows.h"
 
-#include <QDate>
 #include <QSet>
 
 namespace LessonCarry {
@@ -104,13 +103,10 @@ QString changeLesson(const QString& cell, F f)
 // day and the lesson the cell held, the remark kept; a lesson emptied stays "-" for its memo.
 QString dated(const QString& before, const QString& after, const QString& changeDate)
 {
-    const QString was = lessonOf(before), now = lessonOf(after);
-    if (changeDate.isEmpty() || was == now)
+    const QString now = lessonOf(after);
+    if (changeDate.isEmpty() || lessonOf(before) == now)
         return after;
-    // The record ends at the first ")": a scope's marker stays with the lesson, not in the memo.
-    QString recorded = was;
-    takeMarker(recorded);
-    return DatedChange(now.isEmpty() ? EmptyTextMark : now, changeDate, recorded,
+    return DatedChange(before, now, changeDate,
                        ExtractDescriptorPart(before, PartRemark) + ExtractDescriptorPart(before, PartOddEven));
 }
 
@@ -205,11 +201,6 @@ Tally walk(CDatabase& db, const CellChange& change, bool write)
     return tally;
 }
 } // namespace
-
-QString ChangeDate(int preTermMode, const QDate& today)
-{
-    return preTermMode == 0 ? MemoDate(FormatToday(true, today)) : QString();
-}
 
 int SubjectCount(const QString& cell)
 {

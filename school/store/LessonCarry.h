@@ -7,7 +7,6 @@
 #include <functional>
 
 class CDatabase;
-class QDate;
 class CRenameLog;
 class StoredTimetable;
 
@@ -16,15 +15,12 @@ class StoredTimetable;
 // its subject is emptied, so it returns to its class's plan list (a split-subject lesson gives back
 // only the part that lost its teacher); a lesson that loses its room keeps its subject and teachers.
 //
-// changeDate is how the change is recorded: in daily management the day (yymmdd, ChangeDate) on
+// changeDate is how the change is recorded: in daily management the day (yymmdd, ChangeDay) on
 // which every cell whose lesson is emptied or changed records the lesson it held, as a change by
 // hand does, and an emptied lesson stays "-" with that memo; empty in pre-term scheduling, where
 // only the lesson part changes. A rename is never dated, and a memo keeps the names it was
 // written with.
 namespace LessonCarry {
-
-// The change date for the main window's pre-term mode (0: daily management) on today.
-QString ChangeDate(int preTermMode, const QDate& today);
 
 // A change of one cell's whole text; returns the text unchanged when it does not apply.
 using CellChange = std::function<QString(const QString& cell)>;

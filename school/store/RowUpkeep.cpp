@@ -1,6 +1,7 @@
 #include "school/store/RowUpkeep.h"
 
 #include "platform/core/Database.h"
+#include "school/formats/CellDescriptor.h"
 #include "school/store/Week.h"
 
 #include <QHash>
@@ -10,7 +11,8 @@
 
 namespace RowUpkeep {
 
-QString ClearedField(const QString& text, ClearContent c, int day, int weekendMode)
+namespace {
+QString Spared(const QString& text, ClearContent c, int day, int weekendMode)
 {
     switch (c) {
     case ClearContent::Unmarked:
@@ -25,12 +27,26 @@ QString ClearedField(const QString& text, ClearContent c, int day, int weekendMo
     }
     return QString();
 }
+} // namespace
 
-TimetableRow ClearedRow(const TimetableRow& row, ClearContent c, int weekendMode)
+QString ClearedField(const QString& text, ClearContent c, int day, int weekendMode, const QString& changeDay)
+{
+    const QString left = Spared(text, c, day, weekendMode);
+    if (changeDay.isEmpty() || left == text)
+        return left;
+    // During the term a cleared lesson is a change like any other: it stays "-" with the day and
+    // the lesson it held, as a drag leaves it; a removed lesson is empty already and keeps its record.
+    if (IsRemovedLesson(text))
+        return text;
+    const QString held = HeldLesson(text);
+    return held.isEmpty() ? QString() : DatedChange(text, QString(), changeDay, QString());
+}
+
+TimetableRow ClearedRow(const TimetableRow& row, ClearContent c, int weekendMode, const QString& changeDay)
 {
     TimetableRow cleared = row;
     for (int d = 1; d <= 7; ++d)
-        cleared.day[size_t(d - 1)] = ClearedField(row.day[size_t(d - 1)], c, d, weekendMode);
+        cleared.day[size_t(d - 1)] = ClearedField(row.day[size_t(d - 1)], c, d, weekendMode, changeDay);
     return cleared;
 }
 
@@ -284,13 +300,13 @@ QList<NamedGrade> GradesNamedByRows(const QList<TimetableRow>& rows, int maxClas
 
 namespace TimetableRows {
 
-void ClearRows(CDatabase& db, int firstPosition, int count, ClearContent c, int weekendMode)
+void ClearRows(CDatabase& db, int firstPosition, int count, ClearContent c, int weekendMode, const QString& changeDay)
 {
     const QList<TimetableRow> rows = ReadAll(db);
     const QList<qint64> ids = Ids(db);
     DbTransaction tx(db);
     for (int i = qMax(0, firstPosition); i < firstPosition + count && i < rows.size(); ++i) {
-        const TimetableRow cleared = RowUpkeep::ClearedRow(rows[i], c, weekendMode);
+        const TimetableRow cleared = RowUpkeep::ClearedRow(rows[i], c, weekendMode, changeDay);
         if (cleared.day != rows[i].day)
             WriteRow(db, ids[i], cleared);
     }

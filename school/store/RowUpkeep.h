@@ -20,9 +20,10 @@ enum class ClearContent {
 
 namespace RowUpkeep {
 
-// The day field (day 1..7) after clearing with content c under the weekend mode.
-QString ClearedField(const QString& text, ClearContent c, int day, int weekendMode);
-TimetableRow ClearedRow(const TimetableRow& row, ClearContent c, int weekendMode);
+// The day field (day 1..7) after clearing with content c under the weekend mode. With a
+// changeDay (daily management, ChangeDay) a lesson cleared is recorded as removed on that day.
+QString ClearedField(const QString& text, ClearContent c, int day, int weekendMode, const QString& changeDay = {});
+TimetableRow ClearedRow(const TimetableRow& row, ClearContent c, int weekendMode, const QString& changeDay = {});
 
 // The plain class names ("key.n") by ordinal for grade keys (up to "-1") and class counts
 // ([0] grade count, [g+1] classes of grade g); index 0 is the first class.
@@ -97,9 +98,11 @@ QList<NamedGrade> GradesNamedByRows(const QList<TimetableRow>& rows, int maxClas
 
 namespace TimetableRows {
 
-// Clears count rows from a 0-based position by the content rule, in one transaction; rows past
-// the table's end are not there to clear. Throws DbError (nothing changed).
-void ClearRows(CDatabase& db, int firstPosition, int count, ClearContent c, int weekendMode);
+// Clears count rows from a 0-based position by the content rule (dated with changeDay as
+// ClearedField), in one transaction; rows past the table's end are not there to clear. Throws
+// DbError (nothing changed).
+void ClearRows(CDatabase& db, int firstPosition, int count, ClearContent c, int weekendMode,
+               const QString& changeDay = {});
 // Blanks every row, memo included.
 void BlankAll(CDatabase& db);
 // Blanks every row and gives the table rowCount rows for the framework: surplus rows are

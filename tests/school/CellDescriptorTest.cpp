@@ -133,8 +133,9 @@ TEST(CellDescriptor, MemoRoundTrip)
     const char* lessons[] = {"", "-", "语文_张三-101", "升旗(校)", "语文+数学_沖+奮-101+102", "班会_*(年)"};
     const char* previous[] = {"", "-", "数学_李四", "升旗(校)", "体育_*-操场", "班会_*(系)", "A+B_X+Y-1+2"};
     const char* remarks[] = {"", "换课", "补课沖奮"};
-    const QString date = MemoDate(FormatToday(true, QDate(2025, 3, 1)));
+    const QString date = ChangeDay(false, QDate(2025, 3, 1));
     EXPECT_EQ(date, U("250301"));
+    EXPECT_EQ(ChangeDay(true, QDate(2025, 3, 1)), QString());
     for (const char* lesson : lessons) {
         for (const char* prev : previous) {
             for (const char* remark : remarks) {
@@ -154,6 +155,35 @@ TEST(CellDescriptor, MemoRoundTrip)
     }
     EXPECT_EQ(WriteCellDescriptor(U("语文_张三"), {}), U("语文_张三"));
     EXPECT_EQ(WriteCellDescriptor(U("语文_张三"), {U(""), U(""), U("换课"), true}), U("语文_张三^)换课;"));
+}
+
+// One builder for every dated change: what the cell held is recorded as the readers take it back,
+// a unified marker included, and a removed lesson hands on the lesson its record names.
+TEST(CellDescriptor, DatedChangeRecordsTheLessonHeld)
+{
+    const struct {
+        const char* before;
+        const char* lesson;
+        const char* remark;
+        const char* cell;
+        const char* held;   // as the memo reads it back
+    } cases[] = {
+        {"语文_张三-101^)补课", "数学_李四", "换课", "数学_李四^250301语文_张三-101)换课", "语文_张三-101"},
+        {"升旗(校)", "", "", "-^250301升旗(校))", "升旗(校)"},
+        {"语文_张三(年)^)x", "数学_李四", ";", "数学_李四^250301语文_张三(年));", "语文_张三(年)"},
+        {"-^240910生物_丁娜)", "语文_张三", "", "语文_张三^250301生物_丁娜)", "生物_丁娜"},
+        {"-", "语文_张三", "", "语文_张三^250301)", ""},
+        {"", "语文_张三", "", "语文_张三^250301)", ""},
+    };
+    for (const auto& c : cases) {
+        const QString cell = DatedChange(U(c.before), U(c.lesson), U("250301"), U(c.remark));
+        EXPECT_EQ(cell, U(c.cell)) << c.before;
+        EXPECT_EQ(ExtractDescriptorPart(cell, PartPreviousLesson), U(c.held)) << c.before;
+        EXPECT_EQ(ExtractDescriptorPart(cell, PartChangeDate), U("250301")) << c.before;
+    }
+    EXPECT_TRUE(IsRemovedLesson(U("-^240910生物_丁娜)")));
+    EXPECT_FALSE(IsRemovedLesson(U("-")));
+    EXPECT_FALSE(IsRemovedLesson(U("语文_张三^240910生物_丁娜)")));
 }
 
 TEST(CellDescriptor, UnifiedLessons)

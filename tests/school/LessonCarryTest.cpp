@@ -45,14 +45,14 @@ TEST(LessonCarry, TeacherRenamesOnOneCell)
         // the daily memo replaces the earlier change record and keeps the remark and ";".
         {"音乐_杜宇+任慧", "音乐_潘海燕", "音乐_潘海燕^250301音乐_杜宇+潘海燕)"},
         {"音乐_杜宇", "", "-^250301音乐_杜宇)"},
-        {"音乐_杜宇(年)", "", "-^250301音乐_杜宇)"},
+        {"音乐_杜宇(年)", "", "-^250301音乐_杜宇(年))"},   // recorded as the drag and the dialog record it
         {"音乐_杜宇^201203数学_张三)调课;", "^201203数学_张三)调课;", "-^250301音乐_杜宇)调课;"},
         // A split-subject lesson gives back the part whose teacher left, room by position.
         {"物理+化学_潘海燕+杜宇-SY0101+SY0102", "物理_潘燕-SY0101",
          "物理_潘燕-SY0101^250301物理+化学_潘燕+杜宇-SY0101+SY0102)"},
         {"物理+化学_杜宇+潘海燕", "化学_潘燕", "化学_潘燕^250301物理+化学_杜宇+潘燕)"},
         {"物理+化学_杜宇+*", "化学_*", "化学_*^250301物理+化学_杜宇+*)"},
-        {"物理+化学_杜宇+杜宇-SY0101+SY0102(年)", "", "-^250301物理+化学_杜宇+杜宇-SY0101+SY0102)"},
+        {"物理+化学_杜宇+杜宇-SY0101+SY0102(年)", "", "-^250301物理+化学_杜宇+杜宇-SY0101+SY0102(年))"},
         // Nothing to do.
         {"音乐_*-SY0101", "音乐_*-SY0101", nullptr},
         {"音乐(年)", "音乐(年)", nullptr},
@@ -79,7 +79,7 @@ TEST(LessonCarry, RoomsSubjectsAndTeachersOnOneCell)
         const char* dailyRemoved;
     } rooms[] = {
         {"语文_潘海燕-SY0101", "语文_潘海燕-SY0202", "语文_潘海燕", "语文_潘海燕^250301语文_潘海燕-SY0101)"},
-        {"语文_潘海燕-SY0101(年)", "语文_潘海燕-SY0202(年)", "语文_潘海燕(年)", "语文_潘海燕(年)^250301语文_潘海燕-SY0101)"},
+        {"语文_潘海燕-SY0101(年)", "语文_潘海燕-SY0202(年)", "语文_潘海燕(年)", "语文_潘海燕(年)^250301语文_潘海燕-SY0101(年))"},
         {"语文_潘海燕-SY0101+SY0303", "语文_潘海燕-SY0202+SY0303", "语文_潘海燕-SY0303",
          "语文_潘海燕-SY0303^250301语文_潘海燕-SY0101+SY0303)"},
         {"实验_*-SY0101^201203数学_张三)", "实验_*-SY0202^201203数学_张三)", "实验_*^201203数学_张三)",
@@ -112,9 +112,6 @@ TEST(LessonCarry, RoomsSubjectsAndTeachersOnOneCell)
     EXPECT_EQ(LessonCarry::SetTeachersInCell("语文_潘海燕+任慧-SY0101(年)", {"任慧"}), QStringLiteral("语文_任慧-SY0101(年)"));
     EXPECT_EQ(LessonCarry::SetTeachersInCell("语文_潘海燕^)补课", {"任慧"}, Today), QStringLiteral("语文_任慧^250301语文_潘海燕)补课"));
     EXPECT_EQ(LessonCarry::SetTeachersInCell("语文_潘海燕", {}), QString());
-    EXPECT_EQ(LessonCarry::ChangeDate(0, QDate(2025, 3, 1)), Today);
-    EXPECT_EQ(LessonCarry::ChangeDate(1, QDate(2025, 3, 1)), QString());
-    EXPECT_EQ(LessonCarry::ChangeDate(2, QDate(2025, 3, 1)), QString());
 }
 
 namespace {

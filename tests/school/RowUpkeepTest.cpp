@@ -30,6 +30,22 @@ TEST(RowUpkeep, ClearingSparesWhatItsContentNames)
     for (const Case& c : cases)
         EXPECT_EQ(RowUpkeep::ClearedField(QString::fromUtf8(c.text), c.content, c.day, c.weekend), QString::fromUtf8(c.left))
             << c.text << " content " << int(c.content) << " day " << c.day;
+
+    // During the term a cleared lesson stays "-" with the day and the lesson; a cell that held
+    // none (a removed lesson, the plan line "-", a memo alone) has nothing to record.
+    const struct { const char* text; const char* left; } daily[] = {
+        {"语文_王-101^)带书;", "-^250301语文_王-101)"},
+        {"升旗(校)", "-^250301升旗(校))"},
+        {"-^240910生物_丁娜)", "-^240910生物_丁娜)"},
+        {"-", ""},
+        {"^201203数学_张三)", ""},
+        {"", ""},
+    };
+    for (const auto& c : daily)
+        EXPECT_EQ(RowUpkeep::ClearedField(QString::fromUtf8(c.text), ClearContent::All, 1, 0, QStringLiteral("250301")),
+                  QString::fromUtf8(c.left)) << c.text;
+    EXPECT_EQ(RowUpkeep::ClearedField(QStringLiteral("语文_王^)x"), ClearContent::Unmarked, 1, 0, QStringLiteral("250301")),
+              QStringLiteral("语文_王^)x"));
 }
 
 // Rows of classes named by plain names, each class's period i holding "<name>:<i>" on Monday.

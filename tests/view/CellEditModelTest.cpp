@@ -64,6 +64,8 @@ TEST(CellEditModel, ResultsBeforeTermAndInDailyManagement)
         {"语文_张三", true, "数学", "李四", "", "", "数学_李四"},
         // Daily management records the picker's date and the lesson before the edit.
         {"语文_张三-101", false, "数学", "李四", "101", "", "数学_李四-101^240402语文_张三-101)"},
+        // A removed lesson held none of its own: the change records the lesson its record names.
+        {"-^240315生物_丁娜)", false, "数学", "李四", "", "", "数学_李四^240402生物_丁娜)"},
         // Only the remark changed: the recorded date and lesson stay.
         {"语文_张三^240315数学_李四)x", false, "语文", "张三", "", "y", "语文_张三^240315数学_李四)y"},
         {"语文_张三", true, "语文", "张三", "", "新", "语文_张三^)新"},
@@ -154,4 +156,8 @@ TEST(CellEditModel, RestoringTheRecordedLesson)
     EXPECT_EQ(m.subject, QStringLiteral("体育"));
     EXPECT_EQ(m.RestoreOldValue({"", "*", "李四"}, {"", "*", "101"}), QString());
     EXPECT_EQ(m.BuildLesson(), QStringLiteral("数学_李四-101"));
+    // A recorded unified lesson comes back whole, its marker included.
+    m = Loaded(QStringLiteral("语文_张三^240315升旗(校))"));
+    EXPECT_EQ(m.RestoreOldValue({"", "*"}, {"", "*"}), QString());
+    EXPECT_EQ(m.BuildLesson(), QStringLiteral("升旗(校)"));
 }

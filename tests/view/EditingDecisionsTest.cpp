@@ -147,12 +147,16 @@ TEST(DragDrop, TextADropLeaves)
         {false, true, false, "语文_张三-101^240301数学_李四)带书;", "", "语文_张三-101^240315)带书;"},
         {false, false, false, "语文_张三-101", "数学_李四-202", "语文_张三-202^240315数学_李四-202)"},
         {false, false, false, "-^240301语文_张三)", "数学_李四-202", "-^240315数学_李四-202)"}, // no "-202"
+        // What the cell held, in the one form every reader takes back: its marker, or the lesson
+        // that a removed lesson's record names.
+        {false, true, false, "语文_张三", "升旗(校)", "语文_张三^240315升旗(校))"},
+        {false, true, false, "语文_张三", "-^240301生物_丁娜)", "语文_张三^240315生物_丁娜)"},
         {true, false, true, "初一.1>语文 101", "初一.2>数学 202", "初一.1>语文 202"},
         {true, false, true, "初一.1>语文 101", "初一.2>数学", "初一.1>语文"},
         {true, false, true, "初一.1>语文 101", "初一.2>数学\t  初一.3 班", "初一.1>语文"}, // no room: a class name
     };
     for (const Case& c : cases) {
-        const DragDrop::DropContext context{c.preTerm, c.follow, c.teacher, QStringLiteral("240315")};
+        const DragDrop::DropContext context{c.follow, c.teacher, c.preTerm ? QString() : QStringLiteral("240315")};
         EXPECT_EQ(DragDrop::DroppedCellText(c.dropped, c.present, context), c.result) << c.dropped.toStdString();
     }
 }

@@ -166,6 +166,13 @@ TEST(HandEditing, DailyManagementWritesTheMemoOfTheDrop)
     // Each cell records the date and the lesson it held, the emptied source too.
     EXPECT_EQ(f.model.Cell(1, 3), QStringLiteral("语文_张三-101^240315)"));
     EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("-^240315语文_张三-101)"));
+
+    // A lesson removed earlier leaves a free cell: the drop moves onto it, and the change records
+    // the lesson the removed one's record names.
+    WritableCell(f.model, 1, 4) = QStringLiteral("-^240910生物_丁娜)");
+    EXPECT_EQ(f.drag(1, 5, 1, 6).kind, CHandEditor::Dropped::Moved);
+    EXPECT_EQ(f.model.Cell(1, 4), QStringLiteral("语文_张三-101^240315生物_丁娜)"));
+    EXPECT_EQ(f.model.Cell(1, 3), QStringLiteral("-^240315语文_张三-101)"));
 }
 
 TEST(HandEditing, APlanLinePlacedTwiceEmptiesTheCell)

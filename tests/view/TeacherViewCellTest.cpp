@@ -2,6 +2,7 @@
 
 #include "view/core/editing/CellEditClasses.h"
 #include "view/core/editing/EditTexts.h"
+#include "view/core/editing/HandEditor.h"
 #include "view/core/weeks/ModelRoomSubjectWeeks.h"
 #include "view/core/weeks/ModelTeacherWeek.h"
 
@@ -70,6 +71,30 @@ TEST(TeacherView, TheCellDialogWritesEveryClassOrNone)
         ASSERT_EQ(f.prompts.shown.size(), 1);
         EXPECT_EQ(f.prompts.shown[0].text, EditTexts::ClassRowsNotFound.arg(QStringLiteral("一.2")));
     }
+}
+
+// A lesson removed during the term leaves its class's cell free to the teacher view as to the
+// class view: a plan line clicked there is placed, and a dragged lesson lands there.
+TEST(TeacherView, ACellOfARemovedLessonIsFree)
+{
+    TeacherViewFixture f(true);
+    f.setDay(3, 2, QStringLiteral("-^240910生物_丁娜)"));   // 初^一.2, period 1, Tuesday
+    f.setDay(0, 3, QStringLiteral("-^240910生物_丁娜)"));   // 初^一.1, period 1, Wednesday
+    CHandEditor editor(f.model);
+    f.model.SetMouseMode(0);
+    f.model.SelectPlanLine(1);   // (2) 初^一.2>语文_2
+    ASSERT_TRUE(editor.ShowListHints(1));
+    EXPECT_EQ(f.model.Hint(1, 2), 0);
+    EXPECT_TRUE(editor.PlaceSelectedItem(1, 4));
+    EXPECT_EQ(f.model.Cell(1, 2), QStringLiteral("初^一.2>语文"));
+
+    f.model.SetMouseMode(2);
+    ASSERT_EQ(editor.PickUp(2, 3).kind, DragDrop::PickUp::Allowed);   // 张三's 初^一.1 at period 2, Monday
+    EXPECT_EQ(f.model.Hint(1, 3), 0);
+    f.model.SetDragging(true);
+    EXPECT_EQ(editor.Drop(1, 5).kind, CHandEditor::Dropped::Moved);
+    EXPECT_TRUE(f.prompts.shown.isEmpty()) << f.prompts.shown.value(0).text.toStdString();
+    EXPECT_EQ(f.model.Cell(1, 3), QStringLiteral("初^一.1>语文"));
 }
 
 // In the room view the note names every class in full.

@@ -1,6 +1,9 @@
 #include "tests/support/ModelFixture.h"
 #include "view/core/weeks/TimetableClearing.h"
 #include "view/core/weeks/WeeksTexts.h"
+#include "view/core/output/BatchOutput.h"
+
+#include "school/formats/CellDescriptor.h"
 
 #include "school/store/SettingsRows.h"
 
@@ -68,6 +71,40 @@ TEST(TimetableClearing, EachRangeClearsTheRowsItNames)
         ClearSchool s;   // a wider content keeps the memos of the rows
         ASSERT_TRUE(TimetableClearing::Clear(s.model, s.prompts, ClearRange::School, ClearContent::NonUnified));
         EXPECT_EQ(s.memo(2), QStringLiteral("m2"));
+    }
+}
+
+// During the term the clear changes every cell it empties as a drag would: "-" with the day and
+// the lesson it held, so the change list of the day names the classes it cleared.
+TEST(TimetableClearing, DuringTheTermEveryEmptiedCellRecordsItsLesson)
+{
+    const struct {
+        ClearRange range;
+        QStringList changed;
+    } cases[] = {
+        {ClearRange::Class, {QStringLiteral("初^一.2")}},
+        {ClearRange::School, {QStringLiteral("初^一.1"), QStringLiteral("初^一.2"), QStringLiteral("初^二.1"), QStringLiteral("高^一.1")}},
+    };
+    for (const auto& c : cases) {
+        ClearSchool s;
+        s.host.preTerm = 0;
+        s.model.OnSelChangeClassCombo(1);   // 初^一.2: rows 2 and 3
+        s.db().Execute(QStringLiteral("UPDATE Wendrix SET Thursday='-^240910生物_丁娜)' WHERE id=(SELECT id FROM Wendrix ORDER BY id LIMIT 1 OFFSET 2)"));
+        ASSERT_TRUE(TimetableClearing::Clear(s.model, s.prompts, c.range, ClearContent::All));
+        const QString day = ChangeDay(false, QDate::currentDate());
+        const QList<TimetableRow> rows = TimetableRows::ReadAll(s.db());
+        EXPECT_EQ(rows[2].day[0], QStringLiteral("-^") + day + QStringLiteral("语文_王)"));
+        EXPECT_EQ(rows[2].day[1], QStringLiteral("-^") + day + QStringLiteral("(年)班会_)"));
+        EXPECT_EQ(rows[2].day[2], QStringLiteral("-^") + day + QStringLiteral("数学_李)"));
+        EXPECT_EQ(rows[2].day[3], QStringLiteral("-^240910生物_丁娜)"));   // removed before: its record stays
+        EXPECT_EQ(rows[2].day[4], QString());
+        EXPECT_EQ(s.memo(2), QStringLiteral("m2"));
+        EXPECT_EQ(s.model.Cell(1, 1), rows[2].day[0]);   // the week on show is the cleared one
+        if (c.range == ClearRange::Class) {
+            EXPECT_EQ(rows[0].day[0], QStringLiteral("语文_王"));
+        }
+        const QDate today = QDate::currentDate();
+        EXPECT_EQ(FindChangedMembers(rows, ChangedMemberQueryOf(s.model, today, today)), c.changed);
     }
 }
 

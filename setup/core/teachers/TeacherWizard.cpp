@@ -6,6 +6,7 @@
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
 #include "school/formats/SharedTexts.h"
+#include "school/formats/CellDescriptor.h"
 #include "school/store/LessonCarry.h"
 
 #include <QDate>
@@ -63,7 +64,7 @@ bool CTeacherWizard::run(const QList<CWizardFlow::Action>& actions)
 {
     LessonCarry::Replaced replaced;
     try {
-        TeacherSaves::SaveBatch batch(m_db, LessonCarry::ChangeDate(m_preTermMode, QDate::currentDate()));
+        TeacherSaves::SaveBatch batch(m_db, ChangeDay(m_preTermMode != 0, QDate::currentDate()));
         for (CWizardFlow::Action action : actions) {
             switch (action) {
             case CWizardFlow::Action::SaveRoster:

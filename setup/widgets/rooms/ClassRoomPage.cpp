@@ -6,6 +6,7 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
+#include "school/formats/CellDescriptor.h"
 #include "school/store/LessonCarry.h"
 
 #include <QDate>
@@ -182,7 +183,7 @@ void CClassRoomPage::accept()
     m_list->CommitEdit();
     try {
         const QHash<QString, QString> changes = m_rooms.CodeChanges();
-        m_changed = m_rooms.Save(m_db, LessonCarry::ChangeDate(preTermMode, QDate::currentDate()));
+        m_changed = m_rooms.Save(m_db, ChangeDay(preTermMode != 0, QDate::currentDate()));
         m_savedCodeChanges = changes;
     } catch (const DbError& e) {
         m_prompts.Message(RoomTexts::SaveFailed.arg(e.message()), RoomTexts::PromptCaption, IPrompts::Icon::Warning);

@@ -1,9 +1,12 @@
 // Offscreen, on a school of two departments: 删除课表 writes the stored rows and shows the week
-// again from them, so an unsaved week is asked for first; a chosen save that fails clears nothing.
+// again from them, so an unsaved week is asked for first; a chosen save that fails clears nothing;
+// in daily management every lesson it empties is dated.
 #include "platform/core/Database.h"
+#include "school/formats/CellDescriptor.h"
 #include "school/store/TimetableRows.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/widgets/PppView.h"
+#include "tests/support/ChangedToday.h"
 #include "tests/support/DemoFrame.h"
 #include "tests/support/GridMouse.h"
 #include "tests/support/TwoDepartmentSchool.h"
@@ -14,6 +17,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -87,4 +91,60 @@ TEST(ClearUnsavedWeek, TheUnsavedTeacherWeekIsAskedForBeforeTheClear)
     EXPECT_EQ(m.State().currentTeacher, teacher);
     EXPECT_TRUE(m.Cell(period, day).isEmpty()) << "the unsaved change is not lost to the clear";
     EXPECT_FALSE(m.IsDirty()) << "the week on show is the stored one";
+}
+
+// Daily management, the last class of 高^一 on show: 删除已排课表 of 当前选定的班 with 全部数据 leaves
+// each of its lessons "-" with today's date and the lesson it held, as a drag would, and the
+// change list of today names the class, and no other.
+TEST(ClearUnsavedWeek, InDailyManagementEveryLessonTheClearEmptiesIsDated)
+{
+    DemoFrame f(twodept::Double);
+    f.frame->m_askPassword = [] { return true; };
+    f.command(CommandId::Daily);
+    ASSERT_EQ(f.frame->PreTermMode(), 0);
+    CCourseModel& m = f.model();
+    f.frame->LeftPane()->tabBar()->setCurrentIndex(CPppView::ClassTab);
+    QTreeWidget* tree = f.frame->LeftPane()->Tree(CPppView::ClassTab);
+    QTreeWidgetItem* grade = nullptr;
+    for (int g = 0; g < tree->topLevelItem(0)->childCount() && !grade; ++g)
+        if (tree->topLevelItem(0)->child(g)->text(0).contains(QStringLiteral("高")))
+            grade = tree->topLevelItem(0)->child(g);
+    ASSERT_NE(grade, nullptr);
+    tree->setCurrentItem(grade->child(grade->childCount() - 1));
+    const int ordinal = m.GetShownClassOrdinal();
+    ASSERT_TRUE(m.GetClassDisplayName(ordinal, true).startsWith(QStringLiteral("高^一."))) << m.GetClassDisplayName(ordinal, true).toStdString();
+    const int periods = m.State().periodsPerDay;
+    const QList<TimetableRow> before = TimetableRows::ReadAll(f.app.Database());
+
+    ASSERT_TRUE(InModal<CCourseClearDlg>(f, CommandId::DeleteTimetable, [](CCourseClearDlg* dialog) {
+        dialog->RangeGroup()->button(int(ClearRange::Class))->click();
+        dialog->ContentGroup()->button(int(ClearContent::All))->click();
+        dialog->OkButton()->click();
+    }));
+
+    const QString today = ChangeDay(false, QDate::currentDate());
+    const QList<TimetableRow> after = TimetableRows::ReadAll(f.app.Database());
+    ASSERT_EQ(after.size(), before.size());
+    int dated = 0;
+    for (int r = 0; r < after.size(); ++r) {
+        const bool cleared = r / periods == ordinal - 1;
+        for (size_t d = 0; d < 7; ++d) {
+            const QString& was = before[r].day[d];
+            const QString& now = after[r].day[d];
+            const QString lesson = ExtractDescriptorPart(was, PartLesson);
+            if (!cleared || IsRemovedLesson(was)) {
+                EXPECT_EQ(now, was) << r << " " << d;
+            } else if (lesson.isEmpty() || lesson == QLatin1String("-")) {
+                EXPECT_EQ(now, QString()) << r << " " << d;
+            } else {
+                EXPECT_EQ(now, QStringLiteral("-^") + today + lesson + QLatin1Char(')')) << r << " " << d;
+                ++dated;
+            }
+            if (cleared && int(d) < m.State().days) {
+                EXPECT_EQ(m.Cell(r % periods + 1, int(d) + 1), now);   // the week on show is the cleared one
+            }
+        }
+    }
+    EXPECT_GT(dated, 20);
+    EXPECT_EQ(ChangedToday(f), QStringList{m.GetClassDisplayName(ordinal, true)});
 }

@@ -213,6 +213,61 @@ TEST(DragLesson, TheTeacherViewMovesALessonToAnOpenCellAndSaysWhyADropIsRefused)
     EXPECT_TRUE(t.f.prompts.shown.last().caption.startsWith(EditTexts::DropCaptionHead));
 }
 
+// Pre-term, the teacher view: a class's cell holding a lesson removed during the term is free.
+// Where a drop was refused because the lesson's class had another lesson there, the same cell
+// made a removed lesson takes the drop, and no message names the "-".
+TEST(DragLesson, TheTeacherViewDropsWhereTheClassHasARemovedLesson)
+{
+    DragFrame t;
+    CCourseModel& m = t.model();
+    t.f.command(CommandId::PreTerm);
+    t.f.command(CommandId::MouseModeFirst + 2);
+    t.f.command(CommandId::EditMode);
+    t.f.frame->LeftPane()->tabBar()->setCurrentIndex(CPppView::TeacherTab);
+    QTreeWidget* tree = t.f.frame->LeftPane()->Tree(CPppView::TeacherTab);
+    tree->setCurrentItem(tree->topLevelItem(0)->child(tree->topLevelItem(0)->childCount() - 1));
+    ASSERT_EQ(m.GetViewMode(), ViewMode::Teacher);
+    int sp = 0, sd = 0;
+    for (int p = 1; p <= m.State().periodsPerDay && !sp; ++p)
+        for (int d = 1; d <= m.State().days && !sp; ++d)
+            if (!m.Cell(p, d).isEmpty() && !m.Cell(p, d).contains(QLatin1Char('\t')))
+                sp = p, sd = d;
+    ASSERT_GT(sp, 0);
+    const QString lesson = m.Cell(sp, sd);
+    const QString className = lesson.section(QLatin1Char('>'), 0, 0);
+    t.mouse.doubleClick(sp, sd);
+    ASSERT_NE(m.State().sourceCell.row, -1);
+    QList<QPair<int, int>> busy;   // refused because the class has another lesson there
+    for (int p = 1; p <= m.State().periodsPerDay; ++p)
+        for (int d = 1; d <= m.State().days; ++d)
+            if (m.Cell(p, d).isEmpty() && m.Hint(p, d) == 3 && m.ConflictNote(p, d).contains(className))
+                busy.append({p, d});
+    ASSERT_FALSE(busy.isEmpty());
+    t.mouse.doubleClick(sp, sd);   // put down
+    ASSERT_EQ(m.State().sourceCell.row, -1);
+
+    CDatabase& db = t.f.app.Database();
+    const QList<qint64> ids = TimetableRows::Ids(db);
+    const int offset = m.GetRecordOffsetOf(className);
+    ASSERT_GE(offset, 0);
+    for (const auto& [p, d] : busy)
+        TimetableRows::WriteDay(db, ids[offset + p - 1], d, QStringLiteral("-^240910生物_丁娜)"));
+    t.mouse.doubleClick(sp, sd);
+    ASSERT_NE(m.State().sourceCell.row, -1);
+    int period = 0, day = 0;
+    for (const auto& [p, d] : busy) {
+        EXPECT_FALSE(m.ConflictNote(p, d).contains(className)) << m.ConflictNote(p, d).toStdString();
+        if (m.Hint(p, d) == 0 && !period)
+            period = p, day = d;
+    }
+    ASSERT_GT(period, 0);
+    const int shown = int(t.f.prompts.shown.size());
+    t.mouse.drag(sp, sd, period, day);
+    EXPECT_EQ(m.Cell(period, day), lesson);
+    EXPECT_EQ(m.Cell(sp, sd), QString());
+    EXPECT_EQ(int(t.f.prompts.shown.size()), shown);
+}
+
 // A lesson dropped on one that may not go back to the source cell replaces it (是 to the
 // question): the lesson that left the week is in the plan list at once.
 TEST(DragLesson, AForcedReplaceGivesTheReplacedLessonBackToThePlanList)

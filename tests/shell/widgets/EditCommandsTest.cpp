@@ -12,6 +12,8 @@
 #include "view/widgets/ViewEditing.h"
 
 #include <QAction>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -122,6 +124,30 @@ TEST(EditCommands, ACellDialogsOkInDailyManagementOffersSavingAtOnce)
     ASSERT_TRUE(m.Cell(1, 1).endsWith(QStringLiteral(")带书"))) << m.Cell(1, 1).toStdString();
     // Changed in a cell: offered also outside edit mode.
     EXPECT_EQ(SaveDiscardShown(f), Offered);
+}
+
+// Daily management: the cell dialog's change of a cell whose lesson was removed records, with the
+// picker's date, the lesson that the removed one's record names.
+TEST(EditCommands, TheCellDialogOnARemovedLessonRecordsTheLessonItsRecordNames)
+{
+    const QString removed = QStringLiteral("-^240910生物_丁娜)");
+    DemoFrame f([&](CDatabase& db) { TimetableRows::WriteDay(db, TimetableRows::Ids(db).at(0), 1, removed); });
+    f.frame->m_askPassword = [] { return true; };
+    CEditGridCellDlg::DeferredStepMs = 0;
+    CCourseModel& m = f.model();
+    ASSERT_EQ(f.frame->PreTermMode(), 0);
+    ASSERT_EQ(m.Cell(1, 1), removed);
+    GridMouse{*f.view()}.move(1, 1);
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CEditGridCellDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->SubjectField()->setText(QStringLiteral("语文"));
+        dlg->TeacherField()->setText(QStringLiteral("王丽华"));
+        dlg->DatePicker()->setDate(QDate(2025, 3, 1));
+        dlg->OkButton()->click();
+    });
+    f.view()->Editing()->EditCell();
+    EXPECT_EQ(m.Cell(1, 1), QStringLiteral("语文_王丽华^250301生物_丁娜)"));
 }
 
 TEST(EditCommands, ARoomPlacedByClickOffersSavingAtOnce)

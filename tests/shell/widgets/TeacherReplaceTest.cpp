@@ -11,6 +11,7 @@
 #include "shell/core/frame/CommandIds.h"
 #include "shell/widgets/MainWiring.h"
 #include "shell/widgets/PppView.h"
+#include "tests/support/ChangedToday.h"
 #include "tests/support/DemoFrame.h"
 #include "tests/support/GridMouse.h"
 #include "tests/support/TwoDepartmentSchool.h"
@@ -234,32 +235,6 @@ TEST(TeacherReplace, ADeletedTeacherOnShowGivesWayToOneOfTheRoster)
             EXPECT_FALSE(LessonTeacherNames(SplitCellDescriptor(f.model().Cell(p, d)).teacher).contains(name));
 }
 
-namespace {
-// The classes the batch output lists as changed today, found as the user finds them: 课表批量输出,
-// 开学后课表有变的班级, today to today, 查找.
-QStringList ChangedToday(DemoFrame& f)
-{
-    QStringList members;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* dlg = qobject_cast<CShowChangedMemberDlg*>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
-        timer.stop();
-        dlg->ChangedRadio()->click();
-        dlg->StartDate()->setDate(QDate::currentDate());
-        dlg->EndDate()->setDate(QDate::currentDate());
-        dlg->FindButton()->click();
-        members = dlg->Members();
-        dlg->reject();
-    });
-    timer.start();
-    f.command(CommandId::BatchOutput);
-    return members;
-}
-} // namespace
-
 // Daily management: a deleted teacher's lessons (白雪梅 teaches 音乐 across the demonstration
 // school) leave the week with the day and the lesson they were, so the batch output finds every
 // class whose week changed.
@@ -281,11 +256,11 @@ TEST(TeacherReplace, ADeletedTeachersLessonsAreDatedInDailyManagement)
                     classes << cls;
             }
     ASSERT_GT(classes.size(), 1);
-    const QString dayBefore = MemoDate(FormatToday(true));
+    const QString dayBefore = ChangeDay(false, QDate::currentDate());
 
     ASSERT_TRUE(DeleteInWizard(f, name));
 
-    const QString dayAfter = MemoDate(FormatToday(true));
+    const QString dayAfter = ChangeDay(false, QDate::currentDate());
     const QList<TimetableRow> rows = TimetableRows::ReadAll(f.app.Database());
     ASSERT_EQ(rows.size(), before.size());
     int dated = 0;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int DateDigits = 6;
 constexpr int MaxChars = 98;
 const QString NoName = QStringLiteral("*");
 const QChar Plus = QLatin1Char('+');
@@ -34,6 +33,37 @@ void RemoveParts(QStringList& list, const QString& joined)
 QString Appended(const QString& field, const QString& choice)
 {
     return field.isEmpty() ? choice : field + Plus + choice;
+}
+
+// The fields of a lesson part as the dialog edits them: a unified lesson keeps its whole text
+// before the marker as its subject, so that the marker goes back where it stood.
+struct LessonFields {
+    QString subject, teacher, room, marker;
+};
+LessonFields ParseLesson(QString lesson)
+{
+    LessonFields f;
+    if (lesson.isEmpty() || lesson == EmptyTextMark)
+        return f;
+    const int open = int(lesson.indexOf(QLatin1Char('(')));
+    if (open >= 0) {
+        f.marker = lesson.mid(open, 3);
+        f.subject = lesson.left(open);
+        return f;
+    }
+    const int dash = int(lesson.indexOf(QLatin1Char('-')));
+    if (dash >= 0) {
+        f.room = lesson.mid(dash + 1);
+        lesson.truncate(dash);
+    }
+    const int underscore = int(lesson.indexOf(QLatin1Char('_')));
+    if (underscore >= 0) {
+        f.subject = lesson.left(underscore);
+        f.teacher = lesson.mid(underscore + 1);
+    } else {
+        f.subject = lesson;
+    }
+    return f;
 }
 
 } // namespace
@@ -70,40 +100,21 @@ void CCellEditModel::LoadDescriptor(const QString& descriptor)
         if (memo.startsWith(QLatin1Char(')'))) {
             remark = memo.mid(1);
         } else {
-            // The recorded lesson may carry a unified marker "(校)" whose ")" is not the end.
-            const QString date = ExtractDescriptorPart(descriptor, PartChangeDate);
-            int close = int(memo.indexOf(QLatin1Char(')')));
-            if (!date.isEmpty())
-                close = int(date.size() + ExtractDescriptorPart(descriptor, PartPreviousLesson).size());
+            const qsizetype close = ChangeRecordEnd(memo);
             m_changeHead = close < 0 ? memo : memo.left(close);
             remark = close < 0 ? QString() : memo.mid(close + 1);
-            m_recorded = m_changeHead.mid(DateDigits);
-            m_hasChange = m_changeHead.size() >= DateDigits;
+            m_recorded = m_changeHead.mid(ChangeDateLength);
+            m_hasChange = m_changeHead.size() >= ChangeDateLength;
         }
         m_loadedRemark = remark;
         if (StripTrailingSemicolon(remark))
             composite = OddEven;
     }
-    if (!lesson.isEmpty() && lesson != QLatin1String("-")) {
-        const int open = int(lesson.indexOf(QLatin1Char('(')));
-        if (open >= 0) {
-            m_marker = lesson.mid(open, 3);
-            subject = lesson.left(open);
-        } else {
-            const int dash = int(lesson.indexOf(QLatin1Char('-')));
-            if (dash >= 0) {
-                room = lesson.mid(dash + 1);
-                lesson.truncate(dash);
-            }
-            const int underscore = int(lesson.indexOf(QLatin1Char('_')));
-            if (underscore >= 0) {
-                subject = lesson.left(underscore);
-                teacher = lesson.mid(underscore + 1);
-            } else {
-                subject = lesson;
-            }
-        }
-    }
+    const LessonFields fields = ParseLesson(lesson);
+    subject = fields.subject;
+    teacher = fields.teacher;
+    room = fields.room;
+    m_marker = fields.marker;
     m_loadedLesson = BuildLesson();
     if (composite == None) {
         if (subject.contains(Plus))
@@ -258,7 +269,8 @@ void CCellEditModel::ToggleComposite(int kind)
 
 QString CCellEditModel::RestoreOldValue(const QStringList& teacherList, const QStringList& roomList)
 {
-    const LessonParts old = SplitCellDescriptor(m_recorded);
+    // Read back as the cell's own lesson is read: a recorded unified lesson comes back with its marker.
+    const LessonFields old = ParseLesson(m_recorded);
     if (old.teacher != NoName && !old.teacher.isEmpty() && !teacherList.contains(old.teacher))
         return old.teacher + EditTexts::BusyHere;
     if (old.room != NoName && !old.room.isEmpty() && !roomList.contains(old.room))
@@ -266,6 +278,7 @@ QString CCellEditModel::RestoreOldValue(const QStringList& teacherList, const QS
     subject = old.subject;
     teacher = old.teacher;
     room = old.room;
+    m_marker = old.marker;
     return QString();
 }
 
@@ -309,10 +322,11 @@ CCellEditModel::Result CCellEditModel::BuildResult(const QDate& changeDate)
     const QString lesson = BuildLesson();
     QString result;
     if (lesson != m_loadedLesson) {
-        if (m_school.preTerm)
+        const QString day = ChangeDay(m_school.preTerm, changeDate);
+        if (day.isEmpty())
             result = newRemark.isEmpty() ? lesson : lesson + QStringLiteral("^)") + newRemark;
         else
-            result = DatedChange(lesson, MemoDate(FormatToday(true, changeDate)), m_loadedLesson, newRemark);
+            result = DatedChange(m_loaded, lesson, day, newRemark);
     } else {
         if (newRemark == m_loadedRemark)
             return fail(EditTexts::NothingChanged, EditTexts::HintCaptionBang);

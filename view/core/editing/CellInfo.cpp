@@ -6,8 +6,6 @@
 #include "view/core/editing/EditTexts.h"
 
 namespace {
-// A change record's head: six date digits and the recorded lesson.
-constexpr int DateDigits = 6;
 constexpr int ShortHeadWidth = 9;
 } // namespace
 
@@ -44,17 +42,13 @@ QString DescribeCellInfo(const QString& given, bool classView)
         if (memo.startsWith(QLatin1Char(')'))) {
             remark = memo.mid(1);
         } else {
-            // The recorded lesson may end in a unified marker "(校)": its ")" does not end the head.
-            const QString date = ExtractDescriptorPart(text, PartChangeDate);
-            int close = int(memo.indexOf(QLatin1Char(')')));
-            if (!date.isEmpty())
-                close = int(date.size() + ExtractDescriptorPart(text, PartPreviousLesson).size());
+            const qsizetype close = ChangeRecordEnd(memo);
             const QString head = close < 0 ? memo : memo.left(close);
             remark = close < 0 ? QString() : memo.mid(close + 1);
             if (GbkWidth(head) < ShortHeadWidth)
                 description = head;
             else
-                description = EditTexts::OldRecord + head.mid(DateDigits) + EditTexts::ChangeDate + head.mid(0, 2)
+                description = EditTexts::OldRecord + head.mid(ChangeDateLength) + EditTexts::ChangeDate + head.mid(0, 2)
                             + QLatin1Char('-') + head.mid(2, 2) + QLatin1Char('-') + head.mid(4, 2);
         }
         remark = remark.trimmed();

@@ -83,7 +83,7 @@ QString DroppedCellText(const QString& descriptor, const QString& present, const
         const QString head = TeacherLineHead(descriptor);
         return room.isEmpty() ? head : head + QLatin1Char(' ') + room;
     }
-    if (c.preTerm) {
+    if (c.changeDay.isEmpty()) {
         if (c.roomsFollow || descriptor.isEmpty())
             return descriptor;
         const QString lesson = WithRoomOf(descriptor, present);
@@ -92,13 +92,9 @@ QString DroppedCellText(const QString& descriptor, const QString& present, const
     }
     // During the term the cell records when it changed and what it held, also when it is emptied,
     // which leaves the removed lesson "-"; the remark and the odd/even mark travel with the lesson.
-    QString lesson = c.roomsFollow ? ExtractDescriptorPart(descriptor, PartLesson) : WithRoomOf(descriptor, present);
-    if (lesson.isEmpty())
-        lesson = RemovedLesson;
-    CellMemo memo = ReadCellMemo(descriptor);
-    memo.changeDate = c.today;
-    memo.previousLesson = ExtractDescriptorPart(present, PartLesson);
-    return WriteCellDescriptor(lesson, memo);
+    const QString lesson = c.roomsFollow ? ExtractDescriptorPart(descriptor, PartLesson) : WithRoomOf(descriptor, present);
+    return DatedChange(present, lesson, c.changeDay,
+                       ExtractDescriptorPart(descriptor, PartRemark) + ExtractDescriptorPart(descriptor, PartOddEven));
 }
 
 } // namespace DragDrop

@@ -34,12 +34,11 @@ DropStep FirstDropStep(int hint);
 
 // The text a drop leaves in a cell. descriptor: what is dropped (a whole descriptor, memo
 // included; a class line in the teacher view; empty for a cell emptied); present: what the cell
-// holds now; today: yymmdd, with the lesson of present the change record of daily management.
+// holds now; changeDay: the day the change records (ChangeDay), "" when it is not dated.
 struct DropContext {
-    bool preTerm = true;
     bool roomsFollow = true;
     bool teacherView = false;
-    QString today;
+    QString changeDay;
 };
 QString DroppedCellText(const QString& descriptor, const QString& present, const DropContext& context);
 

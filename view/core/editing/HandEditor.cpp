@@ -406,7 +406,10 @@ CHandEditor::DropResult CHandEditor::Drop(int row, int col)
             return refuse(Dropped::Declined);
     }
     const bool teacherView = m_model.GetViewMode() == ViewMode::Teacher;
-    const QString a = m_model.Cell(tp, td);
+    const QString present = m_model.Cell(tp, td);
+    // A removed lesson is an empty cell: the drop moves the source lesson onto it, whose change
+    // records the lesson the removed one's record names.
+    const QString a = IsRemovedLesson(present) ? QString() : present;
     const QString b = m_model.Cell(sp, sd);
     bool swap = true;
     const QString targetLesson = ExtractDescriptorPart(a, PartLesson);
@@ -427,11 +430,10 @@ CHandEditor::DropResult CHandEditor::Drop(int row, int col)
         }
     }
     DragDrop::DropContext context;
-    context.preTerm = !m_model.State().host || m_model.State().host->PreTermMode() != 0;
     context.roomsFollow = m_model.State().roomsFollowDrag != 0;
     context.teacherView = teacherView;
-    context.today = MemoDate(FormatToday(true, today()));
-    m_model.SetCellByHand(tp, td, DragDrop::DroppedCellText(b, a, context));
+    context.changeDay = ChangeDay(!m_model.State().host || m_model.State().host->PreTermMode() != 0, today());
+    m_model.SetCellByHand(tp, td, DragDrop::DroppedCellText(b, present, context));
     m_model.SetCellByHand(sp, sd, DragDrop::DroppedCellText(swap ? a : QString(), b, context));
     m_model.CancelSourceCell();
     // A replaced lesson is one to place again: the plan list offers it at once.

@@ -152,7 +152,7 @@ QStringList FindChangedMembers(const QList<TimetableRow>& rows, const ChangedMem
                 const QString memo = ExtractDescriptorPart(field, PartMemo);
                 if (memo.isEmpty() || memo.startsWith(QLatin1Char(')')))
                     continue;
-                const int date = memo.left(6).toInt();
+                const int date = memo.left(ChangeDateLength).toInt();
                 if (date < q.start || date > q.end)
                     continue;
                 if (q.viewMode == ViewMode::Class) {

@@ -2,12 +2,16 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
+#include "school/formats/CellDescriptor.h"
 #include "school/formats/GradeKey.h"
 #include "school/store/SettingsRows.h"
 #include "view/core/ClassAddressing.h"
 #include "view/core/CourseModel.h"
+#include "view/core/ViewHost.h"
 #include "view/core/ViewTexts.h"
 #include "view/core/weeks/WeeksTexts.h"
+
+#include <QDate>
 
 namespace TimetableClearing {
 
@@ -70,13 +74,16 @@ bool Clear(CCourseModel& model, IPrompts& prompts, ClearRange range, ClearConten
     // The week on show is read again from the cleared rows: an unsaved one is asked for first.
     if (!model.BeforeSchoolDataChange())
         return false;
+    // During the term every cell the clear empties records the day and the lesson it held, so the
+    // change lists find the class; the rows' class names stay for the re-layout.
+    const QString changeDay = ChangeDay(!s.host || s.host->PreTermMode() != 0, QDate::currentDate());
     try {
         DbTransaction tx(*s.db);
-        if (range == ClearRange::School && content == ClearContent::All) {
+        if (range == ClearRange::School && content == ClearContent::All && changeDay.isEmpty()) {
             TimetableRows::BlankAll(*s.db);
         } else {
             for (const RowSpan& span : spans)
-                TimetableRows::ClearRows(*s.db, span.first, span.count, content, s.weekendMode);
+                TimetableRows::ClearRows(*s.db, span.first, span.count, content, s.weekendMode, changeDay);
         }
         tx.commit();
     } catch (const DbError& e) {

@@ -19,8 +19,9 @@ struct RowSpan {
 // Empty when the range names nothing: the chosen class outside the class view, no grade chosen.
 QList<RowSpan> RowsOfRange(const CCourseModel& model, ClearRange range);
 
-// Clears the rows of the range by the content rule in one transaction, sets the changed-in-run
-// flag and shows the week again. FALSE, with a message and nothing cleared, when the range
+// Clears the rows of the range by the content rule in one transaction (in daily management each
+// emptied lesson stays "-" with today and the lesson it held), sets the changed-in-run flag and
+// shows the week again. FALSE, with a message and nothing cleared, when the range
 // names no rows or the database refuses.
 bool Clear(CCourseModel& model, IPrompts& prompts, ClearRange range, ClearContent content);
 
