@@ -1,5 +1,6 @@
 #include "platform/core/Database.h"
 
+#include "platform/core/DbErrorText.h"
 #include "platform/core/TextFile.h"
 
 #include <QFileInfo>
@@ -48,7 +49,7 @@ void CDatabase::Open(const QString& path)
         const int code = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_CANTOPEN;
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw DbError(QStringLiteral("无法打开数据库 %1：%2").arg(path, msg), code);
+        throw DbError(DbErrorText::OpenFailed.arg(path, DbErrorText::ForCode(code, msg)), code);
     }
     m_path = path;
     m_connection = ++g_connections;
@@ -56,9 +57,9 @@ void CDatabase::Open(const QString& path)
     // A file that is not a database fails here rather than at the first record set.
     try {
         Query(QStringLiteral("PRAGMA schema_version"));
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
         Close();
-        throw;
+        throw DbError(DbErrorText::OpenFailed.arg(path, e.message()), e.code());
     }
 }
 
@@ -108,10 +109,13 @@ void CDatabase::Close()
         g_default = nullptr;
 }
 
-void CDatabase::fail(const QString& what)
+// The message says in words what failed; the statement stays out of it.
+void CDatabase::fail()
 {
-    const QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("数据库未打开");
-    throw DbError(QStringLiteral("数据库操作失败：%1\n%2").arg(msg, what.left(200)), m_db ? sqlite3_extended_errcode(m_db) : 0);
+    if (!m_db)
+        throw DbError(QStringLiteral("数据库未打开"));
+    const int code = sqlite3_extended_errcode(m_db);
+    throw DbError(DbErrorText::ForCode(code, QString::fromUtf8(sqlite3_errmsg(m_db))), code);
 }
 
 // Statements are kept prepared by their text: a save runs the same few texts for every row.
@@ -125,7 +129,7 @@ sqlite3_stmt* CDatabase::prepare(const QString& sql, const QVariantList& params)
     if (!st) {
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
-            fail(sql);
+            fail();
         if (m_statements.size() >= MaxKeptStatements)
             dropStatements();
         m_statements.insert(sql, st);
@@ -146,14 +150,14 @@ sqlite3_stmt* CDatabase::prepare(const QString& sql, const QVariantList& params)
         else
             rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
         if (rc != SQLITE_OK)
-            finish(st, rc, sql);
+            finish(st, rc);
     }
     return st;
 }
 
 // Readies a kept statement for its next use; a step that ended in an error throws, with the
 // error read before the reset.
-void CDatabase::finish(sqlite3_stmt* st, int rc, const QString& sql)
+void CDatabase::finish(sqlite3_stmt* st, int rc)
 {
     if (rc == SQLITE_DONE) {
         sqlite3_reset(st);
@@ -164,7 +168,7 @@ void CDatabase::finish(sqlite3_stmt* st, int rc, const QString& sql)
     const int code = sqlite3_extended_errcode(m_db);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    throw DbError(QStringLiteral("数据库操作失败：%1\n%2").arg(msg, sql.left(200)), code);
+    throw DbError(DbErrorText::ForCode(code, msg), code);
 }
 
 void CDatabase::Execute(const QString& sql, const QVariantList& params)
@@ -173,7 +177,7 @@ void CDatabase::Execute(const QString& sql, const QVariantList& params)
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
-    finish(st, rc, sql);
+    finish(st, rc);
 }
 
 void CDatabase::ExecuteScript(const QString& sql)
@@ -187,7 +191,8 @@ void CDatabase::ExecuteScript(const QString& sql)
     if (sqlite3_exec(m_db, text.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : "");
         sqlite3_free(err);
-        throw DbError(QStringLiteral("数据库脚本失败：%1").arg(msg));
+        const int code = sqlite3_extended_errcode(m_db);
+        throw DbError(DbErrorText::ForCode(code, msg), code);
     }
 }
 
@@ -234,7 +239,7 @@ QList<DbRow> CDatabase::Query(const QString& sql, const QVariantList& params)
         rows.append(row);
     }
     guard.armed = false;
-    finish(st, rc, sql);
+    finish(st, rc);
     return rows;
 }
 

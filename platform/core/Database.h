@@ -84,9 +84,9 @@ public:
 private:
     friend class DatabaseCopy; // copies the open connection with SQLite's backup API
     sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
-    void finish(sqlite3_stmt* st, int rc, const QString& sql);
+    void finish(sqlite3_stmt* st, int rc);
     void dropStatements();
-    [[noreturn]] void fail(const QString& what);
+    [[noreturn]] void fail();
 
     static constexpr int MaxKeptStatements = 128;
     QHash<QString, sqlite3_stmt*> m_statements;

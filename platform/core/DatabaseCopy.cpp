@@ -1,6 +1,7 @@
 #include "platform/core/DatabaseCopy.h"
 
 #include "platform/core/Database.h"
+#include "platform/core/DbErrorText.h"
 #include "platform/core/FileOps.h"
 #include "platform/core/FileTexts.h"
 #include "platform/core/LayerVfs.h"
@@ -13,7 +14,7 @@ namespace {
 
 QString lastError(sqlite3* db)
 {
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    return db ? DbErrorText::ForCode(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))) : QString();
 }
 
 // The first column of the first row of a statement on a raw connection; null on failure.

@@ -7,12 +7,19 @@ QStringList ReadMemberList(const QString& text)
 {
     if (text.isEmpty() || text == EmptyTextMark)
         return {};
-    return text.split(QLatin1Char(','));
+    return text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+QString JoinMemberList(const QStringList& names)
+{
+    QStringList members = names;
+    members.removeAll(QString());
+    return members.join(QLatin1Char(','));
 }
 
 QString WriteMemberList(const QStringList& names)
 {
-    const QString text = names.join(QLatin1Char(','));
+    const QString text = JoinMemberList(names);
     return text.isEmpty() ? EmptyTextMark : text;
 }
 
@@ -29,7 +36,7 @@ bool RenameInMemberList(QString& text, const CRenameLog& log)
     QStringList names = text.split(QLatin1Char(','));
     for (QString& name : names)
         name = log.Map(name);
-    const QString renamed = names.join(QLatin1Char(','));
+    const QString renamed = JoinMemberList(names);
     if (renamed == text)
         return false;
     text = renamed;

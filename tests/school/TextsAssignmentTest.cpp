@@ -240,9 +240,14 @@ TEST(TextsAssignment, MemberListReadWrite)
 {
     EXPECT_TRUE(ReadMemberList(U("-")).isEmpty());
     EXPECT_TRUE(ReadMemberList(U("")).isEmpty());
-    EXPECT_EQ(ReadMemberList(U("A,,C")), L({"A", "", "C"}));
+    // A row that an older deletion left with empty pieces holds no empty member.
+    EXPECT_EQ(ReadMemberList(U("A,,C")), L({"A", "C"}));
+    EXPECT_EQ(ReadMemberList(U(",A,")), L({"A"}));
     EXPECT_EQ(WriteMemberList({}), U("-"));
-    const QList<QStringList> cases = {{}, L({"张三"}), L({"张三", "李四"}), L({"A", "", "C"}), L({"沖", "奮", "鋆"})};
+    EXPECT_EQ(WriteMemberList(L({"", "A", "", "C", ""})), U("A,C"));
+    EXPECT_EQ(WriteMemberList(L({""})), U("-"));
+    EXPECT_EQ(JoinMemberList(L({""})), U(""));
+    const QList<QStringList> cases = {{}, L({"张三"}), L({"张三", "李四"}), L({"沖", "奮", "鋆"})};
     for (const QStringList& names : cases) {
         EXPECT_EQ(ReadMemberList(WriteMemberList(names)), names);
     }
@@ -272,14 +277,18 @@ TEST(TextsAssignment, RenameInMemberList)
         EXPECT_EQ(text, U(c.after)) << c.before;
     }
 
+    // A deleted member leaves the list, wherever he stood; a damaged row is mended on the way.
     CRenameLog deletion;
     deletion.LogRename(U("B"), U(""));
-    QString text = U("A,B,C");
-    EXPECT_TRUE(RenameInMemberList(text, deletion));
-    EXPECT_EQ(text, U("A,,C"));
-    text = U("B");
-    EXPECT_TRUE(RenameInMemberList(text, deletion));
-    EXPECT_EQ(text, U(""));
+    const Case deletions[] = {
+        {"A,B,C", "A,C", true}, {"B,A", "A", true}, {"A,B", "A", true}, {"B,B", "", true},
+        {"B", "", true},        {"A,,C", "A,C", true}, {"A,C", "A,C", false},
+    };
+    for (const Case& c : deletions) {
+        QString text = U(c.before);
+        EXPECT_EQ(RenameInMemberList(text, deletion), c.changed) << c.before;
+        EXPECT_EQ(text, U(c.after)) << c.before;
+    }
 }
 
 TEST(TextsAssignment, SwapThroughTemporaryNameStaysASwap)

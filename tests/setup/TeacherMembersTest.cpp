@@ -72,16 +72,16 @@ TEST_F(Members, AllInAndAllOut)
     EXPECT_EQ(members.Texts()[1], QString());
 }
 
-// An empty piece left by an older deletion shows as an empty line and is stored again.
-TEST_F(Members, EmptyPieceSurvivesStoreAndReload)
+// An empty piece left by an older deletion shows no line and is not stored again.
+TEST_F(Members, EmptyPieceShowsNoLineAndIsDropped)
 {
-    db().Execute(QStringLiteral("UPDATE CourseSet SET ObjectMember=',李四' WHERE CourseName='数学'"));
+    db().Execute(QStringLiteral("UPDATE CourseSet SET ObjectMember=',李四,,' WHERE CourseName='数学'"));
     members.Load(db());
     members.SelectEntry(1);
-    EXPECT_EQ(members.Members(), (QStringList{"", "李四"}));
+    EXPECT_EQ(members.Members(), (QStringList{"李四"}));
     members.changed = true;
     members.SelectEntry(0);
-    EXPECT_EQ(members.Texts()[1], QStringLiteral(",李四"));
+    EXPECT_EQ(members.Texts()[1], QStringLiteral("李四"));
 }
 
 TEST_F(Members, BrowseFormMovesNothing)

@@ -40,9 +40,9 @@ TEST_F(Saves, DeletionKeepsEveryColumnWithItsTeacher)
     EXPECT_EQ(rows[2].value(2).toString(), QStringLiteral("35"));
     EXPECT_EQ(rows[2].value(7).toString(), QStringLiteral("memoD"));
     EXPECT_EQ(rows[0].value(4).toInt(), 1);
-    // B leaves every stored text: a sole item keeps its key, a member list an empty piece.
+    // B leaves every stored text: a sole item keeps its key, a member list keeps no empty member.
     EXPECT_EQ(column("GradeSet", "GradeMember")[0], QStringLiteral("(0)语文_5=A,数学_4=(1)语文_5=A,数学_4=(2)语文_5=,数学_4="));
-    EXPECT_EQ(column("CourseSet", "ObjectMember"), (QStringList{"A,C", ",D", "-", "A,"}));
+    EXPECT_EQ(column("CourseSet", "ObjectMember"), (QStringList{"A,C", "D", "-", "A"}));
     EXPECT_EQ(host.treeLoads, 1);
     EXPECT_EQ(host.grades.value(QStringLiteral("初^一")), column("GradeSet", "GradeMember")[0]);
     EXPECT_EQ(wizard.ChangeCode(), 1);

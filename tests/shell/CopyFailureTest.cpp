@@ -1,6 +1,7 @@
 #include "tests/support/FailingFileLayer.h"
 #include "tests/support/ShellFixtures.h"
 
+#include "platform/core/DbErrorText.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ProfileKeys.h"
 #include "platform/core/Prompts.h"
@@ -146,6 +147,9 @@ TEST(CopyFailure, DailyCopyKeepsTheOldCopyAndTriesAgainAtTheNextClose)
         ASSERT_EQ(f.messages().size(), 1);
         EXPECT_TRUE(f.messages()[0].startsWith(ShellTexts::DailyCopyFailed.section(QStringLiteral("%1"), 0, 0)));
         EXPECT_TRUE(f.messages()[0].contains(FileNames::DailyCopy));
+        if (c.fullFromWrite > 0) {
+            EXPECT_TRUE(f.messages()[0].contains(DbErrorText::DiskFull)) << f.messages()[0].toStdString();
+        }
         EXPECT_EQ(TagOf(f.path(FileNames::DailyCopy)), QStringLiteral("C"));
         EXPECT_EQ(f.profile.GetInt(ProfileSection::vdset, ProfileKeys::AutoBackDate, -99), -99);
         EXPECT_EQ(f.temps(), QStringList());

@@ -88,7 +88,7 @@ TEST(TeacherTree, ListsAndRosters)
     EXPECT_TRUE(t.roots[1].children[1].children.isEmpty());
     EXPECT_TRUE(t.roots[1].children[2].children.isEmpty());   // "(0)" alone is no teacher
     EXPECT_EQ(t.roots[2].childTexts(), (QStringList{"语文", "^艺术", "数学"}));
-    EXPECT_EQ(t.roots[2].children[0].childTexts(), (QStringList{"张三", "", "李四"}));
+    EXPECT_EQ(t.roots[2].children[0].childTexts(), (QStringList{"张三", "李四"}));   // no empty line
     EXPECT_EQ(t.roots[2].children[2].childTexts(), (QStringList{"王五"}));
     EXPECT_TRUE(t.roots[2].expanded);
 }

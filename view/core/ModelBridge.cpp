@@ -173,9 +173,10 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 scheduler.classBase = std::make_pair(
                     ordinal, clearedForRun(session.rules.cells, session.school.frame.periods(), model.State().weekendMode));
             ok = scheduler.ScheduleClass(ordinal);
-            // After a double-period failure the class was reloaded: nothing changed unless the
-            // run had cleared it, which stays on show unsaved.
-            session.Apply(nullptr, runOutcome(scheduler));
+            // The run starts from the class's stored rows, so its week is unsaved exactly when it
+            // differs from them: a complete class left as it was (否 to clearing it), or one
+            // reloaded after a double-period failure, has nothing to save; a cleared one has.
+            session.Apply(nullptr, WeekOutcome::Reloaded);
         } else {
             if (model.GetScopeLevel() == ScopeLevel::Grade)
                 ok = scheduler.AutoScheduleGrade(model.GradeIndex());

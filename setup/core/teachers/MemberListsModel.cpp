@@ -56,20 +56,15 @@ void CMemberListsModel::SelectEntry(int entry)
 void CMemberListsModel::showMembers()
 {
     m_members.clear();
-    if (m_selected >= 0) {
-        // Every piece before a "," is a line, even an empty one; the last only when not empty.
-        QStringList pieces = m_texts[m_selected].split(QLatin1Char(','));
-        if (pieces.last().isEmpty())
-            pieces.removeLast();
-        m_members = pieces;
-    }
+    if (m_selected >= 0)
+        m_members = ReadMemberList(m_texts[m_selected]);
     m_selectedMember = m_members.isEmpty() ? -1 : 0;
 }
 
 void CMemberListsModel::StoreMemberList()
 {
     if (m_selected >= 0)
-        m_texts[m_selected] = m_members.join(QLatin1Char(','));
+        m_texts[m_selected] = JoinMemberList(m_members);
 }
 
 void CMemberListsModel::RefillCandidates(const QStringList& roster)
@@ -169,8 +164,11 @@ void CMemberListsModel::ApplyRename(const CRenameLog& log)
         name = log.Map(name);
     for (QString& name : m_candidates)
         name = log.Map(name);
-    // A deleted teacher leaves no candidate line (an empty member line stays, as it is stored).
+    // A deleted teacher leaves no line in either list.
+    m_members.removeAll(QString());
     m_candidates.removeAll(QString());
+    if (m_selectedMember >= m_members.size())
+        m_selectedMember = int(m_members.size()) - 1;
     if (m_selectedCandidate >= m_candidates.size())
         m_selectedCandidate = int(m_candidates.size()) - 1;
 }

@@ -129,6 +129,48 @@ TEST_F(WizardDlg, ABinaryRosterFileAddsNoTeacher)
     EXPECT_FALSE(wizard.roster.changed);
 }
 
+namespace {
+QStringList Lines(const QListWidget* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+} // namespace
+
+// 删除教师 in daily management: the teacher leaves every member list, wherever he stood, and the
+// member page shows no empty line, also for a row that an older deletion left with one.
+TEST_F(WizardDlg, DeletingATeacherLeavesNoEmptyMember)
+{
+    addSubject(QStringLiteral("生物"), QStringLiteral("C,B,A,D"));
+    addSubject(QStringLiteral("^旧组"), QStringLiteral("C,,D"));
+    ASSERT_TRUE(wizard.Open({true, 0, false}));
+    CTeacherWizardDlg dlg(wizard, prompts);
+    QListWidget* roster = dlg.rosterPage()->list();
+    roster->setCurrentRow(1);
+    ASSERT_EQ(roster->currentItem()->text(), QStringLiteral("B"));
+    prompts.answers = {true};
+    dlg.rosterPage()->deleteButton()->click();
+    ASSERT_EQ(Lines(roster), (QStringList{"A", "C", "D"}));
+
+    dlg.nextButton()->click();
+    QListWidget* entries = dlg.membersPage()->entryList();
+    QListWidget* members = dlg.membersPage()->memberList();
+    const QList<std::pair<QString, QStringList>> shown = {
+        {"数学", {"D"}}, {"^小组", {"A"}}, {"生物", {"C", "A", "D"}}, {"^旧组", {"C", "D"}}};
+    for (const auto& [entry, lines] : shown) {
+        const QList<QListWidgetItem*> found = entries->findItems(entry, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << entry.toStdString();
+        entries->setCurrentItem(found.first());
+        EXPECT_EQ(Lines(members), lines) << entry.toStdString();
+    }
+    dlg.nextButton()->click();
+    dlg.finishButton()->click();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(column("CourseSet", "ObjectMember"), (QStringList{"A,C", "D", "-", "A", "C,A,D", "C,D"}));
+}
+
 TEST_F(WizardDlg, AssignmentPageButtonsPerWholeGradeOrClass)
 {
     addGrade(QStringLiteral("大"), 12, QStringLiteral("语文_5-0"), QStringLiteral("(0)语文_5=A"));

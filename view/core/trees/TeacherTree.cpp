@@ -1,5 +1,6 @@
 #include "view/core/trees/TeacherTree.h"
 
+#include "school/formats/MemberListText.h"
 #include "school/formats/SharedTexts.h"
 #include "view/core/ViewTexts.h"
 #include "view/core/trees/TreeTexts.h"
@@ -66,12 +67,8 @@ TeacherTreeContents BuildTeacherTree(const QList<TeacherRow>& teachers,
         TreeNode& group = byGroup.add(row.courseName, 3, 3);
         if (row.objectMember == EmptyTextMark)
             continue;
-        // Every piece that a "," ends is listed, empty ones too (a deleted member leaves one);
-        // the last piece only when it is not empty.
-        const QStringList pieces = row.objectMember.split(QLatin1Char(','));
-        for (int i = 0; i < pieces.size(); ++i)
-            if (i + 1 < pieces.size() || !pieces.at(i).isEmpty())
-                group.add(pieces.at(i), 1, 2);
+        for (const QString& name : ReadMemberList(row.objectMember))
+            group.add(name, 1, 2);
         byGroup.expanded = true;
     }
     out.roots.append(byGroup);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// What a failed database operation means to the user, in words: one text for each kind of
+// failure that SQLite's result codes tell apart. No message names the statement that failed.
+namespace DbErrorText {
+
+inline const QString DiskFull = QStringLiteral("磁盘已满，数据无法写入数据库文件。请腾出磁盘空间后再试。");
+inline const QString FileBusy =
+    QStringLiteral("数据库文件正被另一个程序占用（已被锁定）。请关闭使用该文件的其他程序后再试。");
+inline const QString ReadOnly =
+    QStringLiteral("数据库文件是只读的，无法写入。请检查文件的只读属性和所在文件夹的写入权限。");
+inline const QString DiskError =
+    QStringLiteral("读写数据库文件时磁盘出错（磁盘可能已满、已被拔出或已损坏）。");
+inline const QString CannotOpen =
+    QStringLiteral("无法打开数据库文件（文件可能已被移走、改名，或没有访问权限）。");
+inline const QString NoPermission = QStringLiteral("没有访问数据库文件的权限。");
+inline const QString Damaged = QStringLiteral("数据库文件已损坏，或不是本程序的数据库文件。");
+inline const QString OutOfMemory = QStringLiteral("内存不足，数据库操作未能完成。");
+// The file that could not be opened, then what failed.
+inline const QString OpenFailed = QStringLiteral("无法打开数据库 %1：%2");
+// Any other failure: SQLite's own words follow.
+inline const QString OtherFailure = QStringLiteral("数据库操作失败：%1");
+
+// The text for SQLite's result code (primary or extended); detail is SQLite's own message,
+// used only for a code without a text of its own.
+QString ForCode(int code, const QString& detail);
+
+} // namespace DbErrorText

@@ -1,0 +1,47 @@
+#include "platform/core/Database.h"
+#include "platform/core/DbErrorText.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+// Extended codes mean what their primary code means; a code without a text keeps SQLite's words.
+TEST(DbErrorText, OneTextForEachKindOfFailure)
+{
+    const std::pair<int, QString> cases[] = {
+        {SQLITE_FULL, DbErrorText::DiskFull},
+        {SQLITE_BUSY, DbErrorText::FileBusy},
+        {SQLITE_BUSY_SNAPSHOT, DbErrorText::FileBusy},
+        {SQLITE_LOCKED_SHAREDCACHE, DbErrorText::FileBusy},
+        {SQLITE_READONLY_DBMOVED, DbErrorText::ReadOnly},
+        {SQLITE_IOERR_WRITE, DbErrorText::DiskError},
+        {SQLITE_IOERR_FSYNC, DbErrorText::DiskError},
+        {SQLITE_CANTOPEN, DbErrorText::CannotOpen},
+        {SQLITE_CORRUPT, DbErrorText::Damaged},
+        {SQLITE_NOTADB, DbErrorText::Damaged},
+        {SQLITE_CONSTRAINT_PRIMARYKEY, DbErrorText::OtherFailure.arg(QStringLiteral("words"))},
+    };
+    for (const auto& [code, text] : cases)
+        EXPECT_EQ(DbErrorText::ForCode(code, QStringLiteral("words")), text) << code;
+}
+
+TEST(DbErrorText, AFileThatIsNoDatabaseIsCalledDamaged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.db"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    CDatabase db;
+    try {
+        db.Open(path);
+        ADD_FAILURE() << "a text file was opened";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(DbErrorText::Damaged)) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("PRAGMA"))) << e.message().toStdString();
+    }
+}
