@@ -27,39 +27,46 @@ constexpr int SurveyPoints = 12;   // the survey page lists every class: a plain
 // The layout of a page needs sizes that are never zero.
 int AtLeastOne(int v) { return v < 1 ? 1 : v; }
 
+int RoleSize(const ProfileValues& s, PageFont role)
+{
+    switch (role) {
+    case PageFont::Title: return AtLeastOne(PageFontHeight(s.titleSize));
+    case PageFont::Header:
+    case PageFont::BoldHeader: return AtLeastOne(PageFontHeight(s.gTitleSize));
+    case PageFont::Body: break;
+    }
+    return AtLeastOne(PageFontHeight(s.fontSize));
+}
+
 } // namespace
 
-QFont PageFontFor(const ProfileValues& s, PageFont role)
+QFont PageFontFor(const ProfileValues& s, PageFont role, int size)
 {
     QFont font;
     switch (role) {
-    case PageFont::Title:
-        font.setFamily(s.titleFont);
-        font.setPixelSize(AtLeastOne(PageFontHeight(s.titleSize)));
-        break;
+    case PageFont::Title: font.setFamily(s.titleFont); break;
     case PageFont::Header:
-    case PageFont::BoldHeader:
-        font.setFamily(s.gTitleFont);
-        font.setPixelSize(AtLeastOne(PageFontHeight(s.gTitleSize)));
-        if (role == PageFont::BoldHeader)
-            font.setWeight(QFont::Weight(BoldWeight));
-        break;
-    case PageFont::Body:
-        font.setFamily(s.fontName);
-        font.setPixelSize(AtLeastOne(PageFontHeight(s.fontSize)));
-        break;
-    case PageFont::SmallBody:
-        font.setFamily(s.fontName);
-        font.setPixelSize(AtLeastOne(PageFontHeight(s.fontSize) * 7 / 10));
-        break;
+    case PageFont::BoldHeader: font.setFamily(s.gTitleFont); break;
+    case PageFont::Body: font.setFamily(s.fontName); break;
     }
+    if (role == PageFont::BoldHeader)
+        font.setWeight(QFont::Weight(BoldWeight));
+    font.setPixelSize(size > 0 ? size : RoleSize(s, role));
     return font;
 }
 
-QSize CQtPageMetrics::Extent(PageFont font, const QString& text) const
+int CQtPageMetrics::Size(PageFont font) const
 {
-    const QFontMetrics fm(PageFontFor(m_settings, font));
-    return QSize(fm.horizontalAdvance(text), fm.height());
+    return RoleSize(m_settings, font);
+}
+
+QSize CQtPageMetrics::Extent(PageFont font, int size, const QString& text) const
+{
+    const QPair<int, int> key(int(font), size);
+    auto it = m_metrics.constFind(key);
+    if (it == m_metrics.constEnd())
+        it = m_metrics.insert(key, QFontMetrics(PageFontFor(m_settings, font, size)));
+    return QSize(it->horizontalAdvance(text), it->height());
 }
 
 void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues& settings)
@@ -71,7 +78,7 @@ void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues&
         painter.drawLine(line.x1, line.y1, line.x2, line.y2);
     }
     for (const PageText& t : plan.texts) {
-        painter.setFont(PageFontFor(settings, t.font));
+        painter.setFont(PageFontFor(settings, t.font, t.size));
         painter.setPen(QColorFromRef(t.colour));
         switch (t.mode) {
         case PageText::Mode::At: {
@@ -82,10 +89,6 @@ void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues&
         case PageText::Mode::CentredLine:
             painter.drawText(QRect(QPoint(t.left, t.top), QPoint(t.right, t.bottom)),
                              Qt::AlignCenter | Qt::TextSingleLine, t.text);
-            break;
-        case PageText::Mode::WrappedCentred:
-            painter.drawText(QRect(QPoint(t.left, t.top), QPoint(t.right, t.bottom)),
-                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, t.text);
             break;
         }
     }
