@@ -199,10 +199,10 @@ TEST(PagePlan, EveryCellLineLiesInsideItsCellOnAFullPage)
                     const int K = plan.rowHeight, T = plan.tableTop;
                     const int L = page.width / 20, C = (19 * page.width / 20 - L - 160) / D;
                     EXPECT_EQ(plan.tableBottom, T + (P + 1) * K);
-                    const int legendBottom = plan.tableBottom + K / 2 + m.Extent(PageFont::Header, QStringLiteral("鱼")).height();
+                    const int legendBottom = plan.tableBottom + 25 + m.Extent(PageFont::Header, QStringLiteral("鱼")).height();
                     EXPECT_LE(legendBottom, plan.usableBottom);
                     EXPECT_GE(legendBottom + P + 3, plan.usableBottom);
-                    EXPECT_GE(plan.usableBottom, page.height * 95 / 100);
+                    EXPECT_GE(plan.usableBottom, page.height * 97 / 100);
 
                     QMap<QPair<int, int>, QString> printed;
                     bool shrunk = false;
@@ -247,7 +247,7 @@ TEST(PagePlan, MarkersAreStrippedAndMakeTheLegendDue)
     EXPECT_EQ(Find(marked, QStringLiteral("语文"))->colour, MakeColorRef(0, 0, 0));
     const PageText* legend = Find(marked, QStringLiteral("● 合班课          ■ 单双周轮上课"));
     ASSERT_NE(legend, nullptr);
-    EXPECT_EQ(legend->top, marked.tableBottom + marked.rowHeight / 2);
+    EXPECT_EQ(legend->top, marked.tableBottom + 25);
     EXPECT_EQ(legend->colour, MakeColorRef(128, 128, 128));
 }
 

@@ -206,8 +206,8 @@ TEST(PrintedPdf, EveryWordLiesInsideItsCell)
                         lessons += expected.isEmpty() ? 0 : 1;
                     }
                 EXPECT_GT(lessons, 20);
-                // The table reaches down to the page's foot.
-                EXPECT_GT(plan.tableBottom + plan.rowHeight, plan.usableBottom - 2 * plan.rowHeight);
+                // The table reaches down to the page's foot, the legend's line left below it.
+                EXPECT_GT(plan.tableBottom + plan.rowHeight / 2, plan.usableBottom - 100);
             }
         }
     }

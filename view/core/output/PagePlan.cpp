@@ -54,7 +54,7 @@ PagePlan BuildPagePlan(const PageInput& in, const TimetableSnapshot& snap, const
     const int m = g.Morning(), a = g.Afternoon(), e = g.Evening();
 
     PagePlan plan;
-    plan.usableBottom = H - H / 25;
+    plan.usableBottom = H - H / 40;
     const QSize headingSize = metrics.Extent(PageFont::Title, in.heading);
     plan.texts.append(At(PageFont::Title, in.heading, (W - headingSize.width()) / 2, topMargin));
     int y = topMargin + headingSize.height() + LineGap;
@@ -64,10 +64,10 @@ PagePlan BuildPagePlan(const PageInput& in, const TimetableSnapshot& snap, const
         plan.texts.append(At(PageFont::BoldHeader, in.subtitle,
                              9 * W / 10 - metrics.Extent(PageFont::BoldHeader, in.subtitle).width(), y));
     }
-    // Below y: half a row, the title line, the gap, the header row and P period rows, half a row
-    // and the legend's line; the rows take what the page leaves of that.
+    // Below y: half a row, the title line, a gap, the header row and P period rows, a gap and the
+    // legend's line; the rows take what the page leaves of that.
     const int headerHeight = metrics.Extent(PageFont::Header, OutputTexts::MeasureChar).height();
-    const int K = std::max(1, (plan.usableBottom - y - 2 * headerHeight - LineGap) / (P + 2));
+    const int K = std::max(1, 2 * (plan.usableBottom - y - 2 * headerHeight - 2 * LineGap) / (2 * P + 3));
     plan.rowHeight = K;
     y += K / 2;
     plan.texts.append(At(PageFont::Header, in.title, L, y));
@@ -131,6 +131,6 @@ PagePlan BuildPagePlan(const PageInput& in, const TimetableSnapshot& snap, const
         }
     }
     if (legendDue)
-        plan.texts.append(At(PageFont::Header, OutputTexts::PrintLegend, L, B + K / 2, LegendGrey));
+        plan.texts.append(At(PageFont::Header, OutputTexts::PrintLegend, L, B + LineGap, LegendGrey));
     return plan;
 }
