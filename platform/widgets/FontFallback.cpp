@@ -29,14 +29,6 @@ const QStringList& SansFaces()
     return faces;
 }
 
-bool HasBoldFace(const QString& family)
-{
-    for (const QString& style : QFontDatabase::styles(family))
-        if (QFontDatabase::weight(family, style) >= QFont::Bold)
-            return true;
-    return false;
-}
-
 // The installed faces of a list, those with a bold face of their own first: a face without one is
 // emboldened by smearing its outlines, which the scaled print preview turns into blots.
 QStringList InstalledBoldFirst(const QStringList& faces)
@@ -49,6 +41,14 @@ QStringList InstalledBoldFirst(const QStringList& faces)
 }
 
 } // namespace
+
+bool HasBoldFace(const QString& family)
+{
+    for (const QString& style : QFontDatabase::styles(family))
+        if (QFontDatabase::weight(family, style) >= QFont::Bold)
+            return true;
+    return false;
+}
 
 void InstallCjkFontFallbacks()
 {

@@ -1,16 +1,22 @@
 #include "platform/core/TextWidth.h"
 #include "tests/support/OutputFixture.h"
+#include "view/core/output/PageCellText.h"
 #include "view/core/output/PagePlan.h"
 
 #include <gtest/gtest.h>
+
+#include <QMap>
+#include <QPair>
 
 #include <algorithm>
 
 namespace {
 
-// Every character 40 units high; a double-byte character 40 wide, an ASCII one 20.
+// Every face 40 units high; a double-byte character as wide as the face is high, an ASCII one half that.
 struct FixedMetrics : IPageMetrics {
-    QSize Extent(PageFont, const QString& text) const override { return QSize(20 * GbkWidth(text), 40); }
+    using IPageMetrics::Extent;
+    int Size(PageFont) const override { return 40; }
+    QSize Extent(PageFont, int size, const QString& text) const override { return QSize(size / 2 * GbkWidth(text), size); }
 };
 
 constexpr int W = 2000, H = 2800;
@@ -83,7 +89,6 @@ TEST(PagePlan, GeometryTitlesAndDays)
 {
     const PagePlan plan = BuildPagePlan(Input(), FramedSnapshot(4, 3, 0, 0), FixedMetrics());
     const int L = W / 20, R = 19 * W / 20, C = (R - L - 160) / 5;
-    EXPECT_EQ(plan.rowHeight, (7 * H / 10) / 8);
     EXPECT_EQ(Find(plan, QStringLiteral("星期六")), nullptr);
     const PageText* friday = Find(plan, QStringLiteral("星期五"));
     ASSERT_NE(friday, nullptr);
@@ -112,22 +117,117 @@ TEST(PagePlan, GeometryTitlesAndDays)
 TEST(PagePlan, CellTextsFitTheirBoxes)
 {
     FixedMetrics m;
-    // Fits in one line: centred on the text's width.
-    PageText one = FitCellText(QStringLiteral("语文"), 100, 0, 400, 200, true, m);
-    EXPECT_EQ(one.mode, PageText::Mode::At);
-    EXPECT_EQ(one.left, 100 + (300 - 80) / 2);
-    EXPECT_EQ(one.top, (200 - 40) / 2);
-    // A teacher-view cell of two lines wraps from 30 units below the top.
-    PageText two = FitCellText(QStringLiteral("初一.3\n语文"), 100, 0, 400, 200, false, m);
-    EXPECT_EQ(two.mode, PageText::Mode::WrappedCentred);
-    EXPECT_EQ(two.font, PageFont::Body);
-    EXPECT_EQ(two.top, 30);
+    // Fits in one line: centred in the box.
+    QList<PageText> one = FitCellText(QStringLiteral("语文"), 100, 0, 400, 200, true, m);
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(one[0].left, 100 + (300 - 80) / 2);
+    EXPECT_EQ(one[0].top, (200 - 40) / 2);
+    // A teacher-view cell of two lines: one step a line, from 30 units below the top.
+    QList<PageText> two = FitCellText(QStringLiteral("初一.3\n语文"), 100, 0, 400, 200, false, m);
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_EQ(two[0].text, QStringLiteral("初一.3"));
+    EXPECT_EQ(two[0].top, 30);
+    EXPECT_EQ(two[1].top, 70);
+    EXPECT_EQ(two[1].left, 100 + (300 - 80) / 2);
+    EXPECT_EQ(two[1].size, 40);
     // A unified arrangement stays in one line in any view.
-    EXPECT_EQ(FitCellText(QStringLiteral("语文(年)"), 100, 0, 400, 200, false, m).mode, PageText::Mode::At);
-    // Too long for the box: the small font.
-    PageText longText = FitCellText(QString(40, QChar(0x8BED)), 100, 0, 400, 200, true, m);
-    EXPECT_EQ(longText.font, PageFont::SmallBody);
-    EXPECT_EQ(longText.mode, PageText::Mode::WrappedCentred);
+    EXPECT_EQ(FitCellText(QStringLiteral("语文(年)"), 100, 0, 400, 200, false, m).size(), 1);
+    // Three lines in a low box: centred in it, not pushed below its bottom.
+    QList<PageText> low = FitCellText(QStringLiteral("语文\n王丽华\n高^一.1"), 100, 0, 400, 130, true, m);
+    ASSERT_EQ(low.size(), 3);
+    EXPECT_EQ(low[0].top, 5);
+    EXPECT_EQ(low[2].top + 40, 125);
+    // Too long for the box at the body size: wrapped and set smaller, every character kept.
+    QList<PageText> longText = FitCellText(QString(40, QChar(0x8BED)), 100, 0, 400, 200, true, m);
+    QString kept;
+    for (const PageText& t : longText) {
+        EXPECT_LT(t.size, 40);
+        EXPECT_LE(t.left + m.Extent(PageFont::Body, t.size, t.text).width(), 400);
+        EXPECT_LE(t.top + t.size, 200);
+        kept += t.text;
+    }
+    EXPECT_EQ(kept, QString(40, QChar(0x8BED)));
+}
+
+namespace {
+
+// Faces of the print settings as the layout sees them: the body's height and its line spacing.
+struct FaceMetrics : IPageMetrics {
+    int body = 50;
+    int lineSpacing = 145;   // per cent of the face's height
+    using IPageMetrics::Extent;
+    int Size(PageFont font) const override { return font == PageFont::Body ? body : PageFontHeight(7); }
+    QSize Extent(PageFont, int size, const QString& text) const override
+    {
+        return QSize(size * GbkWidth(text) / 2, (size * lineSpacing + 99) / 100);
+    }
+};
+
+} // namespace
+
+// Every line of every cell lies inside its cell and every character is printed, on pages whose
+// table reaches down to the page's foot; the text keeps the body size wherever the page holds it.
+TEST(PagePlan, EveryCellLineLiesInsideItsCellOnAFullPage)
+{
+    const struct { int morning, afternoon, evening; } days[] = {{3, 2, 0}, {4, 2, 2}, {6, 4, 4}};
+    const struct { int width, height; } pages[] = {{2029, 2899}, {2899, 2029}};   // A4 portrait, landscape
+    const struct { int body, lineSpacing; } faces[] = {{50, 145}, {50, 100}, {83, 130}, {100, 145}};
+    const QString texts[] = {QStringLiteral("语文\n王丽华\n高^一.1"), QStringLiteral("●数学\n孙伟\n初^三.12"),
+                             QStringLiteral("物理+化学\n欧阳修远+司马光\n1011+实验楼302")};
+    for (const auto& d : days)
+        for (const int weekendMode : {0, 2})
+            for (const auto& page : pages)
+                for (const auto& face : faces) {
+                    FaceMetrics m;
+                    m.body = face.body;
+                    m.lineSpacing = face.lineSpacing;
+                    TimetableSnapshot s = FramedSnapshot(d.morning, d.afternoon, d.evening, weekendMode);
+                    s.viewMode = ViewMode::Room;
+                    const int P = d.morning + d.afternoon + d.evening, D = s.Days();
+                    for (int period = 1; period <= P; ++period)
+                        for (int day = 1; day <= D; ++day)
+                            PutCell(s, period, day, texts[(period + day) % 3]);
+                    PageInput in = Input(QStringLiteral("期中"));
+                    in.width = page.width;
+                    in.height = page.height;
+                    const PagePlan plan = BuildPagePlan(in, s, m);
+                    const QString where = QStringLiteral("%1 periods, %2 days, %3x%4, face %5/%6")
+                                              .arg(P).arg(D).arg(page.width).arg(page.height)
+                                              .arg(face.body).arg(face.lineSpacing);
+                    SCOPED_TRACE(where.toStdString());
+
+                    const int K = plan.rowHeight, T = plan.tableTop;
+                    const int L = page.width / 20, C = (19 * page.width / 20 - L - 160) / D;
+                    EXPECT_EQ(plan.tableBottom, T + (P + 1) * K);
+                    const int legendBottom = plan.tableBottom + 25 + m.Extent(PageFont::Header, QStringLiteral("鱼")).height();
+                    EXPECT_LE(legendBottom, plan.usableBottom);
+                    EXPECT_GE(legendBottom + P + 3, plan.usableBottom);
+                    EXPECT_GE(plan.usableBottom, page.height * 97 / 100);
+
+                    QMap<QPair<int, int>, QString> printed;
+                    bool shrunk = false;
+                    for (const PageText& t : plan.texts) {
+                        if (t.font != PageFont::Body)
+                            continue;
+                        const int period = (t.top - T) / K, day = (t.left - L - 160) / C + 1;
+                        ASSERT_TRUE(period >= 1 && period <= P && day >= 1 && day <= D) << t.text.toStdString();
+                        const QSize ext = m.Extent(PageFont::Body, t.size, t.text);
+                        EXPECT_GE(t.left, L + 160 + (day - 1) * C);
+                        EXPECT_LE(t.left + ext.width(), L + 160 + day * C) << t.text.toStdString();
+                        EXPECT_GE(t.top, T + period * K);
+                        EXPECT_LE(t.top + ext.height(), T + (period + 1) * K) << t.text.toStdString();
+                        printed[{period, day}] += t.text;
+                        if (s.CellText(period, day) != texts[2])
+                            shrunk = shrunk || t.size < face.body;
+                    }
+                    for (int period = 1; period <= P; ++period)
+                        for (int day = 1; day <= D; ++day)
+                            EXPECT_EQ(printed.value({period, day}), QString(s.CellText(period, day)).remove(QLatin1Char('\n')));
+                    // An upright page of up to eight periods holds a room's three lines at the default size.
+                    if (P <= 8 && face.body == 50 && page.height > page.width) {
+                        EXPECT_FALSE(shrunk);
+                    }
+                }
 }
 
 TEST(PagePlan, MarkersAreStrippedAndMakeTheLegendDue)
@@ -147,7 +247,7 @@ TEST(PagePlan, MarkersAreStrippedAndMakeTheLegendDue)
     EXPECT_EQ(Find(marked, QStringLiteral("语文"))->colour, MakeColorRef(0, 0, 0));
     const PageText* legend = Find(marked, QStringLiteral("● 合班课          ■ 单双周轮上课"));
     ASSERT_NE(legend, nullptr);
-    EXPECT_EQ(legend->top, marked.tableBottom + marked.rowHeight / 2);
+    EXPECT_EQ(legend->top, marked.tableBottom + 25);
     EXPECT_EQ(legend->colour, MakeColorRef(128, 128, 128));
 }
 

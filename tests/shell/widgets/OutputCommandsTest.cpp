@@ -302,7 +302,7 @@ QImage PreviewOfPage(CCourseView& view, int width, PagePlan& plan)
 
 } // namespace
 
-// The printed headers are drawn in a real bold face, as legible as the lessons and not as solid
+// The printed headers are drawn bold, as legible as the lessons and not as solid
 // blots, at the preview's size and on paper; and every period number has the same weight.
 TEST(OutputPrinting, HeadersPrintLegiblyAndEveryPeriodNumberInOneWeight)
 {

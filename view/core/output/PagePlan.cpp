@@ -1,11 +1,11 @@
 #include "view/core/output/PagePlan.h"
 
-#include "platform/core/TextWidth.h"
 #include "school/formats/CellDescriptor.h"
 #include "school/formats/SharedTexts.h"
 #include "view/core/layout/CellPaint.h"
 #include "view/core/layout/LayoutTexts.h"
 #include "view/core/output/OutputTexts.h"
+#include "view/core/output/PageCellText.h"
 #include "view/core/output/TimetableSnapshot.h"
 
 #include <algorithm>
@@ -18,8 +18,7 @@ constexpr int SectionColumn = 80;
 constexpr int LabelColumns = 160;
 constexpr int LineGap = 25;
 constexpr int SubtitleGap = 30;
-constexpr int WrapDrop = 30;
-constexpr int CellInset = 2;
+constexpr int CellInset = 2;   // a cell's text box keeps clear of the ruled lines on every side
 
 PageText At(PageFont font, const QString& text, int x, int y, ColorRef colour = Black)
 {
@@ -44,25 +43,6 @@ PageText Centred(PageFont font, const QString& text, int left, int top, int righ
 
 } // namespace
 
-PageText FitCellText(const QString& text, int left, int top, int right, int bottom, bool singleLineView,
-                     const IPageMetrics& metrics)
-{
-    const QSize ext = metrics.Extent(PageFont::Body, OutputTexts::MeasureChar);
-    const int cx = std::max(1, ext.width()), cy = std::max(1, ext.height());
-    const int w = right - left, h = bottom - top;
-    const int n = GbkWidth(text);
-    // Unified arrangements ("(" of their marker) stay one line in every view.
-    const bool singleLine = singleLineView || text.contains(QLatin1Char('('));
-    if (singleLine && cx / 2 + cx * n / 2 < w)
-        return At(PageFont::Body, text, left + (w - cx * n / 2) / 2, top + (h - cy) / 2);
-    const bool small = ((h - WrapDrop) / cy) * (2 * w / cx) - 6 < n;
-    PageText t = At(small ? PageFont::SmallBody : PageFont::Body, text, left, top + WrapDrop);
-    t.mode = PageText::Mode::WrappedCentred;
-    t.right = right;
-    t.bottom = bottom;
-    return t;
-}
-
 PagePlan BuildPagePlan(const PageInput& in, const TimetableSnapshot& snap, const IPageMetrics& metrics)
 {
     const GridGeometry g = snap.Geometry();
@@ -70,12 +50,11 @@ PagePlan BuildPagePlan(const PageInput& in, const TimetableSnapshot& snap, const
     const int D = std::max(1, g.Days()), P = std::min(g.Periods(), Week::MaxPeriods);
     const int L = W / 20, R = 19 * W / 20;
     const int C = (R - L - LabelColumns) / D;
-    const int K = (7 * H / 10) / (P + 1);
     const int topMargin = 7 * H / 100;
     const int m = g.Morning(), a = g.Afternoon(), e = g.Evening();
 
     PagePlan plan;
-    plan.rowHeight = K;
+    plan.usableBottom = H - H / 40;
     const QSize headingSize = metrics.Extent(PageFont::Title, in.heading);
     plan.texts.append(At(PageFont::Title, in.heading, (W - headingSize.width()) / 2, topMargin));
     int y = topMargin + headingSize.height() + LineGap;
@@ -85,11 +64,16 @@ PagePlan BuildPagePlan(const PageInput& in, const TimetableSnapshot& snap, const
         plan.texts.append(At(PageFont::BoldHeader, in.subtitle,
                              9 * W / 10 - metrics.Extent(PageFont::BoldHeader, in.subtitle).width(), y));
     }
+    // Below y: half a row, the title line, a gap, the header row and P period rows, a gap and the
+    // legend's line; the rows take what the page leaves of that.
+    const int headerHeight = metrics.Extent(PageFont::Header, OutputTexts::MeasureChar).height();
+    const int K = std::max(1, 2 * (plan.usableBottom - y - 2 * headerHeight - 2 * LineGap) / (2 * P + 3));
+    plan.rowHeight = K;
     y += K / 2;
     plan.texts.append(At(PageFont::Header, in.title, L, y));
     plan.texts.append(At(PageFont::Header, in.date, 4 * W / 5, y));
 
-    const int T = y + metrics.Extent(PageFont::Header, OutputTexts::MeasureChar).height() + LineGap;
+    const int T = y + headerHeight + LineGap;
     const int B = T + (P + 1) * K;
     plan.tableTop = T;
     plan.tableBottom = B;
@@ -137,13 +121,16 @@ PagePlan BuildPagePlan(const PageInput& in, const TimetableSnapshot& snap, const
             legendDue = StripCellMarkers(text) > 0 || legendDue;
             if (text.isEmpty())
                 continue;
-            PageText t = FitCellText(text, dayLeft(day) + CellInset, T + period * K, dayLeft(day + 1) - CellInset,
-                                     T + (period + 1) * K, singleLineView, metrics);
-            t.colour = snap.monochrome ? Black : snap.CellColour(period, day);
-            plan.texts.append(t);
+            const ColorRef colour = snap.monochrome ? Black : snap.CellColour(period, day);
+            for (PageText& t : FitCellText(text, dayLeft(day) + CellInset, T + period * K + CellInset,
+                                           dayLeft(day + 1) - CellInset, T + (period + 1) * K - CellInset,
+                                           singleLineView, metrics)) {
+                t.colour = colour;
+                plan.texts.append(t);
+            }
         }
     }
     if (legendDue)
-        plan.texts.append(At(PageFont::Header, OutputTexts::PrintLegend, L, B + K / 2, LegendGrey));
+        plan.texts.append(At(PageFont::Header, OutputTexts::PrintLegend, L, B + LineGap, LegendGrey));
     return plan;
 }

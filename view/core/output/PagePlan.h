@@ -10,7 +10,7 @@ struct TimetableSnapshot;
 
 // The printed page of a shown timetable as drawing steps, in units of 0.1 mm with y counted down
 // from the top of the printable area. The painter only replays them.
-enum class PageFont { Title, Header, BoldHeader, Body, SmallBody };
+enum class PageFont { Title, Header, BoldHeader, Body };
 enum class PagePen { Thick, Thin };
 
 struct PageLine {
@@ -22,10 +22,10 @@ struct PageText {
     enum class Mode {
         At,             // top left corner at (left, top)
         CentredLine,    // one line centred in the box
-        WrappedCentred, // word-wrapped, centred horizontally, from the box's top
     };
     Mode mode = Mode::At;
     PageFont font = PageFont::Body;
+    int size = 0;       // the face's height in page units; 0 is the role's own size
     QString text;
     int left = 0, top = 0, right = 0, bottom = 0;
     ColorRef colour = 0;
@@ -35,13 +35,18 @@ struct PagePlan {
     QList<PageLine> lines;
     QList<PageText> texts;
     int tableTop = 0, tableBottom = 0, rowHeight = 0;
+    int usableBottom = 0;   // the lowest line that the table and its legend may reach
 };
 
 // Text sizes in page units for a font role, as the painter will draw them.
 class IPageMetrics {
 public:
     virtual ~IPageMetrics() = default;
-    virtual QSize Extent(PageFont font, const QString& text) const = 0;
+    // The height of a role's face in page units, from the print settings.
+    virtual int Size(PageFont font) const = 0;
+    // The width and line height of a text in a role's face set at size.
+    virtual QSize Extent(PageFont font, int size, const QString& text) const = 0;
+    QSize Extent(PageFont font, const QString& text) const { return Extent(font, Size(font), text); }
 };
 
 // A font size in points as a height in page units: the same on every printer (600 dots per inch
@@ -56,8 +61,6 @@ struct PageInput {
     QString date;                // "2024.05.12"
 };
 
+// The table's rows share the height between the titles and the page's foot, the legend's line
+// kept below them, so that the cells are as tall as the page allows.
 PagePlan BuildPagePlan(const PageInput& input, const TimetableSnapshot& snapshot, const IPageMetrics& metrics);
-
-// The step for one cell text fitted into its box (the rule of the printed cells).
-PageText FitCellText(const QString& text, int left, int top, int right, int bottom, bool singleLineView,
-                     const IPageMetrics& metrics);

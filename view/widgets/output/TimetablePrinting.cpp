@@ -5,6 +5,8 @@
 #include "platform/core/Prompts.h"
 #include "platform/core/ProfileValues.h"
 #include "platform/widgets/ColorRefColor.h"
+#include "platform/widgets/FontFallback.h"
+#include "platform/widgets/TextLayerFaces.h"
 #include "school/formats/TextHelpers.h"
 #include "view/core/ViewTexts.h"
 #include "view/core/output/TimetableSnapshot.h"
@@ -14,6 +16,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -23,44 +26,59 @@ namespace {
 constexpr int ThickWidth = 3;
 constexpr int BoldWeight = 700;
 const QColor ThinColour(96, 96, 96);
+constexpr int ThickenedPart = 24;   // a thickened header's outline pen, in parts of its height
 constexpr int SurveyPoints = 12;   // the survey page lists every class: a plain reading size
 
 // The layout of a page needs sizes that are never zero.
 int AtLeastOne(int v) { return v < 1 ? 1 : v; }
 
+int RoleSize(const ProfileValues& s, PageFont role)
+{
+    switch (role) {
+    case PageFont::Title: return AtLeastOne(PageFontHeight(s.titleSize));
+    case PageFont::Header:
+    case PageFont::BoldHeader: return AtLeastOne(PageFontHeight(s.gTitleSize));
+    case PageFont::Body: break;
+    }
+    return AtLeastOne(PageFontHeight(s.fontSize));
+}
+
+// A header face without a bold of its own is thickened by the painter: the font engine's
+// emboldening is sized for the page and smears the letters of the scaled print preview.
+bool OwnBold(const ProfileValues& s)
+{
+    return HasBoldFace(PrintFamilies(s.gTitleFont).constLast());
+}
+
 } // namespace
 
-QFont PageFontFor(const ProfileValues& s, PageFont role)
+QFont PageFontFor(const ProfileValues& s, PageFont role, int size)
 {
     QFont font;
     switch (role) {
-    case PageFont::Title:
-        font.setFamily(s.titleFont);
-        font.setPixelSize(AtLeastOne(PageFontHeight(s.titleSize)));
-        break;
+    case PageFont::Title: font.setFamilies(PrintFamilies(s.titleFont)); break;
     case PageFont::Header:
-    case PageFont::BoldHeader:
-        font.setFamily(s.gTitleFont);
-        font.setPixelSize(AtLeastOne(PageFontHeight(s.gTitleSize)));
-        if (role == PageFont::BoldHeader)
-            font.setWeight(QFont::Weight(BoldWeight));
-        break;
-    case PageFont::Body:
-        font.setFamily(s.fontName);
-        font.setPixelSize(AtLeastOne(PageFontHeight(s.fontSize)));
-        break;
-    case PageFont::SmallBody:
-        font.setFamily(s.fontName);
-        font.setPixelSize(AtLeastOne(PageFontHeight(s.fontSize) * 7 / 10));
-        break;
+    case PageFont::BoldHeader: font.setFamilies(PrintFamilies(s.gTitleFont)); break;
+    case PageFont::Body: font.setFamilies(PrintFamilies(s.fontName)); break;
     }
+    if (role == PageFont::BoldHeader && OwnBold(s))
+        font.setWeight(QFont::Weight(BoldWeight));
+    font.setPixelSize(size > 0 ? size : RoleSize(s, role));
     return font;
 }
 
-QSize CQtPageMetrics::Extent(PageFont font, const QString& text) const
+int CQtPageMetrics::Size(PageFont font) const
 {
-    const QFontMetrics fm(PageFontFor(m_settings, font));
-    return QSize(fm.horizontalAdvance(text), fm.height());
+    return RoleSize(m_settings, font);
+}
+
+QSize CQtPageMetrics::Extent(PageFont font, int size, const QString& text) const
+{
+    const QPair<int, int> key(int(font), size);
+    auto it = m_metrics.constFind(key);
+    if (it == m_metrics.constEnd())
+        it = m_metrics.insert(key, QFontMetrics(PageFontFor(m_settings, font, size)));
+    return QSize(it->horizontalAdvance(text), it->height());
 }
 
 void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues& settings)
@@ -71,23 +89,23 @@ void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues&
         painter.setPen(line.pen == PagePen::Thick ? thick : thin);
         painter.drawLine(line.x1, line.y1, line.x2, line.y2);
     }
+    const bool thickened = !OwnBold(settings);
     for (const PageText& t : plan.texts) {
-        painter.setFont(PageFontFor(settings, t.font));
+        const QFont font = PageFontFor(settings, t.font, t.size);
+        const QFontMetrics fm(font);
+        QPoint at(t.left, t.top + fm.ascent());
+        if (t.mode == PageText::Mode::CentredLine)
+            at = QPoint(t.left + (t.right - t.left - fm.horizontalAdvance(t.text)) / 2,
+                        t.top + (t.bottom - t.top - fm.height()) / 2 + fm.ascent());
+        painter.setFont(font);
         painter.setPen(QColorFromRef(t.colour));
-        switch (t.mode) {
-        case PageText::Mode::At: {
-            const QFontMetrics fm(painter.font());
-            painter.drawText(t.left, t.top + fm.ascent(), t.text);
-            break;
-        }
-        case PageText::Mode::CentredLine:
-            painter.drawText(QRect(QPoint(t.left, t.top), QPoint(t.right, t.bottom)),
-                             Qt::AlignCenter | Qt::TextSingleLine, t.text);
-            break;
-        case PageText::Mode::WrappedCentred:
-            painter.drawText(QRect(QPoint(t.left, t.top), QPoint(t.right, t.bottom)),
-                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, t.text);
-            break;
+        painter.drawText(at, t.text);
+        if (t.font == PageFont::BoldHeader && thickened) {
+            // The outline drawn over the text: as bold on paper as in the scaled preview, and
+            // the text itself stays in the file once.
+            QPainterPath outline;
+            outline.addText(at, font, t.text);
+            painter.strokePath(outline, QPen(QColorFromRef(t.colour), std::max(1, font.pixelSize() / ThickenedPart)));
         }
     }
 }
@@ -168,6 +186,7 @@ bool PrintSurveyPage(CCourseView& view, QPrinter& printer, const QString& fallba
         return false;
     const QRect px = printer.pageLayout().paintRectPixels(printer.resolution());
     QFont body = painter.font();
+    body.setFamilies(PrintFamilies(body.family()));
     body.setPointSize(SurveyPoints);
     CellSurveyCommand::PaintPage(painter, QRectF(0, 0, px.width(), px.height()), m.surveyLines, m.surveyTitle, body);
     return painter.end();

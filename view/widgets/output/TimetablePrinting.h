@@ -3,6 +3,9 @@
 #include "view/core/output/PagePlan.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPair>
 #include <QString>
 
 struct ProfileValues;
@@ -14,17 +17,22 @@ class QSizeF;
 class QPrinter;
 class QWidget;
 
-// The font of a page role from the print settings, sized in page units (0.1 mm).
-QFont PageFontFor(const ProfileValues& settings, PageFont role);
+// The font of a page role from the print settings, sized in page units (0.1 mm); a size above 0
+// sets it at that height instead of the role's own.
+QFont PageFontFor(const ProfileValues& settings, PageFont role, int size = 0);
 
 // Page metrics measured with the fonts of the print settings.
 class CQtPageMetrics : public IPageMetrics {
 public:
     explicit CQtPageMetrics(const ProfileValues& settings) : m_settings(settings) {}
-    QSize Extent(PageFont font, const QString& text) const override;
+    using IPageMetrics::Extent;
+    int Size(PageFont font) const override;
+    QSize Extent(PageFont font, int size, const QString& text) const override;
 
 private:
     const ProfileValues& m_settings;
+    // A page measures each cell at a few sizes: one metrics object per face and size.
+    mutable QHash<QPair<int, int>, QFontMetrics> m_metrics;
 };
 
 // Replays a plan on a painter whose window is in page units.
