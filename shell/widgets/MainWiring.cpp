@@ -172,9 +172,15 @@ void CMainWiring::connectEditing()
         const QString pdf = ExportFiles::DefaultExportPath(m_app.ProgramDir(), view->Model().State().surveyTitle,
                                                            OutputTexts::PdfSuffix);
         const bool toFile = AimDirectPrint(SharedPrinter(), pdf);
-        if (PrintSurveyPage(*view, SharedPrinter(), pdf) && toFile)
+        QString why;
+        if (!PrintSurveyPage(*view, SharedPrinter(), pdf, &why)) {
+            if (!why.isEmpty())
+                m_prompts.Message(ExportFiles::WriteFailureText(pdf, why), ShellTexts::HintCaption,
+                                  IPrompts::Icon::Warning);
+        } else if (toFile) {
             m_prompts.Message(OutputTexts::PrintedIntoFile.arg(QDir::toNativeSeparators(pdf)), ShellTexts::HintCaption,
                               IPrompts::Icon::Information);
+        }
     };
     editing->askText = [this](const QString& caption, const QString& text, int limit,
                               bool editable) -> std::optional<QString> {

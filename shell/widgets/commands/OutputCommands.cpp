@@ -142,18 +142,18 @@ bool COutputCommands::PreviewShown()
     return printOrPreview(true);
 }
 
-bool COutputCommands::PrintShown(QString* pdf)
+bool COutputCommands::PrintShown(QString* pdf, QString* why)
 {
-    return printOrPreview(false, pdf);
+    return printOrPreview(false, pdf, why);
 }
 
-bool COutputCommands::printOrPreview(bool preview, QString* pdf)
+bool COutputCommands::printOrPreview(bool preview, QString* pdf, QString* why)
 {
     CCourseView* view = m_frame.CourseView();
     const QString heading = ShellTexts::AppTitle + OutputTexts::TitleGap + view->Model().State().mainTitle;
     const QString fallback = ExportFiles::DefaultExportPath(m_app.ProgramDir(), view->GetTimetableTitle(), OutputTexts::PdfSuffix);
     const bool toFile = !preview && AimDirectPrint(SharedPrinter(), fallback);
-    const bool done = PrintOrPreview(*view, SharedPrinter(), preview, heading, &m_prompts, fallback, &m_frame);
+    const bool done = PrintOrPreview(*view, SharedPrinter(), preview, heading, &m_prompts, fallback, &m_frame, why);
     if (done && toFile && pdf)
         *pdf = fallback;
     return done;
@@ -230,7 +230,7 @@ void COutputCommands::RunBatchOutput()
             return QList<TimetableRow>();
         }
     };
-    s.printShown = [this](QString* pdf) { return PrintShown(pdf); };
+    s.printShown = [this](QString* pdf, QString* why) { return PrintShown(pdf, why); };
     s.printSettings = [this] { EditPrintSettings(); };
     s.printerSetup = [this] { RunPrinterSetup(&m_frame); };
     s.editTeacherData = editTeacherData;

@@ -38,9 +38,10 @@ public:
     // The window title: the application title and the main title.
     void UpdateMainTitle();
     // "打印": the print preview; PrintShown prints directly (no print dialog), without any
-    // installed printer into a PDF file in the export folder, named in *pdf.
+    // installed printer into a PDF file in the export folder, named in *pdf; a file that could
+    // not be written says why in *why.
     bool PreviewShown();
-    bool PrintShown(QString* pdf = nullptr);
+    bool PrintShown(QString* pdf = nullptr, QString* why = nullptr);
     // "字体、字号、小标题": the print fonts and the subtitle.
     void EditPrintSettings();
     // "课表批量输出": the batch-output dialog over the left pane's selection.
@@ -54,7 +55,7 @@ public:
 
 private:
     bool saveShown(bool html);
-    bool printOrPreview(bool preview, QString* pdf = nullptr);
+    bool printOrPreview(bool preview, QString* pdf = nullptr, QString* why = nullptr);
 
     CMainFrame& m_frame;
     CCourseApp& m_app;

@@ -447,7 +447,7 @@ TEST(OutputBatch, AMemberThatCannotBeShownIsSkippedAndNamed)
     // Printing a list of classes: each class printed is the class named, the missing one is said.
     model.SetViewMode(ViewMode::Class);
     QStringList printed;
-    s.printShown = [&](QString*) { printed << f.view()->GetTimetableTitle(); return true; };
+    s.printShown = [&](QString*, QString*) { printed << f.view()->GetTimetableTitle(); return true; };
     s.treeMembers = {model.GetClassPlainName(1), QStringLiteral("初^一.99"), model.GetClassPlainName(2)};
     CShowChangedMemberDlg dlg(*f.view(), f.prompts, s);
     EXPECT_FALSE(dlg.PrintAll());

@@ -226,9 +226,9 @@ std::function<bool(const QString&)> CShowChangedMemberDlg::rowByRow()
 bool CShowChangedMemberDlg::PrintAll()
 {
     QStringList files;
-    const BatchOutcome outcome = RunBatch(Members(), rowByRow(), [&](const QString&, int, QString*) {
+    const BatchOutcome outcome = RunBatch(Members(), rowByRow(), [&](const QString&, int, QString* why) {
         QString pdf;
-        const bool printed = m_services.printShown && m_services.printShown(&pdf);
+        const bool printed = m_services.printShown && m_services.printShown(&pdf, why);
         if (printed && !pdf.isEmpty())
             files.append(pdf);
         return printed;

@@ -26,9 +26,9 @@ struct BatchOutputServices {
     // Shows one member in the view; false when it cannot be shown (then it is not output).
     std::function<bool(const QString&)> showMember;
     std::function<QList<TimetableRow>()> readRows;
-    // Direct printing of the shown timetable; false when it failed. Without a printer the page
-    // goes to a PDF file, named in *pdf.
-    std::function<bool(QString* pdf)> printShown;
+    // Direct printing of the shown timetable; false when it failed, with what failed in *why.
+    // Without a printer the page goes to a PDF file, named in *pdf.
+    std::function<bool(QString* pdf, QString* why)> printShown;
     std::function<void()> printSettings;
     std::function<void()> printerSetup;
     std::function<void()> editTeacherData;

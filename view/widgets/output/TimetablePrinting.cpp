@@ -7,8 +7,10 @@
 #include "platform/widgets/ColorRefColor.h"
 #include "platform/widgets/FontFallback.h"
 #include "platform/widgets/TextLayerFaces.h"
+#include "school/formats/SharedTexts.h"
 #include "school/formats/TextHelpers.h"
 #include "view/core/ViewTexts.h"
+#include "view/core/output/ExportFiles.h"
 #include "view/core/output/TimetableSnapshot.h"
 #include "view/widgets/CourseView.h"
 #include "view/widgets/output/PrintFileGuard.h"
@@ -129,22 +131,25 @@ PagePlan PaintShownTimetable(CCourseView& view, QPainter& painter, const QSizeF&
     return plan;
 }
 
-bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& heading, IPrompts* prompts)
+bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& heading, IPrompts* prompts, QString* why)
 {
     if (view.Model().State().totalClassCount == 0) {
         if (prompts)
             prompts->Message(ViewTexts::NoClassesWarning, ViewTexts::NoClassesCaption, IPrompts::Icon::Warning);
         return false;
     }
-    if (!PrintFileAllowed(printer, prompts))
-        return false;
+    const QString target = printer.outputFileName();
     const QRectF mm = printer.pageLayout().paintRect(QPageLayout::Millimeter);
     const QRect px = printer.pageLayout().paintRectPixels(printer.resolution());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    PaintShownTimetable(view, painter, mm.size(), QRect(0, 0, px.width(), px.height()), heading);
-    return painter.end();
+    QString failure;
+    const bool printed = PaintPrinterJob(printer, [&](QPainter& painter) {
+        PaintShownTimetable(view, painter, mm.size(), QRect(0, 0, px.width(), px.height()), heading);
+    }, &failure);
+    if (why)
+        *why = failure;
+    else if (!failure.isEmpty() && prompts)
+        prompts->Message(ExportFiles::WriteFailureText(target, failure), HintCaption, IPrompts::Icon::Warning);
+    return printed;
 }
 
 namespace {
@@ -160,7 +165,7 @@ void useFileWithoutPrinter(QPrinter& printer, const QString& fallbackPdf)
 } // namespace
 
 bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QString& heading, IPrompts* prompts,
-                    const QString& fallbackPdf, QWidget* parent)
+                    const QString& fallbackPdf, QWidget* parent, QString* why)
 {
     if (view.Model().State().totalClassCount == 0) {
         if (prompts)
@@ -169,7 +174,7 @@ bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QS
     }
     useFileWithoutPrinter(printer, fallbackPdf);
     if (!preview)
-        return PrintShownTimetable(view, printer, heading, prompts);
+        return PrintShownTimetable(view, printer, heading, prompts, why);
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&](QPrinter* p) { PrintShownTimetable(view, *p, heading, prompts); });
@@ -177,17 +182,15 @@ bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QS
     return true;
 }
 
-bool PrintSurveyPage(CCourseView& view, QPrinter& printer, const QString& fallbackPdf)
+bool PrintSurveyPage(CCourseView& view, QPrinter& printer, const QString& fallbackPdf, QString* why)
 {
     useFileWithoutPrinter(printer, fallbackPdf);
     const CourseModelState& m = view.Model().State();
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
     const QRect px = printer.pageLayout().paintRectPixels(printer.resolution());
-    QFont body = painter.font();
-    body.setFamilies(PrintFamilies(body.family()));
-    body.setPointSize(SurveyPoints);
-    CellSurveyCommand::PaintPage(painter, QRectF(0, 0, px.width(), px.height()), m.surveyLines, m.surveyTitle, body);
-    return painter.end();
+    return PaintPrinterJob(printer, [&](QPainter& painter) {
+        QFont body = painter.font();
+        body.setFamilies(PrintFamilies(body.family()));
+        body.setPointSize(SurveyPoints);
+        CellSurveyCommand::PaintPage(painter, QRectF(0, 0, px.width(), px.height()), m.surveyLines, m.surveyTitle, body);
+    }, why);
 }

@@ -43,12 +43,16 @@ void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues&
 PagePlan PaintShownTimetable(CCourseView& view, QPainter& painter, const QSizeF& pageMm, const QRect& viewport,
                              const QString& heading);
 // The shown timetable on one page of the printer; heading is the title line. A school without
-// classes gets a warning and nothing is drawn (false).
-bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& heading, IPrompts* prompts);
+// classes gets a warning and nothing is drawn (false). A file that could not be written is left
+// as it was; what failed goes to *why, or without why is shown through prompts.
+bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& heading, IPrompts* prompts,
+                         QString* why = nullptr);
 // Direct printing (no print dialog) or the print preview of the shown timetable. Without any
-// installed printer the page goes to a PDF file at fallbackPdf.
+// installed printer the page goes to a PDF file at fallbackPdf; a direct print's failure to write
+// it goes to *why as PrintShownTimetable says.
 bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QString& heading,
-                    IPrompts* prompts, const QString& fallbackPdf, QWidget* parent = nullptr);
+                    IPrompts* prompts, const QString& fallbackPdf, QWidget* parent = nullptr, QString* why = nullptr);
 // The survey page of the model (its lines and title), printed at once; without any installed
-// printer it goes to a PDF file at fallbackPdf.
-bool PrintSurveyPage(CCourseView& view, QPrinter& printer, const QString& fallbackPdf);
+// printer it goes to a PDF file at fallbackPdf. False when it failed, with what failed with a
+// file in *why.
+bool PrintSurveyPage(CCourseView& view, QPrinter& printer, const QString& fallbackPdf, QString* why);
