@@ -3,8 +3,11 @@
 #include "platform/core/FileTexts.h"
 #include "platform/core/ProtectedFiles.h"
 #include "shell/core/frame/CommandIds.h"
+#include "shell/widgets/SharedPrinter.h"
 #include "shell/widgets/commands/CommandTexts.h"
 #include "view/core/output/OutputTexts.h"
+#include "view/widgets/CourseView.h"
+#include "view/widgets/ViewEditing.h"
 #include "view/widgets/output/ShowChangedMemberDlg.h"
 #include "view/widgets/output/TimetablePrinting.h"
 
@@ -14,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -120,6 +124,83 @@ TEST(OutputTargets, PrintingIntoTheDatabaseFileIsRefused)
     EXPECT_EQ(f.bytes(QStringLiteral("Voveze20.mdb")), school);
 }
 
+// Printing into a PDF file (as Qt's print dialog leaves the printer) writes the file whole or not
+// at all: a new file gets the page and the printer keeps its name; a folder that is not there or a
+// commit that fails shows why, creates nothing and leaves the older file byte for byte.
+TEST(OutputTargets, PrintingIntoAFileWritesItWholeOrNotAtAll)
+{
+    TargetFrame f;
+    const QString folder = f.path(QStringLiteral("txt"));
+    const QString pdf = f.path(QStringLiteral("txt/周课表.pdf"));
+    const auto print = [&f](const QString& target) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        const bool printed = PrintShownTimetable(*f.view(), printer, QStringLiteral("课表管理"), &f.prompts);
+        // A file that could not even be created is forgotten; one painted is the target again.
+        EXPECT_EQ(printer.outputFileName(), QFileInfo(target).absoluteDir().exists() ? target : QString());
+        return printed;
+    };
+    ASSERT_TRUE(print(pdf));
+    const QByteArray page = f.bytes(QStringLiteral("txt/周课表.pdf"));
+    EXPECT_TRUE(page.startsWith("%PDF"));
+    EXPECT_EQ(f.prompts.shown.size(), 0);
+    EXPECT_EQ(TempFilesIn(folder), QStringList());
+
+    const QString missing = f.path(QStringLiteral("无此文件夹/周课表.pdf"));
+    EXPECT_FALSE(print(missing));
+    EXPECT_EQ(f.lastMessage(), OutputTexts::WriteFailed.arg(missing, FileTexts::CannotWrite.arg(missing)));
+    EXPECT_FALSE(QFileInfo::exists(f.path(QStringLiteral("无此文件夹"))));
+    {
+        FailingFileLayer layer;
+        layer.failSync = 1;
+        EXPECT_FALSE(print(pdf));
+    }
+    EXPECT_EQ(f.lastMessage(), OutputTexts::WriteFailed.arg(pdf, FileTexts::SyncFailed.arg(pdf)));
+    EXPECT_EQ(f.prompts.shown.size(), 2);
+    EXPECT_EQ(f.bytes(QStringLiteral("txt/周课表.pdf")), page);
+    EXPECT_EQ(TempFilesIn(folder), QStringList());
+}
+
+// A direct print without a printer leaves the shared printer aimed at its PDF; the print preview
+// shown next paints its pages on the screen only, and that file stays as it was.
+TEST(OutputTargets, ThePreviewWritesNoFile)
+{
+    TargetFrame f;
+    const QString pdf = f.path(QStringLiteral("txt/周课表.pdf"));
+    {
+        QFile older(pdf);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("older");
+    }
+    SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
+    SharedPrinter().setOutputFileName(pdf);
+    EXPECT_TRUE(InModal<QPrintPreviewDialog>(f, CommandId::PrintPreview, [](QPrintPreviewDialog* dlg) { dlg->reject(); }));
+    EXPECT_EQ(f.bytes(QStringLiteral("txt/周课表.pdf")), "older");
+    EXPECT_EQ(TempFilesIn(f.path(QStringLiteral("txt"))), QStringList());
+    SharedPrinter().setOutputFileName(QString());
+}
+
+// The survey of a cell printed without a printer goes into the export folder's PDF, and the
+// message names it; without that folder the message says why and of no file that it was written.
+TEST(OutputTargets, TheSurveyWithoutAPrinterGoesIntoAFileOrSaysWhy)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    TargetFrame f;
+    f.model().SetSurveyPage({QStringLiteral("初^一.1: 语文_王")}, QStringLiteral("星期一第1节"));
+    const QString pdf = f.path(QStringLiteral("txt/星期一第1节.pdf"));
+    f.view()->Editing()->printSurvey();
+    EXPECT_EQ(f.lastMessage(), OutputTexts::PrintedIntoFile.arg(QDir::toNativeSeparators(pdf)));
+    EXPECT_TRUE(f.bytes(QStringLiteral("txt/星期一第1节.pdf")).startsWith("%PDF"));
+    EXPECT_EQ(TempFilesIn(f.path(QStringLiteral("txt"))), QStringList());
+
+    ASSERT_TRUE(QDir(f.dir.path()).rename(QStringLiteral("txt"), QStringLiteral("printed")));
+    f.view()->Editing()->printSurvey();
+    EXPECT_EQ(f.lastMessage(), OutputTexts::WriteFailed.arg(pdf, FileTexts::CannotWrite.arg(pdf)));
+    EXPECT_FALSE(QFileInfo::exists(f.path(QStringLiteral("txt"))));
+}
+
 // A file written that no program of the desktop can open is named with its place: the single
 // exports, the batch's folder, the list of members, the help page.
 TEST(OutputTargets, WhatNothingCouldOpenIsSaidWithWhereItIs)
@@ -156,7 +237,8 @@ TEST(OutputTargets, WhatNothingCouldOpenIsSaidWithWhereItIs)
 }
 
 // 批量打印 on a machine without a printer: every class of the school goes into a PDF file of its
-// own in the export folder, and the message says so and where.
+// own in the export folder, and the message says so and where; without that folder the message
+// names each class and why, and says of no file that it was written.
 TEST(OutputTargets, BatchPrintingWithoutAPrinterSaysWhereThePagesWent)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
@@ -178,4 +260,18 @@ TEST(OutputTargets, BatchPrintingWithoutAPrinterSaysWhereThePagesWent)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.read(4) == "%PDF") << pdf.toStdString();
     }
+    EXPECT_EQ(TempFilesIn(folder), QStringList());
+
+    ASSERT_TRUE(QDir(f.dir.path()).rename(QStringLiteral("txt"), QStringLiteral("printed")));
+    f.model().EnterSchoolScope();
+    const qsizetype shown = f.prompts.shown.size();
+    ASSERT_TRUE(InModal<CShowChangedMemberDlg>(f, CommandId::BatchOutput, [](CShowChangedMemberDlg* dlg) {
+        dlg->PrintButton()->click();
+        dlg->reject();
+    }));
+    EXPECT_EQ(f.prompts.shown.size(), shown + 1);
+    EXPECT_TRUE(f.lastMessage().startsWith(OutputTexts::BatchOutputFailed.arg(QString())));
+    EXPECT_EQ(f.lastMessage().count(FileTexts::CannotWrite.arg(folder + QLatin1Char('/'))), classes)
+        << f.lastMessage().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
