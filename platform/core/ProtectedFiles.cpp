@@ -32,11 +32,20 @@ bool IdOf(const QString& path, FileId* id)
     return true;
 }
 
+// path with its folder as the file system reaches it: a ".." after a linked folder leads out of
+// the folder the link points to, not out of the one holding the link.
+QString Physical(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+}
+
 // The path a chain of links ends at, also when the last one points at nothing yet: the file that
 // a write through path would create.
 QString FinalPath(const QString& path)
 {
-    QString current = QFileInfo(path).absoluteFilePath();
+    QString current = Physical(path);
     for (int hop = 0; hop < 40; ++hop) {
         const QFileInfo info(current);
         if (!info.isSymLink())
@@ -45,7 +54,7 @@ QString FinalPath(const QString& path)
         const ssize_t n = ::readlink(QFile::encodeName(current).constData(), target, sizeof target - 1);
         if (n <= 0)
             break;
-        current = QFileInfo(info.absoluteDir(), QFile::decodeName(QByteArray(target, int(n)))).absoluteFilePath();
+        current = Physical(QFileInfo(info.absoluteDir(), QFile::decodeName(QByteArray(target, int(n)))).filePath());
     }
     return QDir::cleanPath(current);
 }

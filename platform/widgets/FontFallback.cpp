@@ -1,5 +1,7 @@
 #include "platform/widgets/FontFallback.h"
 
+#include "platform/widgets/CjkFamilies.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -8,24 +10,24 @@ namespace {
 
 const QStringList& SerifFaces()
 {
-    static const QStringList faces = {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"),
-                                      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"),
-                                      QStringLiteral("WenQuanYi Micro Hei")};
+    static const QStringList faces = {CjkFamilies::NotoSerif, CjkFamilies::UMing,
+                                      CjkFamilies::NotoSans, CjkFamilies::ZenHei,
+                                      CjkFamilies::MicroHei};
     return faces;
 }
 
 const QStringList& KaiFaces()
 {
-    static const QStringList faces = {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UKai CN"),
-                                      QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans CJK SC"),
-                                      QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("WenQuanYi Micro Hei")};
+    static const QStringList faces = {CjkFamilies::NotoSerif, CjkFamilies::UKai,
+                                      CjkFamilies::UMing, CjkFamilies::NotoSans,
+                                      CjkFamilies::ZenHei, CjkFamilies::MicroHei};
     return faces;
 }
 
 const QStringList& SansFaces()
 {
-    static const QStringList faces = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"),
-                                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Serif CJK SC")};
+    static const QStringList faces = {CjkFamilies::NotoSans, CjkFamilies::ZenHei,
+                                      CjkFamilies::MicroHei, CjkFamilies::NotoSerif};
     return faces;
 }
 

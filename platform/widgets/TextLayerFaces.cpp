@@ -1,5 +1,6 @@
 #include "platform/widgets/TextLayerFaces.h"
 
+#include "platform/widgets/CjkFamilies.h"
 #include "platform/widgets/FontFallback.h"
 
 #include <QFont>
@@ -58,8 +59,8 @@ FaceCheck Check(const QString& family)
 // The CJK families that the set-up installs, plain Song first as the settings' default body.
 const QStringList& InstalledStandIns()
 {
-    static const QStringList faces = {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UKai CN"),
-                                      QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("WenQuanYi Micro Hei")};
+    static const QStringList faces = {CjkFamilies::UMing, CjkFamilies::UKai,
+                                      CjkFamilies::ZenHei, CjkFamilies::MicroHei};
     return faces;
 }
 

@@ -142,7 +142,9 @@ int PlacementRules::CheckTeacherPlacement(int period, int day, QString line, boo
     if (ordinal < 1)
         return Hint::Refused;
     const StoredCell& classCell = stored->cell(ordinal, period, day);
-    if (classCell.text.contains(QLatin1Char('('))) {
+    // A unified lesson is the cell's own lesson part, as the class view reads it: one named in a
+    // change record only (a removed or replaced unified lesson) leaves the cell to its lesson.
+    if (classCell.lesson.contains(QLatin1Char('('))) {
         if (checkMode != Interactive)
             return Hint::Unified;
         if (!ask(UnifiedCellQuestion, school->frame.cellPosition(period, day)))

@@ -5,9 +5,6 @@
 #include "school/formats/TextHelpers.h"
 
 namespace {
-// A change record begins with the date digits, so its ")" stands at index 5 or later.
-constexpr int kDateLength = ChangeDateLength;
-
 QString LessonOf(const QString& descriptor)
 {
     const qsizetype caret = descriptor.indexOf(QLatin1Char('^'));
@@ -56,10 +53,11 @@ QString MemoPart(const QString& memo, int code)
     switch (code) {
     case PartMemo:
         return memo;
+    // A change record begins with the date digits, so its ")" stands at index 5 or later.
     case PartChangeDate:
-        return separator >= kDateLength - 1 ? memo.left(kDateLength) : QString();
+        return separator >= ChangeDateLength - 1 ? memo.left(ChangeDateLength) : QString();
     case PartPreviousLesson:
-        return separator >= kDateLength ? memo.mid(kDateLength, separator - kDateLength) : QString();
+        return separator >= ChangeDateLength ? memo.mid(ChangeDateLength, separator - ChangeDateLength) : QString();
     case PartRemark: {
         if (separator < 0 || separator + 1 >= memo.size() || memo[separator + 1] == QLatin1Char(';'))
             return QString();

@@ -345,3 +345,25 @@ TEST(ProtectedFiles, EveryWayToTheSchoolsFilesIsRefusedAndOtherFilesAreNot)
     ASSERT_TRUE(copy.Commit());
     EXPECT_EQ(bytesOf(p.at(QStringLiteral("AutoBak"))), school);
 }
+
+// The ".." after a linked folder, as the file system takes it: the folder the link leads to, not
+// the one that holds the link; and a program folder that is itself named through a link.
+TEST(ProtectedFiles, LinkedFoldersAreFollowedAsTheFileSystemFollowsThem)
+{
+    ProgramFolder p;
+    QDir().mkpath(p.root.filePath(QStringLiteral("a/b/inner")));
+    QFile::link(p.root.filePath(QStringLiteral("a/b/inner")), p.in(QStringLiteral("inner")));
+    // other/inner/.. is a/b, so this link reaches prog/AutoBak, which is not there yet.
+    QFile::link(QStringLiteral("../../../prog/AutoBak"), p.root.filePath(QStringLiteral("a/b/inner/up.txt")));
+    const QString viaLinkedFolder = p.in(QStringLiteral("inner/up.txt"));
+    EXPECT_EQ(ProtectedFiles::RefusalFor(viaLinkedFolder),
+              FileTexts::ProtectedTarget.arg(QDir::toNativeSeparators(viaLinkedFolder), QStringLiteral("AutoBak")));
+    EXPECT_FALSE(TextFile::Write(viaLinkedFolder, QStringLiteral("课表\r\n")));
+    EXPECT_FALSE(QFileInfo::exists(p.at(QStringLiteral("AutoBak"))));
+
+    ProtectedFiles::Protect(p.in(QStringLiteral("alias")), Kept);
+    for (const QString& path : {p.at(QStringLiteral("autobak")), p.in(QStringLiteral("alias/Voveze20.mdb")),
+                                p.in(QStringLiteral("db-link.txt"))})
+        EXPECT_FALSE(ProtectedFiles::RefusalFor(path).isEmpty()) << path.toStdString();
+    EXPECT_EQ(ProtectedFiles::RefusalFor(p.in(QStringLiteral("Voveze20.mdb"))), QString());
+}

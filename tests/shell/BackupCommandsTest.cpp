@@ -48,8 +48,19 @@ TEST(BackupCommands, BackupOntoTheLiveDatabaseIsRefused)
     BackupFixture f;
     f.prompts.files << f.path(FileNames::Database);
     BackupCommands::Backup(f.db, f.prompts);
-    EXPECT_EQ(f.prompts.shown.last().text, ShellTexts::BackupFailed);
+    EXPECT_TRUE(f.prompts.shown.last().text.startsWith(ShellTexts::BackupFailed + QLatin1Char('\n')));
     EXPECT_EQ(TagOf(f.path(FileNames::Database)), QStringLiteral("A"));
+}
+
+// A backup that cannot be written says what failed, not only that it did.
+TEST(BackupCommands, AFailedBackupSaysWhatFailed)
+{
+    BackupFixture f;
+    f.prompts.files << f.path(QStringLiteral("missing/backup.mdb"));
+    BackupCommands::Backup(f.db, f.prompts);
+    const QString text = f.prompts.shown.last().text;
+    EXPECT_TRUE(text.startsWith(ShellTexts::BackupFailed + QLatin1Char('\n'))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("missing"))) << text.toStdString();
 }
 
 // In the program folder the backup is refused over the database and over both its copies,

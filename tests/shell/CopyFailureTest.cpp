@@ -211,7 +211,11 @@ TEST(CopyFailure, BackupIntoAnotherFolderKeepsTheOldBackup)
             arm(layer, c, syncs);
             step(f);
         }
-        EXPECT_EQ(f.messages(), QStringList{ShellTexts::BackupFailed});
+        ASSERT_EQ(f.messages().size(), 1);
+        EXPECT_TRUE(f.messages()[0].startsWith(ShellTexts::BackupFailed + QLatin1Char('\n'))) << f.messages()[0].toStdString();
+        if (c.fullFromWrite > 0) {
+            EXPECT_TRUE(f.messages()[0].contains(DbErrorText::DiskFull)) << f.messages()[0].toStdString();
+        }
         EXPECT_EQ(TagOf(f.backup()), QStringLiteral("old backup"));
         EXPECT_EQ(f.temps(), QStringList());
     }

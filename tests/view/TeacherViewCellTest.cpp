@@ -74,17 +74,23 @@ TEST(TeacherView, TheCellDialogWritesEveryClassOrNone)
 }
 
 // A lesson removed during the term leaves its class's cell free to the teacher view as to the
-// class view: a plan line clicked there is placed, and a dragged lesson lands there.
+// class view: a plan line clicked there is placed, and a dragged lesson lands there. A unified
+// lesson named only by a change record makes no unified cell, removed or replaced.
 TEST(TeacherView, ACellOfARemovedLessonIsFree)
 {
     TeacherViewFixture f(true);
     f.setDay(3, 2, QStringLiteral("-^240910生物_丁娜)"));   // 初^一.2, period 1, Tuesday
     f.setDay(0, 3, QStringLiteral("-^240910生物_丁娜)"));   // 初^一.1, period 1, Wednesday
+    f.setDay(4, 2, QStringLiteral("-^240910升旗(校))"));    // 初^一.2, period 2, Tuesday: a unified lesson removed
+    f.setDay(5, 4, QStringLiteral("语文_李四^240910升旗(校))"));   // 初^一.2, period 3, Thursday: no unified lesson now
     CHandEditor editor(f.model);
     f.model.SetMouseMode(0);
     f.model.SelectPlanLine(1);   // (2) 初^一.2>语文_2
     ASSERT_TRUE(editor.ShowListHints(1));
     EXPECT_EQ(f.model.Hint(1, 2), 0);
+    EXPECT_EQ(f.model.Hint(2, 2), 0);
+    EXPECT_NE(f.model.Hint(3, 4), 0);
+    EXPECT_FALSE(f.model.ConflictNote(3, 4).isEmpty());   // 李四's lesson, not a unified one
     EXPECT_TRUE(editor.PlaceSelectedItem(1, 4));
     EXPECT_EQ(f.model.Cell(1, 2), QStringLiteral("初^一.2>语文"));
 

@@ -21,9 +21,14 @@ void Backup(CDatabase& db, IPrompts& prompts)
         prompts.Message(refusal, ShellTexts::AppTitle, IPrompts::Icon::Warning);
         return;
     }
-    const bool ok = db.IsOpen() && DatabaseFiles::CopyOpenDatabase(db, target, nullptr, AtomicFile::Reach::UserFiles);
-    prompts.Message(ok ? ShellTexts::BackupDone : ShellTexts::BackupFailed, ShellTexts::AppTitle,
-                    IPrompts::Icon::Information);
+    QString why;
+    if (db.IsOpen() && DatabaseFiles::CopyOpenDatabase(db, target, &why, AtomicFile::Reach::UserFiles)) {
+        prompts.Message(ShellTexts::BackupDone, ShellTexts::AppTitle, IPrompts::Icon::Information);
+        return;
+    }
+    // What failed (the disk full, the folder read-only, the database itself) says what to do.
+    prompts.Message(why.isEmpty() ? ShellTexts::BackupFailed : ShellTexts::BackupFailed + QLatin1Char('\n') + why,
+                    ShellTexts::AppTitle, IPrompts::Icon::Warning);
 }
 
 RestoreOutcome RestoreFrom(const QString& source, CDatabase& db, IShellView* view, const QString& folder,
