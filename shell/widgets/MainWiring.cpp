@@ -173,7 +173,7 @@ void CMainWiring::connectEditing()
                                                            OutputTexts::PdfSuffix);
         const bool toFile = AimDirectPrint(SharedPrinter(), pdf);
         QString why;
-        if (!PrintSurveyPage(*view, SharedPrinter(), pdf, &why)) {
+        if (!PrintSurveyPage(*view, SharedPrinter(), &why)) {
             if (!why.isEmpty())
                 m_prompts.Message(ExportFiles::WriteFailureText(pdf, why), ShellTexts::HintCaption,
                                   IPrompts::Icon::Warning);

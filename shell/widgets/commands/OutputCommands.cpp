@@ -153,7 +153,7 @@ bool COutputCommands::printOrPreview(bool preview, QString* pdf, QString* why)
     const QString heading = ShellTexts::AppTitle + OutputTexts::TitleGap + view->Model().State().mainTitle;
     const QString fallback = ExportFiles::DefaultExportPath(m_app.ProgramDir(), view->GetTimetableTitle(), OutputTexts::PdfSuffix);
     const bool toFile = !preview && AimDirectPrint(SharedPrinter(), fallback);
-    const bool done = PrintOrPreview(*view, SharedPrinter(), preview, heading, &m_prompts, fallback, &m_frame, why);
+    const bool done = PrintOrPreview(*view, SharedPrinter(), preview, heading, &m_prompts, &m_frame, why);
     if (done && toFile && pdf)
         *pdf = fallback;
     return done;

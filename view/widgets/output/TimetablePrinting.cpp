@@ -21,7 +21,6 @@
 #include <QPainterPath>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace {
 
@@ -152,27 +151,14 @@ bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& he
     return printed;
 }
 
-namespace {
-
-void useFileWithoutPrinter(QPrinter& printer, const QString& fallbackPdf)
-{
-    if (printer.outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fallbackPdf);
-    }
-}
-
-} // namespace
-
 bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QString& heading, IPrompts* prompts,
-                    const QString& fallbackPdf, QWidget* parent, QString* why)
+                    QWidget* parent, QString* why)
 {
     if (view.Model().State().totalClassCount == 0) {
         if (prompts)
             prompts->Message(ViewTexts::NoClassesWarning, ViewTexts::NoClassesCaption, IPrompts::Icon::Warning);
         return false;
     }
-    useFileWithoutPrinter(printer, fallbackPdf);
     if (!preview)
         return PrintShownTimetable(view, printer, heading, prompts, why);
     QPrintPreviewDialog dialog(&printer, parent);
@@ -182,9 +168,8 @@ bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QS
     return true;
 }
 
-bool PrintSurveyPage(CCourseView& view, QPrinter& printer, const QString& fallbackPdf, QString* why)
+bool PrintSurveyPage(CCourseView& view, QPrinter& printer, QString* why)
 {
-    useFileWithoutPrinter(printer, fallbackPdf);
     const CourseModelState& m = view.Model().State();
     const QRect px = printer.pageLayout().paintRectPixels(printer.resolution());
     return PaintPrinterJob(printer, [&](QPainter& painter) {

@@ -47,12 +47,11 @@ PagePlan PaintShownTimetable(CCourseView& view, QPainter& painter, const QSizeF&
 // as it was; what failed goes to *why, or without why is shown through prompts.
 bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& heading, IPrompts* prompts,
                          QString* why = nullptr);
-// Direct printing (no print dialog) or the print preview of the shown timetable. Without any
-// installed printer the page goes to a PDF file at fallbackPdf; a direct print's failure to write
-// it goes to *why as PrintShownTimetable says.
+// Direct printing (no print dialog) or the print preview of the shown timetable, on the printer
+// as its caller aimed it; a direct print's failure to write a file goes to *why as
+// PrintShownTimetable says.
 bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QString& heading,
-                    IPrompts* prompts, const QString& fallbackPdf, QWidget* parent = nullptr, QString* why = nullptr);
-// The survey page of the model (its lines and title), printed at once; without any installed
-// printer it goes to a PDF file at fallbackPdf. False when it failed, with what failed with a
-// file in *why.
-bool PrintSurveyPage(CCourseView& view, QPrinter& printer, const QString& fallbackPdf, QString* why);
+                    IPrompts* prompts, QWidget* parent = nullptr, QString* why = nullptr);
+// The survey page of the model (its lines and title), printed at once on the printer as its
+// caller aimed it. False when it failed, with what failed with a file in *why.
+bool PrintSurveyPage(CCourseView& view, QPrinter& printer, QString* why);
