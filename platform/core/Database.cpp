@@ -20,6 +20,7 @@ bool DbError::IsBusy() const
 namespace {
 CDatabase* g_default = nullptr;
 quint64 g_connections = 0;
+quint64 g_committedWrites = 0;
 
 bool isWrite(const QString& sql)
 {
@@ -36,6 +37,18 @@ CDatabase::~CDatabase()
 }
 
 CDatabase* CDatabase::Default() { return g_default; }
+quint64 CDatabase::CommittedWrites() { return g_committedWrites; }
+
+void CDatabase::noteChanges(qint64 before)
+{
+    const qint64 changed = sqlite3_total_changes64(m_db) - before;
+    if (changed <= 0)
+        return;
+    if (m_levelChanges.isEmpty())
+        ++g_committedWrites;
+    else
+        m_levelChanges.last() += changed;
+}
 void CDatabase::SetDefault(CDatabase* db) { g_default = db; }
 
 void CDatabase::Open(const QString& path)
@@ -105,6 +118,7 @@ void CDatabase::Close()
         m_db = nullptr;
     }
     m_depth = 0;
+    m_levelChanges.clear();
     if (g_default == this)
         g_default = nullptr;
 }
@@ -174,10 +188,12 @@ void CDatabase::finish(sqlite3_stmt* st, int rc)
 void CDatabase::Execute(const QString& sql, const QVariantList& params)
 {
     sqlite3_stmt* st = prepare(sql, params);
+    const qint64 before = sqlite3_total_changes64(m_db);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
     finish(st, rc);
+    noteChanges(before);
 }
 
 void CDatabase::ExecuteScript(const QString& sql)
@@ -188,17 +204,20 @@ void CDatabase::ExecuteScript(const QString& sql)
         m_writeHook(sql);
     char* err = nullptr;
     const QByteArray text = sql.toUtf8();
+    const qint64 before = sqlite3_total_changes64(m_db);
     if (sqlite3_exec(m_db, text.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : "");
         sqlite3_free(err);
         const int code = sqlite3_extended_errcode(m_db);
         throw DbError(DbErrorText::ForCode(code, msg), code);
     }
+    noteChanges(before);
 }
 
 QList<DbRow> CDatabase::Query(const QString& sql, const QVariantList& params)
 {
     sqlite3_stmt* st = prepare(sql, params);
+    const qint64 before = sqlite3_total_changes64(m_db);
     // A kept statement is prepared again inside its step when the schema changed, so the
     // columns are counted per row; and it is reset even when reading a row throws.
     struct Reset {
@@ -240,6 +259,7 @@ QList<DbRow> CDatabase::Query(const QString& sql, const QVariantList& params)
     }
     guard.armed = false;
     finish(st, rc);
+    noteChanges(before);
     return rows;
 }
 
@@ -257,6 +277,7 @@ void CDatabase::Begin()
 {
     Execute(QStringLiteral("SAVEPOINT kb_%1").arg(m_depth));
     ++m_depth;
+    m_levelChanges.append(0);
 }
 
 void CDatabase::Commit()
@@ -264,7 +285,15 @@ void CDatabase::Commit()
     if (m_depth <= 0)
         return;
     --m_depth;
+    const qint64 changed = m_levelChanges.isEmpty() ? 0 : m_levelChanges.takeLast();
     Execute(QStringLiteral("RELEASE kb_%1").arg(m_depth));
+    // A released level's rows belong to the level around it; the outermost one commits them.
+    if (m_levelChanges.isEmpty()) {
+        if (changed > 0)
+            ++g_committedWrites;
+    } else {
+        m_levelChanges.last() += changed;
+    }
 }
 
 void CDatabase::Rollback()
@@ -272,6 +301,8 @@ void CDatabase::Rollback()
     if (m_depth <= 0)
         return;
     --m_depth;
+    if (!m_levelChanges.isEmpty())
+        m_levelChanges.removeLast();
     // The outermost level ends the transaction itself: releasing a rolled-back savepoint would
     // still commit, and the file's change counter would move although no data changed.
     if (m_depth == 0) {

@@ -73,6 +73,11 @@ public:
     void Rollback();
     int transactionDepth() const { return m_depth; }
 
+    // How many writes that changed rows this program has committed so far, on every table and
+    // every connection: a statement outside a transaction, or a whole outermost transaction. A
+    // change of it is a change of the stored data; a write rolled back never counts.
+    static quint64 CommittedWrites();
+
     // Tests make a write fail in the middle of a save with this: it is called before
     // each statement that changes data, and may throw.
     void setWriteHook(std::function<void(const QString& sql)> hook) { m_writeHook = std::move(hook); }
@@ -86,6 +91,8 @@ private:
     sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
     void finish(sqlite3_stmt* st, int rc);
     void dropStatements();
+    // Counts the rows a statement changed (total_changes before it ran) for its transaction level.
+    void noteChanges(qint64 before);
     [[noreturn]] void fail();
 
     static constexpr int MaxKeptStatements = 128;
@@ -95,6 +102,8 @@ private:
     quint64 m_connection = 0;
     QString m_path;
     int m_depth = 0;
+    // Rows changed at each open transaction level and not yet rolled back.
+    QList<qint64> m_levelChanges;
     std::function<void(const QString&)> m_writeHook;
 };
 

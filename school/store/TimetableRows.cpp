@@ -17,8 +17,6 @@ struct Mirror {
     QList<qint64> ids;
 };
 
-quint64 g_writes = 0;
-
 Mirror& mirror()
 {
     static Mirror m;
@@ -127,7 +125,6 @@ void WriteDay(CDatabase& db, qint64 id, int day, const QString& text)
         return writeDay(db, id, day, text);
     const DbVersion before = db.Version();
     writeDay(db, id, day, text);
-    ++g_writes;
     keepCurrent(db, before, [&](Mirror& m) {
         const qsizetype at = m.ids.indexOf(id);
         if (at >= 0)
@@ -141,7 +138,6 @@ void WriteRow(CDatabase& db, qint64 id, const TimetableRow& row)
         return writeRow(db, id, row);
     const DbVersion before = db.Version();
     writeRow(db, id, row);
-    ++g_writes;
     keepCurrent(db, before, [&](Mirror& m) {
         const qsizetype at = m.ids.indexOf(id);
         if (at >= 0)
@@ -161,8 +157,6 @@ bool WriteRows(CDatabase& db, int firstPosition, const QList<TimetableRow>& rows
     for (int i = 0; i < rows.size(); ++i)
         writeRow(db, ids[i], rows[i]);
     tx.commit();
-    if (db.transactionDepth() == 0)
-        ++g_writes;
     keepCurrent(db, before, [&](Mirror& m) {
         for (int i = 0; i < rows.size(); ++i)
             m.rows[firstPosition + i] = rows[i];
@@ -191,11 +185,6 @@ int FirstMisfitClass(const QList<TimetableRow>& rows, int periods, const QString
         if (!ClassRowsFit(rows, f * periods, periods, classNames[f], names))
             return f + 1;
     return 0;
-}
-
-quint64 WriteCount()
-{
-    return g_writes;
 }
 
 } // namespace TimetableRows

@@ -41,8 +41,5 @@ bool ClassRowsFit(const QList<TimetableRow>& rows, int firstPosition, int period
                   const QSet<QString>& classNames);
 // The first class (1-based ordinal of classNames) whose rows are not its own; 0 when all are.
 int FirstMisfitClass(const QList<TimetableRow>& rows, int periods, const QStringList& classNames);
-// How many writes of rows this program has committed so far (those made inside a caller's
-// transaction are the caller's to count). A change of it is a change of the stored timetable.
-quint64 WriteCount();
 
 } // namespace TimetableRows

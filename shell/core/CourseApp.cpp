@@ -40,7 +40,12 @@ void CCourseApp::LoadSettingsTexts()
 
 void CCourseApp::SaveFrameworkNumbers(const FrameworkNumbers& numbers)
 {
-    SettingsStore::SaveFrameworkNumbers(m_db, numbers);
+    const auto write = [&] {
+        SettingsStore::SaveFrameworkNumbers(m_db, numbers);
+        return true;
+    };
     if (m_shellView)
-        m_shellView->SetChangedInRun(true);
+        m_shellView->ChangeSchoolData(write);
+    else
+        write();
 }

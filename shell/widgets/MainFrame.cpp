@@ -302,7 +302,8 @@ namespace {
 struct NoView : IShellView {
     bool PrepareToClose() override { return true; }
     bool ChangedInRun() const override { return false; }
-    void SetChangedInRun(bool) override {}
+    bool ChangeSchoolData(const std::function<bool()>& write) override { return write(); }
+    void ForgetChangesOfRun() override {}
     bool EditMode() const override { return false; }
     void SetEditMode(bool) override {}
     DirtyState GetDirtyState() const override { return DirtyState::Clean; }

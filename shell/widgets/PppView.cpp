@@ -369,13 +369,22 @@ void CPppView::RenameItem(QTreeWidgetItem* item, const QString& typed)
         CDatabase* db = m_view->Database();
         if (newKey == oldKey || !db)
             return;
-        NameCarry::GradeRename result;
-        try {
-            result = NameCarry::RenameGrade(*db, m_classes.grades[g].rowId, oldKey, newKey);
-        } catch (const DbError& e) {
-            m_view->ShowInfoTip(e.message(), -1);
+        // The stored texts follow the key in the same change; the trees and the model's lists
+        // follow it below, and an unsaved week stays valid.
+        NameCarry::GradeRename result = NameCarry::GradeRename::Unchanged;
+        bool failed = false;
+        m_view->ChangeSchoolData([&] {
+            try {
+                result = NameCarry::RenameGrade(*db, m_classes.grades[g].rowId, oldKey, newKey);
+            } catch (const DbError& e) {
+                m_view->ShowInfoTip(e.message(), -1);
+                failed = true;
+                return false;
+            }
+            return result == NameCarry::GradeRename::Renamed;
+        });
+        if (failed)
             return;
-        }
         if (result == NameCarry::GradeRename::Duplicate) {
             m_view->ShowInfoTip(TreeTexts::DuplicateGradeKey, -1);
             return;
@@ -386,7 +395,6 @@ void CPppView::RenameItem(QTreeWidgetItem* item, const QString& typed)
         item->setText(0, newKey);
         renameGradeNodes(oldKey, newKey);
         m_gradeNamesChanged = true;
-        m_view->SetChangedInRun();
         m_view->GradeRenamed(g, oldKey, newKey);
         return;
     }
@@ -413,14 +421,16 @@ void CPppView::SaveTreeNames(IPrompts& prompts)
         return;
     if (!prompts.YesNo(TreeTexts::SaveClassNamesQuestion, TreeTexts::PromptCaption, IPrompts::Icon::Question))
         return;
-    try {
-        TreeNameStore::SaveClassNames(*m_view->Database(), m_classes);
-    } catch (const DbError& e) {
-        prompts.Message(e.message(), TreeTexts::PromptCaption, IPrompts::Icon::Warning);
-        return;
-    }
-    m_classNamesSaved = true;
-    m_view->SetChangedInRun();
+    m_view->ChangeSchoolData([&] {
+        try {
+            TreeNameStore::SaveClassNames(*m_view->Database(), m_classes);
+        } catch (const DbError& e) {
+            prompts.Message(e.message(), TreeTexts::PromptCaption, IPrompts::Icon::Warning);
+            return false;
+        }
+        m_classNamesSaved = true;
+        return true;
+    });
 }
 
 void CPppView::RunChangesKept()

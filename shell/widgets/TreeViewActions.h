@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class CDatabase;
 
 // What the left pane's trees ask of the timetable view. The view (or the main window on its
@@ -34,7 +36,8 @@ public:
     virtual void ClassRenamed(const QString& gradeKey, int classPosition, const QString& name) = 0;
     // A grade key changed in the database: the model's grade list, choosers and texts follow.
     virtual void GradeRenamed(int gradePosition, const QString& oldKey, const QString& newKey) = 0;
-    // The database changed during this run (the close then asks whether to keep the run).
-    virtual void SetChangedInRun() = 0;
+    // A write of the trees' names, run by the model as a change of the school's data; the trees
+    // and the model's lists follow it by the calls above. write returns whether it changed something.
+    virtual bool ChangeSchoolData(const std::function<bool()>& write) = 0;
     virtual CDatabase* Database() = 0;
 };

@@ -72,9 +72,11 @@ void CTreeViewBinding::GradeRenamed(int gradePosition, const QString& oldKey, co
     ApplyGradeRename(m_model, gradePosition, oldKey, newKey);
 }
 
-void CTreeViewBinding::SetChangedInRun()
+bool CTreeViewBinding::ChangeSchoolData(const std::function<bool()>& write)
 {
-    m_model.SetChangedInRun(true);
+    // A name carries no lesson: an unsaved week stays valid, and what is on show follows the
+    // rename by itself.
+    return m_model.ChangeSchoolData(write, {false, CCourseModel::Rebuild::None});
 }
 
 CDatabase* CTreeViewBinding::Database()

@@ -274,7 +274,7 @@ TEST(FrameworkSaveOrder, ReplacedGradesSaveAtTheSecondOk)
     EXPECT_EQ(SettingsStore::ReadFramework(school.temp.db).schoolType, 3);
     EXPECT_EQ(SettingsStore::ReadFramework(school.temp.db).totalClasses, 36);
     EXPECT_EQ(school.host.numbers.schoolType, 3);
-    EXPECT_TRUE(school.host.changedInRun);
+    EXPECT_TRUE(school.ChangedInRun());
 }
 
 TEST(FrameworkSaveOrder, ANewPeriodLayoutReachesTheStoreAndTheView)
@@ -290,7 +290,7 @@ TEST(FrameworkSaveOrder, ANewPeriodLayoutReachesTheStoreAndTheView)
     EXPECT_EQ(stored.evening, 1);
     EXPECT_EQ(stored.weekendMode, 1);
     EXPECT_EQ(school.host.numbers.afternoon, 4);
-    EXPECT_TRUE(school.host.changedInRun);
+    EXPECT_TRUE(school.ChangedInRun());
 }
 
 TEST(FrameworkSaveOrder, ASchoolTypeChangeAloneIsStored)
@@ -329,7 +329,7 @@ TEST(FrameworkSaveOrder, AFailureWhileSavingLeavesTablesAndViewAsTheyWere)
     EXPECT_EQ(FileBytes(school.temp.path()), before);
     EXPECT_EQ(school.host.applied, 0);
     EXPECT_EQ(school.host.numbers.evening, 0);
-    EXPECT_FALSE(school.host.changedInRun);
+    EXPECT_FALSE(school.ChangedInRun());
 }
 
 TEST(FrameworkCommand, TheFollowUpGetsTheResultsAndTheOldNumbers)

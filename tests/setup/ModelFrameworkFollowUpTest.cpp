@@ -185,9 +185,10 @@ TEST(ModelFrameworkFollowUp, AnUnsavedWeekWhoseSaveFailsKeepsTheDialogClosed)
         QString DemoMarker() const override { return {}; }
         bool CheckEditPermission() override { return true; }
         void ApplyFramework(const FrameworkNumbers&) override {}
-        void SetChangedInRun() override {}
     } host;
-    EXPECT_FALSE(FrameworkCommand::Run(host, s.followUp, [&](bool) { opened = true; return std::optional<FrameworkResults>(); }));
+    EXPECT_FALSE(s.model.ChangeSchoolData([&] {
+        return FrameworkCommand::Run(host, s.followUp, [&](bool) { opened = true; return std::optional<FrameworkResults>(); });
+    }));
     s.db().setWriteHook({});
     EXPECT_FALSE(opened);
     EXPECT_EQ(s.prompts.shown.first().text, ViewTexts::SaveChangesQuestion);

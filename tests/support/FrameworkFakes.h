@@ -17,14 +17,12 @@ struct FakeFrameworkHost : IFrameworkHost {
     QString DemoMarker() const override { return marker; }
     bool CheckEditPermission() override { return permission; }
     void ApplyFramework(const FrameworkNumbers& n) override { numbers = n; ++applied; }
-    void SetChangedInRun() override { changedInRun = true; }
 
     FrameworkNumbers numbers{4, 3, 0, 0, 1, 12, 0};
     int preTerm = 1;
     QString marker;
     bool permission = true;
     int applied = 0;
-    bool changedInRun = false;
 };
 
 struct FakeFollowUp : IFrameworkFollowUp {
@@ -77,7 +75,11 @@ struct FrameworkSchool {
                                      p == 1 ? QStringLiteral("%1.%2").arg(key).arg(c) : QString()});
         temp.db.Execute(QStringLiteral("INSERT INTO Wendrix (Memo) VALUES ('')"));
         tx.commit();
+        writesAtStart = CDatabase::CommittedWrites();
     }
+    // Whether anything was committed since the school was made (the run changed).
+    quint64 writesAtStart = 0;
+    bool ChangedInRun() const { return CDatabase::CommittedWrites() != writesAtStart; }
     void AddGrade(const FrameworkGrade& g)
     {
         temp.db.Execute(QStringLiteral("INSERT INTO GradeSet (ClassNum, GradeName, GradeMember, GradeObject, Ex1) VALUES (?, ?, ?, ?, ?)"),

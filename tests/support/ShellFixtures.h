@@ -272,7 +272,14 @@ struct FakeView : IShellView {
 
     bool PrepareToClose() override { return !saveFails; }
     bool ChangedInRun() const override { return changed; }
-    void SetChangedInRun(bool c) override { changed = c; calls << QStringLiteral("changed"); }
+    bool ChangeSchoolData(const std::function<bool()>& write) override
+    {
+        const bool c = write();
+        changed = changed || c;
+        calls << QStringLiteral("changed");
+        return c;
+    }
+    void ForgetChangesOfRun() override { changed = false; calls << QStringLiteral("changed"); }
     bool EditMode() const override { return edit; }
     void SetEditMode(bool on) override { edit = on; calls << (on ? QStringLiteral("edit on") : QStringLiteral("edit off")); }
     DirtyState GetDirtyState() const override { return DirtyState(dirty); }

@@ -112,7 +112,7 @@ TEST(FailedRun, AClearedClassWhoseRunFailsKeepsItsStoredWeek)
         ASSERT_EQ(f.model.GetShownClassOrdinal(), 1);
         ASSERT_EQ(f.model.State().planList.count(), 2);
         const QList<TimetableRow> before = f.rowsOfClass(1);
-        f.model.SetChangedInRun(false);
+        f.model.ForgetChangesOfRun();
         f.prompts.defaultAnswer = true;
         CRandom rng(11);
         EXPECT_FALSE(sched::RunAutoScheduling(f.model, rng));

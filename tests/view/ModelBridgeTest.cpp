@@ -22,7 +22,7 @@ TEST(ModelBridge, GradeRunSavesEveryClassAndTheReportIsClean)
     EXPECT_GT(f.storedLessons(0, 21), 0);
     EXPECT_EQ(f.memo(0), QStringLiteral("高^1.1"));
     EXPECT_EQ(f.memo(14), QStringLiteral("高^1.3"));
-    EXPECT_EQ(f.model.State().changedInRun, 1);
+    EXPECT_TRUE(f.model.ChangedInRun());
     EXPECT_EQ(f.model.State().checkMode, 0);
     EXPECT_EQ(f.model.GetDirtyState(), DirtyState::Clean);
     EXPECT_EQ(f.model.GetScopeLevel(), ScopeLevel::Class);

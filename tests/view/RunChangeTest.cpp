@@ -20,7 +20,7 @@ TEST(RunChange, ClearingAScheduledClassChangesNothingStoredUntilTheSave)
     CRandom rng(9);
     ASSERT_TRUE(RunAutoScheduling(f.model, rng));
     ASSERT_GT(f.storedLessons(0, 7), 0);
-    f.model.SetChangedInRun(false);
+    f.model.ForgetChangesOfRun();
     ASSERT_FALSE(f.model.ChangedInRun());
 
     f.model.ShowClass(1);
@@ -41,12 +41,12 @@ TEST(RunChange, EveryCommittedRowWriteCountsUntilTheFlagIsCleared)
     ModelFixture f;
     InstallPlantedGrade(f);
     ASSERT_TRUE(f.start());
-    f.model.SetChangedInRun(false);
+    f.model.ForgetChangesOfRun();
     EXPECT_FALSE(f.model.ChangedInRun());
     TimetableRows::WriteDay(f.db(), TimetableRows::Ids(f.db()).at(0), 1, QStringLiteral("语文"));
     EXPECT_TRUE(f.model.ChangedInRun());
     // Clearing the flag (as the clearing of the demonstration data does before its close) wins.
-    f.model.SetChangedInRun(false);
+    f.model.ForgetChangesOfRun();
     EXPECT_FALSE(f.model.ChangedInRun());
 
     // A write rolled back with its caller's transaction changed nothing.

@@ -84,7 +84,7 @@ TEST(Saving, ClassScopeRewritesAllSevenFieldsAndTheMemo)
     ModelTestAccess::SetDirty(m, DirtyState::Placed);
     ASSERT_TRUE(m.SaveOrDiscardChanges(true));
     EXPECT_EQ(m.GetDirtyState(), DirtyState::Clean);
-    EXPECT_EQ(m.State().changedInRun, 1);
+    EXPECT_TRUE(m.ChangedInRun());
     const auto rows = f.rows();
     EXPECT_EQ(rows[2].day[0], QStringLiteral("语文_张三-101"));
     EXPECT_EQ(rows[2].memo, QStringLiteral("电子^一.2"));
@@ -173,7 +173,7 @@ TEST(Saving, FailureInTheMiddleLeavesTheRowsAndTheUnsavedWeek)
     EXPECT_FALSE(m.SaveOrDiscardChanges(true));
     f.db().setWriteHook({});
     EXPECT_EQ(m.GetDirtyState(), DirtyState::Placed);
-    EXPECT_EQ(m.State().changedInRun, 0);
+    EXPECT_FALSE(m.ChangedInRun());
     EXPECT_EQ(m.Cell(2, 2), QStringLiteral("升旗(校)"));
     const auto after = f.rows();
     for (int r = 0; r < before.size(); ++r) {

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class CDatabase;
 class CRandom;
@@ -106,10 +107,11 @@ struct CourseModelState : OnShow {
     int checkMode = 0;     // 0 interactive, 1 automatic run, 2 hint painting
     DirtyState dirtyFlag = DirtyState::Clean;
     WeekKind shownWeek = WeekKind::Class; // the teacher-week loader sets Teacher
-    int changedInRun = 0;
-    // Rows written directly (a scheduling run's clearing, a re-layout) count as a change of the
-    // run as well; this is the write count when the flag was last cleared.
-    quint64 rowWritesAtClear = TimetableRows::WriteCount();
+    // The database's count of committed writes when the run started, with the first load of the
+    // framework (or when its changes were forgotten): the run changed the stored data when the
+    // count moved since.
+    quint64 writesAtRunStart = 0;
+    bool runStarted = false;
     int markersOn = 1;
     int roomsFollowDrag = 1;
     int customNamesPresent = 0;
@@ -164,7 +166,8 @@ public:
     DirtyState GetDirtyState() const { return dirtyFlag; }
     bool IsDirty() const { return dirtyFlag != DirtyState::Clean; }
     bool IsEditMode() const { return editMode != 0; }
-    bool ChangedInRun() const { return changedInRun != 0 || TimetableRows::WriteCount() != rowWritesAtClear; }
+    // Whether this run committed a change of the stored data, whoever wrote it.
+    bool ChangedInRun() const;
 
     // ================= services and settings =================
     struct Services {
@@ -205,7 +208,6 @@ public:
     void SetSubtitle(const QString& text);
     void SetEditMode(bool on);
     void SetCheckMode(int mode);
-    void SetChangedInRun(bool changed);
     // Empties the hint grid and the conflict notes of the last tests.
     void ClearHints();
     // Drops the cell picked up for a drag or a placement.
@@ -421,19 +423,46 @@ public:
     bool SwitchToView(ViewMode mode);
     // A scheduling run takes the place of the week on show; it starts from the stored rows.
     bool BeginRun();
-    // A dialog or command is about to write the school's data (framework, teachers, rooms, the
-    // rows of a cell from the teacher view): a week saved after it would write the old data back.
-    bool BeforeSchoolDataChange();
-    // The school's data changed: the lists and the trees are read again and whatever is on show
-    // (class or scope, teacher, room, subject) is built again from the stored data. roomCodes maps
-    // renamed rooms to their new codes and deleted ones to "": the room on show follows its room,
-    // and a deleted one leaves none on show. A week still unsaved (after a dialog that carries no
-    // lessons, the contacts) is asked for here first.
-    bool SchoolDataChanged(const QHash<QString, QString>& roomCodes = {});
+
+    // ================= changes of the school's data (CourseModelDataChange.cpp) =================
+    // How what is on show follows a change of the school's data.
+    enum class Rebuild {
+        All,    // the lists and the trees read again, whatever is on show built again
+        Week,   // the class or teacher week on show read again from the stored rows
+        None,   // the write's caller made the change on show itself (a renamed grade node)
+    };
+    struct DataChange {
+        // An unsaved week is asked for before the write: a week saved after it would write the
+        // old data back. FALSE where the write leaves that week valid (the contacts, the trees'
+        // names); a full rebuild still asks before it reloads.
+        bool askFirst = true;
+        Rebuild rebuild = Rebuild::All;
+        // Filled by the write: renamed rooms to their new codes, deleted ones to "". The room on
+        // show follows its room, and a deleted one leaves none on show.
+        const QHash<QString, QString>* roomCodes = nullptr;
+    };
+    // Every change of the school's stored data other than an edit of the week on show (the setup
+    // dialogs, the rules, clearing the timetable, a cell command that writes other classes' rows,
+    // the trees' names, the settings rows) runs here: an unsaved week is asked for, write runs in
+    // one transaction, and when it returns TRUE (it changed something) the observers learn that
+    // the run changed and what is on show is rebuilt. FALSE when a chosen save failed (nothing
+    // was written), when write returned FALSE, or when it could not be committed (said in words).
+    bool ChangeSchoolData(const std::function<bool()>& write, const DataChange& how);
+    bool ChangeSchoolData(const std::function<bool()>& write); // asks first, rebuilds all
+    // The stored data as they are now become what the run started from (the demonstration data
+    // were cleared): the close has no change of the run to ask about.
+    void ForgetChangesOfRun();
     // The trees and the room and subject weeks, which their own code builds.
     void SetSchoolDataViews(ISchoolDataViews* views) { m_schoolDataViews = views; }
 
 private:
+    // Asked before a write of the school's data; FALSE when a chosen save failed.
+    bool BeforeSchoolDataChange();
+    // The lists and the trees are read again and whatever is on show (class or scope, teacher,
+    // room, subject) is built again from the stored data; a week still unsaved is asked for first.
+    bool SchoolDataChanged(const QHash<QString, QString>& roomCodes = {});
+    // The class or teacher week on show read again from the stored rows.
+    void reloadWeekOnShow();
     // Asks when there are unsaved changes; FALSE when a chosen save failed.
     bool AskSaveChanges();
     // The class or scope week of the choosers read again from the stored rows, with its plan list.

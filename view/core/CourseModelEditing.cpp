@@ -76,7 +76,6 @@ bool CCourseModel::SetHeadTeacherOfShownClass(const QString& teacher)
     }
     headTeacher = teacher;
     headTeacherText = ViewTexts::HeadTeacherPrefix + teacher;
-    changedInRun = 1;
     notifyControls();
     notifyFlags();
     return true;

@@ -20,6 +20,10 @@ bool CCourseModel::LoadFramework(bool warnShortRows)
 {
     if (!db)
         return false;
+    if (!runStarted) {
+        writesAtRunStart = CDatabase::CommittedWrites();
+        runStarted = true;
+    }
     // The class on show is found again by its name under the new numbers.
     const int shownOrdinal = GetShownClassOrdinal();
     const QString shownName = GetClassPlainName(shownOrdinal);

@@ -143,14 +143,6 @@ void CCourseModel::SetCheckMode(int mode)
     checkMode = mode;
 }
 
-void CCourseModel::SetChangedInRun(bool changed)
-{
-    changedInRun = changed ? 1 : 0;
-    if (!changed)
-        rowWritesAtClear = TimetableRows::WriteCount();
-    notifyFlags();
-}
-
 void CCourseModel::ClearHints()
 {
     FillWeek(hintGrid, 0);

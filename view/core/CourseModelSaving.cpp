@@ -183,7 +183,6 @@ bool CCourseModel::SaveOrDiscardChanges(bool save)
             m_saveIds.clear();
         }
         dirtyFlag = DirtyState::Clean;
-        changedInRun = 1;
         notifyFlags();
         notifyModes();
         return true;

@@ -1,7 +1,5 @@
 #include "view/core/CourseModel.h"
 
-#include "view/core/SchoolDataPort.h"
-
 // The operations by which the week on show gives way to another or to the end of the program.
 // Each asks about an unsaved week itself, so that no way out can forget it.
 
@@ -32,40 +30,4 @@ bool CCourseModel::SwitchToView(ViewMode mode)
 bool CCourseModel::BeginRun()
 {
     return AskSaveChanges();
-}
-
-bool CCourseModel::BeforeSchoolDataChange()
-{
-    return AskSaveChanges();
-}
-
-bool CCourseModel::SchoolDataChanged(const QHash<QString, QString>& roomCodes)
-{
-    // A dialog that carries no lessons (the contacts) may leave the week unsaved until here.
-    if (!AskSaveChanges())
-        return false;
-    LoadFramework(false);
-    if (!m_schoolDataViews)
-        RefillChoosers();
-    else if (!m_schoolDataViews->ReloadTrees())
-        return false;
-    switch (viewMode) {
-    case ViewMode::Class:
-        reloadClassWeek();
-        break;
-    case ViewMode::Teacher:
-        // The teacher on show may have left the roster: then the roster's first is shown.
-        if (!SelectTeacherByName(TeacherToShow()))
-            RefreshTeacherView();
-        break;
-    case ViewMode::Room:
-        if (m_schoolDataViews)
-            m_schoolDataViews->ShowRoom(roomCodes.value(currentRoom, currentRoom), roomCategory);
-        break;
-    case ViewMode::Subject:
-        if (m_schoolDataViews)
-            m_schoolDataViews->ShowSubjectAgain();
-        break;
-    }
-    return true;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // What the shell's start-up, commands and close sequence need from the timetable view.
 // The view implements it; tests hand in a fake.
 class IShellView {
@@ -14,7 +16,13 @@ public:
     // failed: the program stays open with the week.
     virtual bool PrepareToClose() = 0;
     virtual bool ChangedInRun() const = 0;
-    virtual void SetChangedInRun(bool changed) = 0;
+    // A change of the school's stored data other than an edit of the week on show, run by the
+    // model: asked for, written in one transaction, followed on show. write returns whether it
+    // changed something.
+    virtual bool ChangeSchoolData(const std::function<bool()>& write) = 0;
+    // The stored data as they are now become what the run started from: the close asks nothing
+    // about the run (the demonstration data were cleared).
+    virtual void ForgetChangesOfRun() = 0;
     virtual bool EditMode() const = 0;
     virtual void SetEditMode(bool on) = 0;
     virtual DirtyState GetDirtyState() const = 0;

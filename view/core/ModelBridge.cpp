@@ -121,7 +121,6 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
     model.ResetContextCell();
     ModelSession session(model);
     SchedulerHooks hooks = given;
-    bool savedAny = false;
     hooks.saveClass = [&](int ordinal, const WeekCells& week) {
         if (!model.State().db)
             return false;
@@ -132,7 +131,6 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 model.State().prompts->Message(e.message(), HintCaption, IPrompts::Icon::Warning);
             return false;
         }
-        savedAny = true;
         return true;
     };
     // A grade or school run writes its completed classes together, so that a run broken off
@@ -147,7 +145,6 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
                 model.State().prompts->Message(e.message(), HintCaption, IPrompts::Icon::Warning);
             return false;
         }
-        savedAny = true;
         return true;
     };
     Scheduler scheduler(session.rules, session.stored, random, hooks);
@@ -201,8 +198,6 @@ bool RunAutoScheduling(CCourseModel& model, CRandom& random, const SchedulerHook
             model.State().prompts->Message(e.message(), HintCaption, IPrompts::Icon::Warning);
         ok = false;
     }
-    if (savedAny)
-        model.SetChangedInRun(true);
     model.SetCheckMode(Interactive);
     model.RefillPlanList();
     return ok;

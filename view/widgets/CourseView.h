@@ -131,7 +131,8 @@ public:
     // ---- IShellView ----
     bool PrepareToClose() override { return m_model.PrepareToClose(); }
     bool ChangedInRun() const override { return m_model.ChangedInRun(); }
-    void SetChangedInRun(bool changed) override { m_model.SetChangedInRun(changed); }
+    bool ChangeSchoolData(const std::function<bool()>& write) override { return m_model.ChangeSchoolData(write); }
+    void ForgetChangesOfRun() override { m_model.ForgetChangesOfRun(); }
     bool EditMode() const override { return m_model.IsEditMode(); }
     void SetEditMode(bool on) override;
     DirtyState GetDirtyState() const override { return m_model.GetDirtyState(); }

@@ -147,9 +147,20 @@ void CViewEditing::EditCell()
     const ViewMode mode = m.GetViewMode();
     if (mode == ViewMode::Subject)
         return;
-    // The dialog writes the stored rows: an unsaved teacher week is saved (or kept) first.
-    if (mode == ViewMode::Teacher && !m.BeforeSchoolDataChange())
+    if (mode != ViewMode::Class) {
+        // The dialog writes the stored rows: an unsaved teacher week is saved (or kept) first,
+        // and the teacher week is built again from the rows written.
+        if (m.ChangeSchoolData([&] { return runCellDialog(p, d, mode); }, {true, CCourseModel::Rebuild::Week}))
+            m_view.RedrawTimetable();
         return;
+    }
+    runCellDialog(p, d, mode);
+}
+
+bool CViewEditing::runCellDialog(int p, int d, ViewMode mode)
+{
+    CCourseModel& m = m_view.Model();
+    CMSFlexGrid* grid = m_view.Grid();
     const CourseModelState& s = m.State();
     const bool editable = !s.host || s.host->CheckEditPermission();
 
@@ -197,19 +208,8 @@ void CViewEditing::EditCell()
     }
     CEditGridCellDlg dialog(CCellEditModel(std::move(school)), setup, s.prompts, &m_view);
     if (dialog.exec() != QDialog::Accepted)
-        return;
-    switch (mode) {
-    case ViewMode::Class:
+        return false;
+    if (mode == ViewMode::Class)
         m.SetCellByHand(p, d, dialog.Result());
-        break;
-    case ViewMode::Teacher:
-        m.RefreshTeacherView();
-        m.SetChangedInRun(true);
-        m_view.RedrawTimetable();
-        break;
-    default:
-        m.SetChangedInRun(true);
-        m_view.RedrawTimetable();
-        break;
-    }
+    return true;
 }

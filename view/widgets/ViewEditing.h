@@ -69,6 +69,8 @@ private:
     void PlaceRoom();
     void HoverInformation(int period, int day);
     void ShowCellInfo(const QString& text);
+    // The cell dialog on a lesson cell (period and day); TRUE after its OK.
+    bool runCellDialog(int period, int day, ViewMode mode);
 
     CCourseView& m_view;
     CHandEditor m_editor;

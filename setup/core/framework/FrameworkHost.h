@@ -17,7 +17,6 @@ public:
     virtual bool CheckEditPermission() = 0;
     // Called only after the tables were committed: the view takes the new numbers.
     virtual void ApplyFramework(const FrameworkNumbers& numbers) = 0;
-    virtual void SetChangedInRun() = 0;
 };
 
 // What the dialog reports after OK.

@@ -65,7 +65,6 @@ Outcome Run(SubjectGradeModel& subjects, const PeriodValues& periods, GradeSubje
     if (plan.lost.Total() > 0 && !prompts.YesNo(FrameworkRows::LossQuestion(plan.lost), FrameworkTexts::WarningCaption))
         return {};
 
-    bool numbersWritten = false;
     try {
         DbTransaction tx(db);
         if (subjects.State() != SubjectGradeModel::GradesUnchanged)
@@ -76,10 +75,8 @@ Outcome Run(SubjectGradeModel& subjects, const PeriodValues& periods, GradeSubje
             FrameworkStore::SaveGradeTexts(db, gradeSubjects.TextsByKey());
         FrameworkStore::RenameGradeKeys(db, renamed);
         // Compared with the stored numbers, so that a school type change alone is stored too.
-        if (!SameNumbers(numbers, SettingsStore::ReadFramework(db))) {
+        if (!SameNumbers(numbers, SettingsStore::ReadFramework(db)))
             SettingsStore::SaveFrameworkNumbers(db, numbers);
-            numbersWritten = true;
-        }
         if (relayout)
             FrameworkRows::Write(db, plan);
         tx.commit();
@@ -89,8 +86,6 @@ Outcome Run(SubjectGradeModel& subjects, const PeriodValues& periods, GradeSubje
     }
 
     host.ApplyFramework(numbers);
-    if (numbersWritten || subjects.SubjectsChanged() || gradeSubjects.Changed() || relayout)
-        host.SetChangedInRun();
     Outcome outcome;
     outcome.close = true;
     outcome.results.gradeSubjectsChanged = gradeSubjects.Changed();

@@ -21,15 +21,14 @@ struct FrameworkReloads {
 
 // What the view does after the framework dialog's OK, over the timetable model: reload, follow
 // with the teacher wizard, rebuild what is on show and redraw. The timetable rows got the new framework in the
-// dialog's transaction (FrameworkRows).
+// dialog's transaction (FrameworkRows); the command runs as one change of the school's data, which
+// asks about an unsaved week before the dialog opens.
 class ModelFrameworkFollowUp : public IFrameworkFollowUp {
 public:
     // preTermMode: the main window's mode (0 daily management).
     ModelFrameworkFollowUp(CCourseModel& model, IPrompts& prompts, std::function<int()> preTermMode,
                            FrameworkReloads reloads);
 
-    // Offers to save an unsaved week.
-    bool BeforeFramework() override;
     void AfterFramework(const FrameworkResults& results, int oldPeriodsPerDay, int oldTotalClasses) override;
 
 private:

@@ -37,8 +37,3 @@ void ModelFrameworkHost::ApplyFramework(const FrameworkNumbers&)
     // The rows were written with the numbers; the follow-up reloads them with the model.
     m_model.LoadFramework(false);
 }
-
-void ModelFrameworkHost::SetChangedInRun()
-{
-    m_model.SetChangedInRun(true);
-}

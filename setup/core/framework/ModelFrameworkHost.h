@@ -17,7 +17,6 @@ public:
     // The numbers are in the settings rows by now: the model reads them, with the new
     // subjects and grades, from there.
     void ApplyFramework(const FrameworkNumbers& numbers) override;
-    void SetChangedInRun() override;
 
 private:
     CCourseModel& m_model;

@@ -95,7 +95,7 @@ void CDataCommands::DataPane()
     if (model.IsDirty())
         model.SaveOrDiscardChanges(false);
     if (m_app.m_shellView)
-        m_app.m_shellView->SetChangedInRun(false);
+        m_app.m_shellView->ForgetChangesOfRun();
     QMetaObject::invokeMethod(&m_frame, "close", Qt::QueuedConnection);
 }
 

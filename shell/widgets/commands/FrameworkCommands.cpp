@@ -42,7 +42,9 @@ void CFrameworkCommands::EditFramework()
     ModelFrameworkFollowUp followUp(model, m_prompts, [this] { return m_frame.PreTermMode(); }, reloads);
     FrameworkCommandDlg command(m_app.Database(), host, followUp, m_prompts,
                                 QDir(m_app.ProgramDir()).filePath(FileNames::Departments), &m_frame);
-    command.Run();
+    // A week saved after the framework changed would go into rows laid out for the old one; the
+    // follow-up builds what is on show again.
+    model.ChangeSchoolData([&] { return command.Run(); }, {true, CCourseModel::Rebuild::None});
 }
 
 void CFrameworkCommands::AssignTeachers()
@@ -54,9 +56,6 @@ int CFrameworkCommands::runTeacherWizard(bool editable, int preTermMode, bool st
 {
     CCourseView* view = m_frame.CourseView();
     CCourseModel& model = view->Model();
-    // The wizard may carry placed lessons to other teachers.
-    if (editable && !model.BeforeSchoolDataChange())
-        return 0;
     CFunctionWizardHost host;
     host.loadClassTree = [view] { view->LoadClassTree(); };
     host.setGradeAssignment = [&model](const QString& gradeKey, const QString&) {
@@ -64,13 +63,15 @@ int CFrameworkCommands::runTeacherWizard(bool editable, int preTermMode, bool st
         if (gradeKey == model.CurrentGradeKey())
             model.SplitGradeAssignment(model.GetCurrentGradeIndex());
     };
-    const int code = CAssignTeachersCommand(m_app.Database(), host, m_prompts, &m_frame)
-                         .Run({editable, preTermMode, startAtAssignments});
-    if (code > 0) {
-        // What the wizard saved is part of this run: the close asks whether to keep it.
-        model.SetChangedInRun(true);
-        // The grades' assignments are read again, so that a run places the new teachers.
-        model.SchoolDataChanged();
-    }
+    int code = 0;
+    // The wizard may carry placed lessons to other teachers: an unsaved week is asked for first.
+    // After a save the grades' assignments are read again, so that a run places the new teachers.
+    model.ChangeSchoolData(
+        [&] {
+            code = CAssignTeachersCommand(m_app.Database(), host, m_prompts, &m_frame)
+                       .Run({editable, preTermMode, startAtAssignments});
+            return code > 0;
+        },
+        {editable, CCourseModel::Rebuild::All});
     return code;
 }

@@ -57,12 +57,20 @@ void CSetupCommands::RestoreDefaultClassNames()
                          IPrompts::Icon::Question))
         return;
     CCourseView* view = m_frame.CourseView();
-    try {
-        TreeNameStore::ClearClassNames(m_app.Database());
-    } catch (const DbError& e) {
-        m_prompts.Message(e.message(), ShellTexts::HintCaption, IPrompts::Icon::Warning);
+    // The names carry no lessons; the class tree below shows the default names again.
+    const bool cleared = view->Model().ChangeSchoolData(
+        [&] {
+            try {
+                TreeNameStore::ClearClassNames(m_app.Database());
+            } catch (const DbError& e) {
+                m_prompts.Message(e.message(), ShellTexts::HintCaption, IPrompts::Icon::Warning);
+                return false;
+            }
+            return true;
+        },
+        {false, CCourseModel::Rebuild::None});
+    if (!cleared)
         return;
-    }
     TreeNameStore::RemoveCustomClassFile(m_app.ProgramDir());
     view->Model().HideCustomNames();
     view->LoadClassTree();
@@ -85,22 +93,26 @@ void CSetupCommands::EditRooms()
 {
     CCourseModel& model = m_frame.CourseView()->Model();
     const bool editable = m_frame.CheckEditPermission();
-    // Renamed and deleted rooms are carried into the placed lessons.
-    if (editable && !model.BeforeSchoolDataChange())
-        return;
-    CClassRoomPage dialog(m_app.Database(), editable, model.State().departmentChooser.entries, m_prompts, &m_frame);
-    dialog.preTermMode = m_frame.PreTermMode();
-    dialog.openFile = [this](const QString& path) { ExportFiles::OpenOrSay(m_open, path, false, m_prompts); };
-    if (dialog.exec() == QDialog::Accepted && dialog.Changed()) {
-        model.SetChangedInRun(true);
-        model.SchoolDataChanged(dialog.SavedCodeChanges());
-    }
+    // Renamed and deleted rooms are carried into the placed lessons: an unsaved week is asked
+    // for first, and the room on show follows its new code.
+    QHash<QString, QString> codes;
+    model.ChangeSchoolData(
+        [&] {
+            CClassRoomPage dialog(m_app.Database(), editable, model.State().departmentChooser.entries, m_prompts, &m_frame);
+            dialog.preTermMode = m_frame.PreTermMode();
+            dialog.openFile = [this](const QString& path) { ExportFiles::OpenOrSay(m_open, path, false, m_prompts); };
+            if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
+                return false;
+            codes = dialog.SavedCodeChanges();
+            return true;
+        },
+        {editable, CCourseModel::Rebuild::All, &codes});
 }
 
 void CSetupCommands::EditTeacherExtraData()
 {
     CCourseView* view = m_frame.CourseView();
-    const CCourseModel& model = view->Model();
+    CCourseModel& model = view->Model();
     CTeacherContacts contacts(m_app.Database(), TeacherContactsOf::Classes(model), m_frame.CheckEditPermission(),
                               TeacherContactsOf::ChosenTeacher(model));
     try {
@@ -109,12 +121,13 @@ void CSetupCommands::EditTeacherExtraData()
         m_prompts.Message(e.message(), ShellTexts::HintCaption, IPrompts::Icon::Warning);
         return;
     }
-    CTeacherExSetDlg dialog(contacts, m_prompts, &m_frame);
-    dialog.exec();
-    // The pages went straight to the database; the close must offer to keep or undo them.
-    if (contacts.Written()) {
-        view->SetChangedInRun(true);
-        // A head teacher may have changed: the caption of the class on show follows.
-        view->Model().SchoolDataChanged();
-    }
+    // The pages carry no lessons: an unsaved week stays valid and is asked for only before what
+    // is on show is built again (a head teacher may have changed the caption of the class on show).
+    model.ChangeSchoolData(
+        [&] {
+            CTeacherExSetDlg dialog(contacts, m_prompts, &m_frame);
+            dialog.exec();
+            return contacts.Written();
+        },
+        {false, CCourseModel::Rebuild::All});
 }

@@ -66,7 +66,7 @@ TEST(PppViewWithModel, RenamesReachTheModel)
     EXPECT_EQ(w.model.State().gradeKeys[0], QStringLiteral("初^七"));
     EXPECT_EQ(w.model.State().gradeChooser.entries, (QStringList{"七", "三"}));
     EXPECT_EQ(w.model.CurrentGradeKey(), QStringLiteral("初^七"));
-    EXPECT_EQ(w.model.State().changedInRun, 1);
+    EXPECT_TRUE(w.model.ChangedInRun());
     EXPECT_EQ(w.model.FindGradeIndex(QStringLiteral("初^七")), 0);
 
     w.pane.RenameItem(w.classItem(0, 2), QStringLiteral("丙"));

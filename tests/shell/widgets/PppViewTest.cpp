@@ -43,7 +43,12 @@ public:
     {
         calls << QStringLiteral("grade %1 %2 %3").arg(g).arg(o, n);
     }
-    void SetChangedInRun() override { ++changedInRun; }
+    bool ChangeSchoolData(const std::function<bool()>& write) override
+    {
+        const bool changed = write();
+        changedInRun += changed ? 1 : 0;
+        return changed;
+    }
     CDatabase* Database() override { return db; }
 
     ViewMode mode = ViewMode::Class;

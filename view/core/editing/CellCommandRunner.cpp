@@ -126,9 +126,16 @@ QString CCellCommandRunner::RoomOfCell(int period, int day)
 bool CCellCommandRunner::EditCellRemark(int period, int day, const AskRemark& ask)
 {
     const bool teacherView = m_model.GetViewMode() == ViewMode::Teacher;
-    // The teacher week is written from the stored rows: unsaved edits there are saved first.
-    if (teacherView && !m_model.BeforeSchoolDataChange())
-        return false;
+    if (!teacherView)
+        return writeCellRemark(period, day, ask, false);
+    // The teacher week is written from the stored rows: unsaved edits there are saved first, and
+    // the week is built again from the rows written.
+    return m_model.ChangeSchoolData([&] { return writeCellRemark(period, day, ask, true); },
+                                    {true, CCourseModel::Rebuild::Week});
+}
+
+bool CCellCommandRunner::writeCellRemark(int period, int day, const AskRemark& ask, bool teacherView)
+{
     const CellOwner owner = OwnerOf(period, day);
     if (teacherView && owner.className.isEmpty())
         return false;
@@ -147,11 +154,7 @@ bool CCellCommandRunner::EditCellRemark(int period, int day, const AskRemark& as
     const QString result = WithCellRemark(parts, text, teacherView);
     if (teacherView) {
         const int offset = m_model.GetRecordOffsetOf(owner.className);
-        if (offset < 0 || !m_model.WriteDayField(offset + period - 1, day, result))
-            return false;
-        m_model.RefreshTeacherView();
-        m_model.SetChangedInRun(true);
-        return true;
+        return offset >= 0 && m_model.WriteDayField(offset + period - 1, day, result);
     }
     m_model.SetCellByHand(period, day, result);
     return true;

@@ -46,6 +46,10 @@ public:
     CellOwner OwnerOf(int period, int day) const;
 
 private:
+    // The remark asked for and written: into the stored row in the teacher view, else by hand
+    // into the week on show.
+    bool writeCellRemark(int period, int day, const AskRemark& ask, bool teacherView);
+
     CCourseModel& m_model;
     CycleCounter m_rooms;
     CycleCounter m_teachers;

@@ -44,11 +44,22 @@ bool Run(CCourseModel& model, const Steps& steps)
         return false;
     }
     const bool editable = steps.checkEditPermission && steps.checkEditPermission();
+    bool accepted = false;
     bool changed = false;
-    if (!steps.runDialog || !steps.runDialog(editable, &changed))
+    // The dialog's OK hands the saved rules to the model itself (ModelRulesHost): nothing else on
+    // show needs building again, and the school check below asks about an unsaved week.
+    const bool committed = model.ChangeSchoolData(
+        [&] {
+            accepted = steps.runDialog && steps.runDialog(editable, &changed);
+            return accepted && changed;
+        },
+        {false, CCourseModel::Rebuild::None});
+    if (!accepted)
         return false;
     if (!changed)
         return true;
+    if (!committed)
+        return false;
     if (prompts && prompts->YesNo(RulesTexts::CheckSchoolQuestion, RulesTexts::CheckSchoolCaption)) {
         if (model.GetViewMode() != ViewMode::Class)
             model.SwitchToClassView();
@@ -61,7 +72,6 @@ bool Run(CCourseModel& model, const Steps& steps)
                 steps.writeReport();
         }
     }
-    model.SetChangedInRun(true);
     return true;
 }
 

@@ -27,6 +27,10 @@ bool IsDepartment(const QString& entry)
 {
     return !entry.isEmpty() && entry != ViewTexts::NoDepartmentEntry && entry != ViewTexts::WholeSchoolEntry;
 }
+
+// The stored rows of the spans cleared in one transaction; FALSE (said) when that failed.
+bool ClearStoredRows(CCourseModel& model, IPrompts& prompts, const QList<RowSpan>& spans, ClearRange range,
+                     ClearContent content);
 } // namespace
 
 QList<RowSpan> RowsOfRange(const CCourseModel& model, ClearRange range)
@@ -72,8 +76,15 @@ bool Clear(CCourseModel& model, IPrompts& prompts, ClearRange range, ClearConten
         return false;
     }
     // The week on show is read again from the cleared rows: an unsaved one is asked for first.
-    if (!model.BeforeSchoolDataChange())
-        return false;
+    return model.ChangeSchoolData([&] { return ClearStoredRows(model, prompts, spans, range, content); },
+                                  {true, CCourseModel::Rebuild::Week});
+}
+
+namespace {
+bool ClearStoredRows(CCourseModel& model, IPrompts& prompts, const QList<RowSpan>& spans, ClearRange range,
+                     ClearContent content)
+{
+    const CourseModelState& s = model.State();
     // During the term every cell the clear empties records the day and the lesson it held, so the
     // change lists find the class; the rows' class names stay for the re-layout.
     const QString changeDay = ChangeDay(!s.host || s.host->PreTermMode() != 0, QDate::currentDate());
@@ -90,13 +101,9 @@ bool Clear(CCourseModel& model, IPrompts& prompts, ClearRange range, ClearConten
         prompts.Message(WeeksTexts::ClearFailed + e.message(), ViewTexts::WarningCaption, IPrompts::Icon::Warning);
         return false;
     }
-    model.SetChangedInRun(true);
-    if (s.viewMode == ViewMode::Teacher)
-        model.RefreshTeacherView();
-    else if (s.viewMode == ViewMode::Class)
-        model.LoadClassTimetable(-1);
     return true;
 }
+} // namespace
 
 bool ClearDemonstrationData(CDatabase& db, IPrompts& prompts, const QString& marker)
 {
