@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 void addRoom(CDatabase& db, const QString& no)
@@ -228,4 +230,50 @@ TEST(Database, MissingFileIsNeverCreated)
     const QString path = dir.filePath(QStringLiteral("Voveze20.mdb"));
     EXPECT_THROW(db.Open(path), DbError);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// "Changed in this run" reads this count: only what reached the file, on any table, counts once
+// per statement or outermost transaction, and nothing rolled back or changing no row counts.
+TEST(Database, CommittedWritesCountWhatReachedTheFile)
+{
+    TempDatabase t;
+    const auto update = [&](const char* sql) { t.db.Execute(QString::fromLatin1(sql)); };
+    const struct {
+        const char* name;
+        std::function<void()> steps;
+        quint64 counted;
+    } cases[] = {
+        {"a statement alone", [&] { update("UPDATE GridState SET Num = 4 WHERE id = 1"); }, 1},
+        {"a statement that changes no row", [&] { update("UPDATE GridState SET Num = 4 WHERE id = 99"); }, 0},
+        {"a transaction of two tables", [&] {
+             DbTransaction tx(t.db);
+             update("UPDATE GridState SET Num = 5 WHERE id = 1");
+             update("INSERT INTO ClassRoom (ClassRoomNo) VALUES ('101')");
+             tx.commit();
+         }, 1},
+        {"a rolled-back transaction", [&] {
+             DbTransaction tx(t.db);
+             update("UPDATE GridState SET Num = 6 WHERE id = 1");
+         }, 0},
+        {"a rolled-back level inside a committed one", [&] {
+             DbTransaction outer(t.db);
+             {
+                 DbTransaction inner(t.db);
+                 update("UPDATE GridState SET Num = 7 WHERE id = 1");
+             }
+             outer.commit();
+         }, 0},
+        {"a committed level rolled back with the outer one", [&] {
+             DbTransaction outer(t.db);
+             DbTransaction inner(t.db);
+             update("UPDATE GridState SET Num = 8 WHERE id = 1");
+             inner.commit();
+         }, 0},
+    };
+    for (const auto& c : cases) {
+        const quint64 before = CDatabase::CommittedWrites();
+        c.steps();
+        EXPECT_EQ(CDatabase::CommittedWrites() - before, c.counted) << c.name;
+        EXPECT_EQ(t.db.transactionDepth(), 0) << c.name;
+    }
 }

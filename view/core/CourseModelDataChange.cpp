@@ -38,7 +38,7 @@ bool CCourseModel::ChangeSchoolData(const std::function<bool()>& write, const Da
             changed = write();
         }
     } catch (const DbError& e) {
-        report(ViewTexts::SaveFailed + e.message());
+        report(ViewTexts::DataChangeFailed + e.message());
         notifyFlags();
         return false;
     }
