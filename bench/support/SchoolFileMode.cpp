@@ -239,7 +239,7 @@ RunResult RunOnCopy(const QString& source, const QString& copyPath, const QStrin
         // The scheduling command at school scope in the class view, as the toolbar starts it.
         const auto t1 = Clock::now();
         model.SetMaxAuto(maxAuto);
-        model.SetViewMode(::ViewMode::Class);
+        model.SwitchToView(::ViewMode::Class);
         // School scope without loading a class: the run reads the stored rows itself.
         Writable(model).scopeLevel = ScopeLevel::School;
         model.SetCheckMode(AutoRun);

@@ -11,6 +11,8 @@ struct ModelTestAccess {
     static CourseModelState& Of(CCourseModel& model) { return model; }
     // An unsaved week without the edit that makes one, for tests of what an unsaved week does.
     static void SetDirty(CCourseModel& model, DirtyState state) { model.SetDirty(state); }
+    // The mode alone, with its choosers and controls, as the model sets it inside its own operations.
+    static void SetViewMode(CCourseModel& model, ViewMode mode) { model.SetViewMode(mode); }
 };
 
 inline CourseModelState& Writable(CCourseModel& model)

@@ -229,7 +229,7 @@ TEST(ModelViewMode, VisibleControlsByModeAndScope)
         SCOPED_TRACE(testing::Message() << c.mode << "/" << c.scope);
         CCourseModel m;
         Writable(m).scopeLevel = ScopeLevel(c.scope);
-        m.SetViewMode(ViewMode(c.mode));
+        ModelTestAccess::SetViewMode(m, ViewMode(c.mode));
         EXPECT_EQ(m.State().departmentChooser.visible, c.dept);
         EXPECT_EQ(m.State().gradeChooser.visible, c.grade);
         EXPECT_EQ(m.State().classChooser.visible, c.cls);
@@ -244,7 +244,7 @@ TEST(ModelViewMode, VisibleControlsByModeAndScope)
     Writable(m).departmentChooser.current = 0;
     Writable(m).departmentCount = 2;
     Writable(m).scopeLevel = ScopeLevel::School;
-    m.SetViewMode(ViewMode::Class);
+    ModelTestAccess::SetViewMode(m, ViewMode::Class);
     EXPECT_EQ(m.State().departmentChooser.text(), QStringLiteral("全校班级"));
 }
 

@@ -200,7 +200,7 @@ TEST(HandEditing, TheClassOfARoomCellIsShownDespiteItsMarkers)
     EditFixture f;
     f.setDay(4, 3, QStringLiteral("英语_王五-101^)带书;")); // odd/even-week, with a remark
     ModelRoomSubjectWeeks weeks(f.model);
-    f.model.SetViewMode(ViewMode::Room);
+    f.model.SwitchToView(ViewMode::Room);
     ASSERT_TRUE(weeks.ShowRoomTimetable(QStringLiteral("101"), QString()));
     ASSERT_TRUE(f.model.Cell(2, 3).endsWith(QStringLiteral("一.2■▲"))) << f.model.Cell(2, 3).toStdString();
     CCellCommandRunner commands(f.model);
@@ -220,7 +220,7 @@ TEST(HandEditing, TheClassOfARoomCellIsFoundAmongClassesOfOneName)
     f.pane.names[QStringLiteral("初^一")] = {QStringLiteral("甲"), QStringLiteral("甲")};
     f.model.NoteCustomNames(true, true);
     ModelRoomSubjectWeeks weeks(f.model);
-    f.model.SetViewMode(ViewMode::Room);
+    f.model.SwitchToView(ViewMode::Room);
     ASSERT_TRUE(weeks.ShowRoomTimetable(QStringLiteral("101"), QString()));
     ASSERT_TRUE(f.model.Cell(2, 3).endsWith(QStringLiteral("一.甲"))) << f.model.Cell(2, 3).toStdString();
     CCellCommandRunner commands(f.model);

@@ -28,7 +28,7 @@ struct TeacherViewFixture : ModelFixture {
         addTeacher(QStringLiteral("张三"), QStringLiteral("(1) 初^一.1>语文_2  (2) 初^一.2>语文_3  (3) 初^一.1>数学_1"));
         EXPECT_TRUE(start());
         model.SetTeacherWeek(&week);
-        model.SetViewMode(ViewMode::Teacher);
+        model.SwitchToView(ViewMode::Teacher);
         model.SetEditMode(true);
         EXPECT_TRUE(model.SelectTeacherByName(QStringLiteral("张三")));
     }
@@ -108,7 +108,7 @@ TEST(TeacherView, TheRoomViewCellDialogGetsItsClassesToo)
 {
     TeacherViewFixture f(true);
     ModelRoomSubjectWeeks weeks(f.model);
-    f.model.SetViewMode(ViewMode::Room);
+    f.model.SwitchToView(ViewMode::Room);
     ASSERT_TRUE(weeks.ShowRoomTimetable(QStringLiteral("101"), QString()));
     EXPECT_EQ(CellEditClasses::OfCell(f.model, 1, 1), (QStringList{QStringLiteral("初^一.1"), QStringLiteral("初^一.2")}));
 }

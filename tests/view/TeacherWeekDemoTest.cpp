@@ -15,7 +15,7 @@ struct DemoTeacherWeek : ModelFixture {
         EXPECT_TRUE(LoadDemoSchool(db()));
         EXPECT_TRUE(start());
         model.SetTeacherWeek(&week);
-        model.SetViewMode(ViewMode::Teacher);
+        model.SwitchToView(ViewMode::Teacher);
     }
     // Every day field of the table, for comparing before and after.
     QStringList dump()

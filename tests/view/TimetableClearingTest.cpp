@@ -111,7 +111,7 @@ TEST(TimetableClearing, DuringTheTermEveryEmptiedCellRecordsItsLesson)
 TEST(TimetableClearing, TheChosenClassOutsideTheClassViewClearsNothing)
 {
     ClearSchool s;
-    s.model.SetViewMode(ViewMode::Teacher);
+    s.model.SwitchToView(ViewMode::Teacher);
     EXPECT_FALSE(TimetableClearing::Clear(s.model, s.prompts, ClearRange::Class, ClearContent::All));
     EXPECT_EQ(s.kept(), QStringLiteral("11111111"));
     ASSERT_EQ(s.prompts.shown.size(), 1);

@@ -188,7 +188,8 @@ public:
     // view holds nothing to save.
     void SetTeacherWeek(ITeacherWeek* teacherWeek);
     bool HasTeacherWeek() const { return teacherWeek != nullptr; }
-    // Rebuilds the shown teacher week from the stored rows; FALSE without a teacher week.
+    // Rebuilds the shown teacher week from the stored rows, after the save question of an unsaved
+    // week; FALSE without a teacher week or when a chosen save failed.
     bool RefreshTeacherView();
     // The profile's values at start-up; the print subtitle starts empty.
     void ApplyProfileValues(const ProfileValues& values);
@@ -241,7 +242,6 @@ public:
     // caller gives the rows the new framework next (the framework dialog's follow-up).
     bool LoadFramework(bool warnShortRows = true);
     void SetDefaultPalette();
-    void SetViewMode(ViewMode mode);
     int FindSubjectIndex(const QString& subject) const;
     int FindSubjectColour(ColorRef colour) const;
     int GradeCount() const { return classCounts.value(0); }
@@ -294,7 +294,8 @@ public:
     void EnterSchoolScope();
     void SwitchToClassView();
     // Class scope in the class view on the class of ordinal (from 1), loaded from the stored
-    // rows (the class a scheduling run ended with). FALSE when its rows cannot be loaded.
+    // rows (the class a scheduling run ended with), after the save question of an unsaved week.
+    // FALSE when a chosen save failed or its rows cannot be loaded.
     bool ShowClass(int ordinal);
     void OnSelChangeDepartmentCombo(int index);
     void OnSelChangeGradeCombo(int index);
@@ -322,8 +323,9 @@ public:
     void RenameClassEntry(int position, const QString& name);
 
     // ================= class loading =================
-    // offset -1: the class of the choosers. FALSE (nothing loaded) for an offset outside the
-    // table or with no class chosen.
+    // The class week at offset (-1: the class of the choosers) read from the stored rows, after
+    // the save question of an unsaved week. FALSE (nothing loaded) when a chosen save failed, for
+    // an offset outside the table or with no class chosen.
     bool LoadClassTimetable(int offset = -1);
     QString FindHeadTeacher(const QString& plainName) const;
     bool BuildClassPlan();
@@ -367,10 +369,6 @@ public:
     void MarkUnifiedCells(int period, int day, const QString& text);
 
     // ================= derived weeks (teacher, room, subject) =================
-    // Shows a teacher week built from the stored rows; the notes hold its loaded form.
-    void ShowTeacherWeek(const WeekCells& cells, const WeekCells& notes, const WeekInts& colours);
-    // Shows a room or subject week, which is never saved; hints holds the room view's counts.
-    void ShowDerivedWeek(const WeekCells& cells, const WeekCells& notes, const WeekInts& hints);
     // The plan list's lines and selection (-1 none), as the teacher week recounts them.
     void SetPlanLines(const QStringList& lines, int selection);
     // The caption above the grid (the head-teacher button).
@@ -381,12 +379,6 @@ public:
     bool SelectTeacherByName(const QString& name);
     // The teacher the teacher view shows when it comes up: the one on show, else the roster's first.
     QString TeacherToShow() const;
-    // The room view's week of a room (empty: none) of a category; the room on show becomes room.
-    void ShowRoomWeek(const QString& room, const QString& category, const WeekCells& cells, const WeekCells& notes,
-                      const WeekInts& counts);
-    // The subject view's statistics of a subject (empty: none) over a range ("全校" or a grade
-    // key); the subject on show becomes subject.
-    void ShowSubjectWeek(const QString& range, const QString& subject, const WeekCells& cells, const WeekInts& counts);
     // The next print is the cell survey's page: its lines and title.
     void SetSurveyPage(const QStringList& lines, const QString& title);
     // Marker of the scope level (empty at class scope).
@@ -456,6 +448,22 @@ public:
     void SetSchoolDataViews(ISchoolDataViews* views) { m_schoolDataViews = views; }
 
 private:
+    void SetViewMode(ViewMode mode);
+    bool loadClassTimetable(int offset);
+    // The weeks built from the stored rows by their own code, which asks the save question before
+    // it reads the rows: shown here as they were built.
+    friend class ModelTeacherWeek;
+    friend class ModelRoomSubjectWeeks;
+    // Shows a teacher week built from the stored rows; the notes hold its loaded form.
+    void ShowTeacherWeek(const WeekCells& cells, const WeekCells& notes, const WeekInts& colours);
+    // Shows a room or subject week, which is never saved; hints holds the room view's counts.
+    void ShowDerivedWeek(const WeekCells& cells, const WeekCells& notes, const WeekInts& hints);
+    // The room view's week of a room (empty: none) of a category; the room on show becomes room.
+    void ShowRoomWeek(const QString& room, const QString& category, const WeekCells& cells, const WeekCells& notes,
+                      const WeekInts& counts);
+    // The subject view's statistics of a subject (empty: none) over a range ("全校" or a grade
+    // key); the subject on show becomes subject.
+    void ShowSubjectWeek(const QString& range, const QString& subject, const WeekCells& cells, const WeekInts& counts);
     // Asked before a write of the school's data; FALSE when a chosen save failed.
     bool BeforeSchoolDataChange();
     // The lists and the trees are read again and whatever is on show (class or scope, teacher,

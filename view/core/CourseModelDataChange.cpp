@@ -63,7 +63,7 @@ void CCourseModel::reloadWeekOnShow()
     if (viewMode == ViewMode::Teacher)
         RefreshTeacherView();
     else if (viewMode == ViewMode::Class)
-        LoadClassTimetable(-1);
+        loadClassTimetable(-1);
 }
 
 bool CCourseModel::BeforeSchoolDataChange()

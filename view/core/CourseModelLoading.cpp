@@ -21,6 +21,11 @@ QString lessonOf(const QString& descriptor)
 
 bool CCourseModel::LoadClassTimetable(int offset)
 {
+    return AskSaveChanges() && loadClassTimetable(offset);
+}
+
+bool CCourseModel::loadClassTimetable(int offset)
+{
     sourceCell.text.clear();
     // A chooser may show a pick whose class could not come: it names the class on show again.
     const auto notLoaded = [this] {

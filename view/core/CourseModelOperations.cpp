@@ -40,7 +40,7 @@ void CCourseModel::SetTeacherWeek(ITeacherWeek* week)
 
 bool CCourseModel::RefreshTeacherView()
 {
-    if (!teacherWeek)
+    if (!teacherWeek || !AskSaveChanges())
         return false;
     teacherWeek->Refresh();
     return true;

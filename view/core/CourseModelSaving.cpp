@@ -200,7 +200,7 @@ bool CCourseModel::SaveOrDiscardChanges(bool save)
 
 void CCourseModel::reloadClassWeek()
 {
-    LoadClassTimetable(-1);
+    loadClassTimetable(-1);
     if (scopeLevel == ScopeLevel::Class)
         RefillPlanList();
     else

@@ -68,11 +68,11 @@ bool CCourseModel::showClass(int ordinal)
 {
     int grade = 0, classNo = 0;
     const bool loaded = LocateOrdinal(classCounts, ordinal, &grade, &classNo)
-                        && LoadClassTimetable(RecordOffset(classCounts, grade, classNo, periodsPerDay));
+                        && loadClassTimetable(RecordOffset(classCounts, grade, classNo, periodsPerDay));
     // The grid must not keep a week of the scope or class it came from under the class still on
     // show: that class is loaded again for the new scope.
     if (!loaded)
-        LoadClassTimetable(recordOffset);
+        loadClassTimetable(recordOffset);
     notifyOnShow();
     return loaded;
 }
@@ -145,6 +145,8 @@ void CCourseModel::SwitchToClassView()
 
 bool CCourseModel::ShowClass(int ordinal)
 {
+    if (!AskSaveChanges())
+        return false;
     scopeLevel = ScopeLevel::Class;
     SetViewMode(ViewMode::Class);
     return showClass(ordinal);

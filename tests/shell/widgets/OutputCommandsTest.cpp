@@ -427,7 +427,7 @@ TEST(OutputBatch, AMemberThatCannotBeShownIsSkippedAndNamed)
     s.chooseFolder = [&] { return folder; };
     s.open = [&](const QString& p) { f.opened.append(p); return true; };
 
-    model.SetViewMode(ViewMode::Teacher);
+    model.SwitchToView(ViewMode::Teacher);
     ASSERT_GT(model.State().teacherChooser.count(), 1);
     const QString first = model.State().teacherChooser.entries[0];
     const QString second = model.State().teacherChooser.entries[1];
@@ -445,7 +445,7 @@ TEST(OutputBatch, AMemberThatCannotBeShownIsSkippedAndNamed)
     EXPECT_EQ(model.State().currentTeacher, second);
 
     // Printing a list of classes: each class printed is the class named, the missing one is said.
-    model.SetViewMode(ViewMode::Class);
+    model.SwitchToView(ViewMode::Class);
     QStringList printed;
     s.printShown = [&](QString*, QString*) { printed << f.view()->GetTimetableTitle(); return true; };
     s.treeMembers = {model.GetClassPlainName(1), QStringLiteral("初^一.99"), model.GetClassPlainName(2)};

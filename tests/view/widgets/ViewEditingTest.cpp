@@ -105,7 +105,7 @@ struct EditView {
     void showTeacher(const QString& weekPlan)
     {
         temp.db.Execute(QStringLiteral("UPDATE TeacherPlan SET WeekPlan=? WHERE TeacherName='王丽华'"), {weekPlan});
-        view.Model().SetViewMode(ViewMode::Teacher);
+        view.Model().SwitchToView(ViewMode::Teacher);
         EXPECT_TRUE(view.Model().SelectTeacherByName(QStringLiteral("王丽华")));
     }
     QStringList planLines()
@@ -215,7 +215,7 @@ TEST(ViewEditing, TheCellDialogOfACombinedLessonWritesEveryClass)
     const QList<qint64> ids = TimetableRows::Ids(v.temp.db);
     TimetableRows::WriteDay(v.temp.db, ids.at(v.periods), 1, QStringLiteral("语文_王丽华")); // class 2 joins class 1
     CCourseModel& m = v.view.Model();
-    m.SetViewMode(ViewMode::Teacher);
+    m.SwitchToView(ViewMode::Teacher);
     ASSERT_TRUE(m.SelectTeacherByName(QStringLiteral("王丽华")));
     ASSERT_TRUE(v.cell(1, 1).contains(QLatin1Char('\t'))) << v.cell(1, 1).toStdString();
     v.move(v.centre(1, 2));

@@ -57,7 +57,7 @@ struct RoomView {
 TEST(WeeksWidgets, TheRoomWeekAndTheSubjectViewShowWhatTheRowsHold)
 {
     RoomView f;
-    f.view.Model().SetViewMode(ViewMode::Room);
+    f.view.Model().SwitchToView(ViewMode::Room);
     f.view.RoomSubjects().ShowRoom(QStringLiteral("101"), QStringLiteral("公共教室"));
     EXPECT_EQ(f.text(1, 1), QStringLiteral("●语文\n王丽华\n一.1"));
     EXPECT_EQ(f.text(2, 3), QString());   // room 1011 is another room
