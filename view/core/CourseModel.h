@@ -327,10 +327,7 @@ public:
     // the save question of an unsaved week. FALSE (nothing loaded) when a chosen save failed, for
     // an offset outside the table or with no class chosen.
     bool LoadClassTimetable(int offset = -1);
-    QString FindHeadTeacher(const QString& plainName) const;
     bool BuildClassPlan();
-    void FillSubjectPlanList();
-    void ClearNonUnifiedCells();
 
     // ================= plan list =================
     void RefillPlanList();
@@ -342,7 +339,6 @@ public:
     void FillRoomList(const QString& category);
     // WeekPlan of the teacher; FALSE when there is no such teacher.
     bool FindTeacherRecord(const QString& teacher, QString* weekPlan = nullptr) const;
-    QString GetPlanLinePart(const QString& line, int code) const;
     int GetPlanListCount() const { return planList.count(); }
     int GetPlanListSelection() const { return planList.selection; }
     void SelectPlanLine(int row);
@@ -356,13 +352,6 @@ public:
     void PutCellText(int period, int day, const QString& descriptor);
     // One day field of one row (0-based); FALSE with a message when the row does not exist.
     bool WriteDayField(int record, int day, const QString& text);
-    // The row writers of one save; each throws DbError, and SaveOrDiscardChanges runs them in one
-    // transaction. A class whose rows the table lacks is an error, not a partial save.
-    void SaveClassRows();
-    void WriteClassRows(int ordinal);
-    void SaveGradeRows();
-    void SaveDepartmentRows();
-    void SaveSchoolRows();
     // save 1 writes, 0 reloads; FALSE when the save failed (nothing written, still dirty).
     bool SaveOrDiscardChanges(bool save);
     // A plan line placed at school, department or grade scope: the week is unsaved.
@@ -381,8 +370,6 @@ public:
     QString TeacherToShow() const;
     // The next print is the cell survey's page: its lines and title.
     void SetSurveyPage(const QStringList& lines, const QString& title);
-    // Marker of the scope level (empty at class scope).
-    static QString ScopeMarker(ScopeLevel scope);
 
     // ================= editing by hand (CourseModelEditing.cpp) =================
     // The cell picked up for a drag (grid row and column); its text is set apart.
@@ -448,6 +435,19 @@ public:
     void SetSchoolDataViews(ISchoolDataViews* views) { m_schoolDataViews = views; }
 
 private:
+    QString FindHeadTeacher(const QString& plainName) const;
+    void FillSubjectPlanList();
+    void ClearNonUnifiedCells();
+    QString GetPlanLinePart(const QString& line, int code) const;
+    // The row writers of one save; each throws DbError, and SaveOrDiscardChanges runs them in one
+    // transaction. A class whose rows the table lacks is an error, not a partial save.
+    void SaveClassRows();
+    void WriteClassRows(int ordinal);
+    void SaveGradeRows();
+    void SaveDepartmentRows();
+    void SaveSchoolRows();
+    // Marker of the scope level (empty at class scope).
+    static QString ScopeMarker(ScopeLevel scope);
     void SetViewMode(ViewMode mode);
     bool loadClassTimetable(int offset);
     // The weeks built from the stored rows by their own code, which asks the save question before
