@@ -50,7 +50,8 @@ public:
     CCourseView* m_courseView = nullptr;
     CPropertyView* m_propertyView = nullptr;
 
-    // Stores rows 1 to 7 in one transaction; only then marks the run as changed.
+    // Stores rows 1 to 7 in one transaction, as a change of the school's data of the view when
+    // there is one; the run counts as changed once they are committed.
     void SaveFrameworkNumbers(const FrameworkNumbers& numbers);
 
 private:
