@@ -26,7 +26,7 @@ bool CCourseModel::ChangeSchoolData(const std::function<bool()>& write)
 
 bool CCourseModel::ChangeSchoolData(const std::function<bool()>& write, const DataChange& how)
 {
-    if (how.askFirst && !BeforeSchoolDataChange())
+    if (how.askFirst && !AskSaveChanges())
         return false;
     bool changed = false;
     try {
@@ -64,11 +64,6 @@ void CCourseModel::reloadWeekOnShow()
         RefreshTeacherView();
     else if (viewMode == ViewMode::Class)
         loadClassTimetable(-1);
-}
-
-bool CCourseModel::BeforeSchoolDataChange()
-{
-    return AskSaveChanges();
 }
 
 bool CCourseModel::SchoolDataChanged(const QHash<QString, QString>& roomCodes)
