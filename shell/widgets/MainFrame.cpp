@@ -246,8 +246,13 @@ bool CMainFrame::AskEditPassword()
     CPassWordDlg dialog(
         m_app.EditPassword(),
         [this](const QString& stored) {
+            // The password is no content of the timetable: stored alone, it leaves the run
+            // without changes, so that the close asks nothing and keeps it.
+            const bool runChanged = m_shellView && m_shellView->ChangedInRun();
             SettingsStore::WriteText(m_app.Database(), SettingsStore::PasswordRow, stored);
             m_app.SetEditPassword(stored);
+            if (m_shellView && !runChanged)
+                m_shellView->ForgetChangesOfRun();
         },
         m_prompts, this);
     return dialog.exec() == QDialog::Accepted;

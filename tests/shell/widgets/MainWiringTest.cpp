@@ -10,6 +10,8 @@
 #include "shell/core/frame/CommandIds.h"
 #include "shell/core/frame/FrameRules.h"
 #include "shell/core/password/InitialPassword.h"
+#include "shell/core/password/PasswordStore.h"
+#include "school/store/SettingsRows.h"
 #include "shell/core/ShellTexts.h"
 #include "school/store/Schema.h"
 #include "shell/widgets/MainFrame.h"
@@ -200,6 +202,27 @@ TEST(MainWiring, ClassNameEditingNeedsThePermissionToSwitchOn)
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(f.frame->m_classNameEditing);
     EXPECT_EQ(classes->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+// A new password alone is no change of the timetable: the close asks nothing about the run.
+TEST(MainWiring, ANewPasswordAloneLeavesTheRunUnchanged)
+{
+    PasswordFrame f;
+    // The installation's password belongs to what the run starts from, as at a real start.
+    f.view()->ForgetChangesOfRun();
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CPassWordDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (const QString& text : {DemoPassword, QStringLiteral("1357"), QStringLiteral("1357")}) {
+            dialog->Edit()->setText(text);
+            dialog->ChangeButton()->click();
+        }
+        dialog->reject();
+    });
+    f.command(CommandId::EditMode);
+    EXPECT_TRUE(PasswordStore::Verify(SettingsStore::Read(f.app.Database()).col2[0], QStringLiteral("1357")));
+    EXPECT_FALSE(f.view()->ChangedInRun());
 }
 
 TEST(MainWiring, EditModeAndTheModeSwitchAlwaysAskForThePassword)
