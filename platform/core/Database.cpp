@@ -127,7 +127,7 @@ void CDatabase::Close()
 void CDatabase::fail()
 {
     if (!m_db)
-        throw DbError(QStringLiteral("数据库未打开"));
+        throw DbError(DbErrorText::NotOpen);
     const int code = sqlite3_extended_errcode(m_db);
     throw DbError(DbErrorText::ForCode(code, QString::fromUtf8(sqlite3_errmsg(m_db))), code);
 }
@@ -136,7 +136,7 @@ void CDatabase::fail()
 sqlite3_stmt* CDatabase::prepare(const QString& sql, const QVariantList& params)
 {
     if (!m_db)
-        throw DbError(QStringLiteral("数据库未打开"));
+        throw DbError(DbErrorText::NotOpen);
     if (m_writeHook && isWrite(sql))
         m_writeHook(sql);
     sqlite3_stmt* st = m_statements.value(sql);
@@ -199,7 +199,7 @@ void CDatabase::Execute(const QString& sql, const QVariantList& params)
 void CDatabase::ExecuteScript(const QString& sql)
 {
     if (!m_db)
-        throw DbError(QStringLiteral("数据库未打开"));
+        throw DbError(DbErrorText::NotOpen);
     if (m_writeHook)
         m_writeHook(sql);
     char* err = nullptr;

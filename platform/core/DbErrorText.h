@@ -17,6 +17,7 @@ inline const QString CannotOpen =
     QStringLiteral("无法打开数据库文件（文件可能已被移走、改名，或没有访问权限）。");
 inline const QString NoPermission = QStringLiteral("没有访问数据库文件的权限。");
 inline const QString Damaged = QStringLiteral("数据库文件已损坏，或不是本程序的数据库文件。");
+inline const QString NotOpen = QStringLiteral("数据库未打开。");
 inline const QString OutOfMemory = QStringLiteral("内存不足，数据库操作未能完成。");
 // The file that could not be opened, then what failed.
 inline const QString OpenFailed = QStringLiteral("无法打开数据库 %1：%2");

@@ -1,5 +1,7 @@
 #include "platform/core/RecordSet.h"
 
+#include "platform/core/DbErrorText.h"
+
 namespace {
 const QString kNoCurrent = QStringLiteral("没有当前记录。");
 }
@@ -53,7 +55,7 @@ void CRecordSet::requireCurrent() const
 void CRecordSet::Open(OpenType type)
 {
     if (!m_db)
-        throw DbError(QStringLiteral("数据库未打开。"));
+        throw DbError(DbErrorText::NotOpen);
     Close();
     m_type = type == DefaultOpen ? m_defaultType : type;
     if (!m_db->HasTable(m_table))

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QDate;
 class ISchoolDataViews;
 
 // The in-memory timetable model of the view: the shown week, the framework numbers, the lists
@@ -34,6 +35,11 @@ public:
     DirtyState GetDirtyState() const { return dirtyFlag; }
     bool IsDirty() const { return dirtyFlag != DirtyState::Clean; }
     bool IsEditMode() const { return editMode != 0; }
+    // Whether the main window schedules before the term; a model without a window does.
+    bool PreTerm() const;
+    // The day a change of a cell made on date records: none before the term, yymmdd in daily
+    // management, where every change is dated.
+    QString ChangeDayOf(const QDate& date) const;
     // Whether this run committed a change of the stored data, whoever wrote it.
     bool ChangedInRun() const;
 

@@ -1,12 +1,24 @@
 #include "view/core/CourseModel.h"
 
 #include "platform/core/Database.h"
+#include "school/formats/CellDescriptor.h"
 #include "school/formats/SharedTexts.h"
 #include "view/core/ModelObserver.h"
+#include "view/core/ViewHost.h"
 #include "view/core/ViewTexts.h"
 
 // The model's operations for editing by hand: the source cell of a drag, the hints painted for
 // it, and changes made directly in a cell.
+
+bool CCourseModel::PreTerm() const
+{
+    return !host || host->PreTermMode() != 0;
+}
+
+QString CCourseModel::ChangeDayOf(const QDate& date) const
+{
+    return ChangeDay(PreTerm(), date);
+}
 
 void CCourseModel::SetSourceCell(int row, int col)
 {

@@ -128,7 +128,7 @@ QString CCourseModel::PlanListFocusTip() const
 
 QString CCourseModel::PlanListHoverTip() const
 {
-    const bool preTerm = host ? host->PreTermMode() != 0 : true;
+    const bool preTerm = PreTerm();
     const int n = planList.count();
     QString tip;
     if (viewMode == ViewMode::Teacher) {

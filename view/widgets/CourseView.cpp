@@ -129,7 +129,7 @@ void CCourseView::OnInitialUpdate(const CourseViewServices& s)
     m_headTeacherButton->setToolTip(QString::fromUtf8(HeadTeacherTip));
     if (s.initStatusPanes)
         s.initStatusPanes();
-    const bool preTerm = !s.host || s.host->PreTermMode() != 0;
+    const bool preTerm = m_model.PreTerm();
     m_planList->setToolTip(preTerm ? m_model.PlanListHoverTip() : QString());
     ChoosersChanged();
     ControlsChanged();
@@ -606,7 +606,7 @@ void CCourseView::OnSize()
         m_hintWindow->setGeometry(0, 0, x, 60);
     // The balloon tip is a pop-up that places itself at the point it shows.
     LayoutChoosers();
-    const bool preTerm = !m_model.State().host || m_model.State().host->PreTermMode() != 0;
+    const bool preTerm = m_model.PreTerm();
     if (preTerm) {
         m_grid->setGeometry(-1, TopBarHeight, x + 1, y * 3 / 4 + 35);
         m_planList->setGeometry(0, y * 3 / 4 + 60, x + 1, std::max(0, y / 4 - 59));

@@ -46,8 +46,7 @@ CViewEditing::CViewEditing(CCourseView& view)
 
 bool CViewEditing::PreTerm() const
 {
-    const IViewHost* host = m_view.Model().State().host;
-    return !host || host->PreTermMode() != 0;
+    return m_view.Model().PreTerm();
 }
 
 GridEventState CViewEditing::EventState() const

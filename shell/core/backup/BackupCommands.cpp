@@ -81,6 +81,7 @@ RestoreOutcome RestoreFromDailyCopy(CDatabase& db, IShellView* view, const QStri
 namespace BackupCommands {
 bool RefreshStartSnapshot(CDatabase& db, const QString& folder)
 {
-    return DatabaseFiles::CopyOpenDatabase(db, DatabaseFiles::PathIn(folder, FileNames::StartSnapshot));
+    return DatabaseFiles::CopyOpenDatabase(db, DatabaseFiles::PathIn(folder, FileNames::StartSnapshot), nullptr,
+                                           AtomicFile::Reach::ProgramFiles);
 }
 } // namespace BackupCommands

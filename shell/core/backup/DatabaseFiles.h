@@ -37,10 +37,10 @@ QString KeepAside(const QString& path);
 // The newest copy that KeepAside made of path; empty when there is none.
 QString LatestKeptAside(const QString& path);
 // Writes a consistent copy of the open database over target (a DatabaseCopy that must also
-// pass CheckDatabaseFile); refuses the database's own file, and with Reach::UserFiles each of the
-// program's protected files. On failure target is unchanged.
+// pass CheckDatabaseFile); refuses the database's own file, and unless the program copies its own
+// files (Reach::ProgramFiles) each of the program's protected files. On failure target is unchanged.
 bool CopyOpenDatabase(CDatabase& db, const QString& target, QString* error = nullptr,
-                      AtomicFile::Reach reach = AtomicFile::Reach::ProgramFiles);
+                      AtomicFile::Reach reach = AtomicFile::Reach::UserFiles);
 // Copies a database file that no connection holds open over target (a DatabaseCopy).
 bool CopyDatabaseFile(const QString& source, const QString& target, QString* error = nullptr);
 // Same canonical file (both existing), or the same absolute path.

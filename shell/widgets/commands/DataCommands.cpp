@@ -86,7 +86,8 @@ void CDataCommands::DataPane()
     m_frame.LeftPane()->DropTreeNameEdits();
     QString error;
     if (!DatabaseFiles::CopyOpenDatabase(m_app.Database(),
-                                         DatabaseFiles::PathIn(m_app.ProgramDir(), FileNames::StartSnapshot), &error))
+                                         DatabaseFiles::PathIn(m_app.ProgramDir(), FileNames::StartSnapshot), &error,
+                                         AtomicFile::Reach::ProgramFiles))
         m_prompts.Message(ShellTexts::SnapshotRefreshFailed, ShellTexts::HintCaption, IPrompts::Icon::Warning);
     m_prompts.Message(WeeksTexts::DemoCleared, WeeksTexts::DemoClearCaption);
     // The run's changes are gone with the data: the close asks nothing about them, nor about an

@@ -432,7 +432,7 @@ CHandEditor::DropResult CHandEditor::Drop(int row, int col)
     DragDrop::DropContext context;
     context.roomsFollow = m_model.State().roomsFollowDrag != 0;
     context.teacherView = teacherView;
-    context.changeDay = ChangeDay(!m_model.State().host || m_model.State().host->PreTermMode() != 0, today());
+    context.changeDay = m_model.ChangeDayOf(today());
     m_model.SetCellByHand(tp, td, DragDrop::DroppedCellText(b, present, context));
     m_model.SetCellByHand(sp, sd, DragDrop::DroppedCellText(swap ? a : QString(), b, context));
     m_model.CancelSourceCell();

@@ -2,12 +2,10 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
-#include "school/formats/CellDescriptor.h"
 #include "school/formats/GradeKey.h"
 #include "school/store/SettingsRows.h"
 #include "view/core/ClassAddressing.h"
 #include "view/core/CourseModel.h"
-#include "view/core/ViewHost.h"
 #include "view/core/ViewTexts.h"
 #include "view/core/weeks/WeeksTexts.h"
 
@@ -87,7 +85,7 @@ bool ClearStoredRows(CCourseModel& model, IPrompts& prompts, const QList<RowSpan
     const CourseModelState& s = model.State();
     // During the term every cell the clear empties records the day and the lesson it held, so the
     // change lists find the class; the rows' class names stay for the re-layout.
-    const QString changeDay = ChangeDay(!s.host || s.host->PreTermMode() != 0, QDate::currentDate());
+    const QString changeDay = model.ChangeDayOf(QDate::currentDate());
     try {
         DbTransaction tx(*s.db);
         if (range == ClearRange::School && content == ClearContent::All && changeDay.isEmpty()) {
