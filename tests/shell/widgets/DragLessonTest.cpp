@@ -58,6 +58,28 @@ struct DragFrame {
             }
         return false;
     }
+    // Pre-term, hand editing with the mouse mode of drags, the last teacher of the first group on show.
+    void showLastTeacherForEditing()
+    {
+        f.command(CommandId::PreTerm);
+        f.command(CommandId::MouseModeFirst + 2);
+        f.command(CommandId::EditMode);
+        f.frame->LeftPane()->tabBar()->setCurrentIndex(CPppView::TeacherTab);
+        QTreeWidget* tree = f.frame->LeftPane()->Tree(CPppView::TeacherTab);
+        tree->setCurrentItem(tree->topLevelItem(0)->child(tree->topLevelItem(0)->childCount() - 1));
+    }
+    // The first cell on show that holds one lesson (not a unified one of several classes).
+    bool singleLesson(int* period, int* day)
+    {
+        for (int p = 1; p <= model().State().periodsPerDay; ++p)
+            for (int d = 1; d <= model().State().days; ++d)
+                if (!model().Cell(p, d).isEmpty() && !model().Cell(p, d).contains(QLatin1Char('\t'))) {
+                    *period = p;
+                    *day = d;
+                    return true;
+                }
+        return false;
+    }
     QString shown(int period, int day) { return f.text(f.view()->Geometry().RowOfPeriod(period), GridGeometry::ColOfDay(day)); }
     QStringList planLines()
     {
@@ -152,20 +174,11 @@ TEST(DragLesson, TheTeacherViewMovesALessonToAnOpenCellAndSaysWhyADropIsRefused)
 {
     DragFrame t;
     CCourseModel& m = t.model();
-    t.f.command(CommandId::PreTerm);
-    t.f.command(CommandId::MouseModeFirst + 2);
-    t.f.command(CommandId::EditMode);
-    t.f.frame->LeftPane()->tabBar()->setCurrentIndex(CPppView::TeacherTab);
-    QTreeWidget* tree = t.f.frame->LeftPane()->Tree(CPppView::TeacherTab);
-    tree->setCurrentItem(tree->topLevelItem(0)->child(tree->topLevelItem(0)->childCount() - 1));
+    t.showLastTeacherForEditing();
     ASSERT_EQ(m.GetViewMode(), ViewMode::Teacher);
     ASSERT_TRUE(m.State().currentTeacher.endsWith(QStringLiteral("乙"))) << m.State().currentTeacher.toStdString();
     int sp = 0, sd = 0;
-    for (int p = 1; p <= m.State().periodsPerDay && !sp; ++p)
-        for (int d = 1; d <= m.State().days && !sp; ++d)
-            if (!m.Cell(p, d).isEmpty() && !m.Cell(p, d).contains(QLatin1Char('\t')))
-                sp = p, sd = d;
-    ASSERT_GT(sp, 0);
+    ASSERT_TRUE(t.singleLesson(&sp, &sd));
     const QString lesson = m.Cell(sp, sd);
     t.mouse.doubleClick(sp, sd);
     ASSERT_NE(m.State().sourceCell.row, -1);
@@ -220,19 +233,10 @@ TEST(DragLesson, TheTeacherViewDropsWhereTheClassHasARemovedLesson)
 {
     DragFrame t;
     CCourseModel& m = t.model();
-    t.f.command(CommandId::PreTerm);
-    t.f.command(CommandId::MouseModeFirst + 2);
-    t.f.command(CommandId::EditMode);
-    t.f.frame->LeftPane()->tabBar()->setCurrentIndex(CPppView::TeacherTab);
-    QTreeWidget* tree = t.f.frame->LeftPane()->Tree(CPppView::TeacherTab);
-    tree->setCurrentItem(tree->topLevelItem(0)->child(tree->topLevelItem(0)->childCount() - 1));
+    t.showLastTeacherForEditing();
     ASSERT_EQ(m.GetViewMode(), ViewMode::Teacher);
     int sp = 0, sd = 0;
-    for (int p = 1; p <= m.State().periodsPerDay && !sp; ++p)
-        for (int d = 1; d <= m.State().days && !sp; ++d)
-            if (!m.Cell(p, d).isEmpty() && !m.Cell(p, d).contains(QLatin1Char('\t')))
-                sp = p, sd = d;
-    ASSERT_GT(sp, 0);
+    ASSERT_TRUE(t.singleLesson(&sp, &sd));
     const QString lesson = m.Cell(sp, sd);
     const QString className = lesson.section(QLatin1Char('>'), 0, 0);
     t.mouse.doubleClick(sp, sd);
