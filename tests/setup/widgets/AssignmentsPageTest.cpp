@@ -1,6 +1,7 @@
 #include "setup/widgets/teachers/AssignmentsPage.h"
 
 #include "setup/core/teachers/TeacherWizard.h"
+#include "tests/support/ListLines.h"
 #include "tests/support/TeacherWizardFixture.h"
 
 #include <QApplication>
@@ -12,14 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList Lines(const QListWidget* list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
 
 // The class assignment page of the shipped school, shown as the wizard shows it.
 struct DemoAssignments {
@@ -44,7 +37,7 @@ struct DemoAssignments {
     void selectClass(int cls) const { click(page->classList(), cls); }
     void selectItemOf(const QString& subject) const
     {
-        const QStringList items = Lines(page->itemList());
+        const QStringList items = ListLines(page->itemList());
         for (int i = 0; i < items.size(); ++i)
             if (items[i].startsWith(subject + QLatin1Char('_')))
                 return click(page->itemList(), i);
@@ -94,7 +87,7 @@ TEST(AssignmentsPage, CandidatesFollowTheItemAfterEachDoubleClick)
         const QString chosen = QString::fromUtf8(c.chosen);
         d.doubleClickCandidate(chosen);
         EXPECT_EQ(d.shownItem(), (QStringLiteral("语文_6=") + chosen).toStdString()) << c.chooser;
-        QStringList candidates = Lines(d.page->candidateList());
+        QStringList candidates = ListLines(d.page->candidateList());
         EXPECT_EQ(candidates.count(QStringLiteral("王丽华")), 1) << c.chooser << candidates.join(',').toStdString();
         EXPECT_FALSE(candidates.contains(chosen)) << c.chooser;
         EXPECT_EQ(candidates.removeDuplicates(), 0) << c.chooser;
@@ -102,7 +95,7 @@ TEST(AssignmentsPage, CandidatesFollowTheItemAfterEachDoubleClick)
         // And back: the list is as it was, in whatever order.
         d.doubleClickCandidate(QStringLiteral("王丽华"));
         EXPECT_EQ(d.shownItem(), QStringLiteral("语文_6=王丽华").toStdString());
-        candidates = Lines(d.page->candidateList());
+        candidates = ListLines(d.page->candidateList());
         EXPECT_EQ(candidates.count(chosen), 1) << c.chooser;
         EXPECT_FALSE(candidates.contains(QStringLiteral("王丽华"))) << c.chooser;
         EXPECT_EQ(candidates.removeDuplicates(), 0) << c.chooser;
@@ -123,7 +116,7 @@ TEST(AssignmentsPage, WholeGradeNamesEachTeacherOnce)
     EXPECT_EQ(d.shownItem(), QStringLiteral("语文_6=王丽华+陈建国+李秀英").toStdString());
     d.doubleClickCandidate(QString());
     EXPECT_EQ(d.shownItem(), QStringLiteral("语文_6=").toStdString());
-    QStringList candidates = Lines(d.page->candidateList());
+    QStringList candidates = ListLines(d.page->candidateList());
     for (const QString& name : {QStringLiteral("王丽华"), QStringLiteral("陈建国"), QStringLiteral("李秀英")})
         EXPECT_EQ(candidates.count(name), 1) << name.toStdString();
     EXPECT_EQ(candidates.removeDuplicates(), 0);

@@ -1,4 +1,5 @@
 #include "tests/support/TeacherWizardFixture.h"
+#include "tests/support/ListLines.h"
 
 #include "setup/widgets/teachers/AssignmentsPage.h"
 #include "setup/widgets/teachers/MembersPage.h"
@@ -129,16 +130,6 @@ TEST_F(WizardDlg, ABinaryRosterFileAddsNoTeacher)
     EXPECT_FALSE(wizard.roster.changed);
 }
 
-namespace {
-QStringList Lines(const QListWidget* list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
-} // namespace
-
 // 删除教师 in daily management: the teacher leaves every member list, wherever he stood, and the
 // member page shows no empty line, also for a row that an older deletion left with one.
 TEST_F(WizardDlg, DeletingATeacherLeavesNoEmptyMember)
@@ -152,7 +143,7 @@ TEST_F(WizardDlg, DeletingATeacherLeavesNoEmptyMember)
     ASSERT_EQ(roster->currentItem()->text(), QStringLiteral("B"));
     prompts.answers = {true};
     dlg.rosterPage()->deleteButton()->click();
-    ASSERT_EQ(Lines(roster), (QStringList{"A", "C", "D"}));
+    ASSERT_EQ(ListLines(roster), (QStringList{"A", "C", "D"}));
 
     dlg.nextButton()->click();
     QListWidget* entries = dlg.membersPage()->entryList();
@@ -163,7 +154,7 @@ TEST_F(WizardDlg, DeletingATeacherLeavesNoEmptyMember)
         const QList<QListWidgetItem*> found = entries->findItems(entry, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << entry.toStdString();
         entries->setCurrentItem(found.first());
-        EXPECT_EQ(Lines(members), lines) << entry.toStdString();
+        EXPECT_EQ(ListLines(members), lines) << entry.toStdString();
     }
     dlg.nextButton()->click();
     dlg.finishButton()->click();
