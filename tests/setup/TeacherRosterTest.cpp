@@ -111,6 +111,9 @@ TEST_F(Roster, AnAddressBookIsRefusedNamingTheEntryTooLongAndItsLine)
                                   "\xe6\x9d\x8e\xe5\xa4\xa7\xe4\xb8\xba\t\xe6\x95\xb0\xe5\xad\xa6\t13987654321\n",
          "4", "13987654321"},
         {"one long piece", "A,B," + QByteArray(30, 'x') + "\n", "1", QString(20, 'x') + NameFileTexts::MoreLines},
+        // U+20000 across the cut is left out whole, not halved.
+        {"cut at a supplementary character", "A,B," + QByteArray(19, 'x') + "\xf0\xa0\x80\x80yy\n", "1",
+         QString(19, 'x') + NameFileTexts::MoreLines},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -167,6 +167,8 @@ int CRosterModel::ImportFile(const QString& path, IPrompts& prompts)
         // A file that is not a list of names holds one long "name": show its beginning only.
         constexpr int shownLength = 20;
         QString entry = read.badName.left(shownLength);
+        if (entry.size() == shownLength && entry.back().isHighSurrogate())
+            entry.chop(1); // half a character outside the basic plane would show as a box
         if (read.badName.size() > shownLength)
             entry += NameFileTexts::MoreLines;
         prompts.Message(TeacherTexts::ImportFailed
