@@ -20,7 +20,6 @@ bool DbError::IsBusy() const
 namespace {
 CDatabase* g_default = nullptr;
 quint64 g_connections = 0;
-quint64 g_committedWrites = 0;
 
 bool isWrite(const QString& sql)
 {
@@ -37,7 +36,6 @@ CDatabase::~CDatabase()
 }
 
 CDatabase* CDatabase::Default() { return g_default; }
-quint64 CDatabase::CommittedWrites() { return g_committedWrites; }
 
 void CDatabase::noteChanges(qint64 before)
 {
@@ -45,7 +43,7 @@ void CDatabase::noteChanges(qint64 before)
     if (changed <= 0)
         return;
     if (m_levelChanges.isEmpty())
-        ++g_committedWrites;
+        ++m_committedWrites;
     else
         m_levelChanges.last() += changed;
 }
@@ -290,7 +288,7 @@ void CDatabase::Commit()
     // A released level's rows belong to the level around it; the outermost one commits them.
     if (m_levelChanges.isEmpty()) {
         if (changed > 0)
-            ++g_committedWrites;
+            ++m_committedWrites;
     } else {
         m_levelChanges.last() += changed;
     }

@@ -271,9 +271,9 @@ TEST(Database, CommittedWritesCountWhatReachedTheFile)
          }, 0},
     };
     for (const auto& c : cases) {
-        const quint64 before = CDatabase::CommittedWrites();
+        const quint64 before = t.db.CommittedWrites();
         c.steps();
-        EXPECT_EQ(CDatabase::CommittedWrites() - before, c.counted) << c.name;
+        EXPECT_EQ(t.db.CommittedWrites() - before, c.counted) << c.name;
         EXPECT_EQ(t.db.transactionDepth(), 0) << c.name;
     }
 }
