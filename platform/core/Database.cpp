@@ -284,7 +284,19 @@ void CDatabase::Commit()
         return;
     --m_depth;
     const qint64 changed = m_levelChanges.isEmpty() ? 0 : m_levelChanges.takeLast();
-    Execute(QStringLiteral("RELEASE kb_%1").arg(m_depth));
+    try {
+        Execute(QStringLiteral("RELEASE kb_%1").arg(m_depth));
+    } catch (const DbError&) {
+        // A commit refused (the file held by another program) leaves the transaction open: it is
+        // rolled back, or every later statement would join a transaction that nothing commits.
+        if (m_depth == 0 && !sqlite3_get_autocommit(m_db)) {
+            try {
+                Execute(QStringLiteral("ROLLBACK"));
+            } catch (const DbError&) {
+            }
+        }
+        throw;
+    }
     // A released level's rows belong to the level around it; the outermost one commits them.
     if (m_levelChanges.isEmpty()) {
         if (changed > 0)
