@@ -20,7 +20,6 @@ bool DbError::IsBusy() const
 namespace {
 CDatabase* g_default = nullptr;
 quint64 g_connections = 0;
-quint64 g_committedWrites = 0;
 
 bool isWrite(const QString& sql)
 {
@@ -37,7 +36,6 @@ CDatabase::~CDatabase()
 }
 
 CDatabase* CDatabase::Default() { return g_default; }
-quint64 CDatabase::CommittedWrites() { return g_committedWrites; }
 
 void CDatabase::noteChanges(qint64 before)
 {
@@ -45,7 +43,7 @@ void CDatabase::noteChanges(qint64 before)
     if (changed <= 0)
         return;
     if (m_levelChanges.isEmpty())
-        ++g_committedWrites;
+        ++m_committedWrites;
     else
         m_levelChanges.last() += changed;
 }
@@ -286,11 +284,23 @@ void CDatabase::Commit()
         return;
     --m_depth;
     const qint64 changed = m_levelChanges.isEmpty() ? 0 : m_levelChanges.takeLast();
-    Execute(QStringLiteral("RELEASE kb_%1").arg(m_depth));
+    try {
+        Execute(QStringLiteral("RELEASE kb_%1").arg(m_depth));
+    } catch (const DbError&) {
+        // A commit refused (the file held by another program) leaves the transaction open: it is
+        // rolled back, or every later statement would join a transaction that nothing commits.
+        if (m_depth == 0 && !sqlite3_get_autocommit(m_db)) {
+            try {
+                Execute(QStringLiteral("ROLLBACK"));
+            } catch (const DbError&) {
+            }
+        }
+        throw;
+    }
     // A released level's rows belong to the level around it; the outermost one commits them.
     if (m_levelChanges.isEmpty()) {
         if (changed > 0)
-            ++g_committedWrites;
+            ++m_committedWrites;
     } else {
         m_levelChanges.last() += changed;
     }

@@ -73,10 +73,11 @@ public:
     void Rollback();
     int transactionDepth() const { return m_depth; }
 
-    // How many writes that changed rows this program has committed so far, on every table and
-    // every connection: a statement outside a transaction, or a whole outermost transaction. A
-    // change of it is a change of the stored data; a write rolled back never counts.
-    static quint64 CommittedWrites();
+    // How many writes that changed rows this connection has committed so far, on every table: a
+    // statement outside a transaction, or a whole outermost transaction. A change of it is a
+    // change of this file's data; a write rolled back never counts, nor one of another connection
+    // (a file checked, a model database built in memory).
+    quint64 CommittedWrites() const { return m_committedWrites; }
 
     // Tests make a write fail in the middle of a save with this: it is called before
     // each statement that changes data, and may throw.
@@ -102,6 +103,7 @@ private:
     quint64 m_connection = 0;
     QString m_path;
     int m_depth = 0;
+    quint64 m_committedWrites = 0;
     // Rows changed at each open transaction level and not yet rolled back.
     QList<qint64> m_levelChanges;
     std::function<void(const QString&)> m_writeHook;

@@ -271,9 +271,30 @@ TEST(Database, CommittedWritesCountWhatReachedTheFile)
          }, 0},
     };
     for (const auto& c : cases) {
-        const quint64 before = CDatabase::CommittedWrites();
+        const quint64 before = t.db.CommittedWrites();
         c.steps();
-        EXPECT_EQ(CDatabase::CommittedWrites() - before, c.counted) << c.name;
+        EXPECT_EQ(t.db.CommittedWrites() - before, c.counted) << c.name;
         EXPECT_EQ(t.db.transactionDepth(), 0) << c.name;
     }
+}
+
+// A commit refused while another program reads the file writes nothing, counts nothing, and
+// leaves the connection out of any transaction: the next statement reaches the file.
+TEST(Database, ACommitRefusedLeavesNoTransactionOpen)
+{
+    TempDatabase t;
+    CDatabase reader;
+    reader.Open(t.path());
+    const quint64 before = t.db.CommittedWrites();
+    {
+        DbTransaction reading(reader);
+        reader.Query(QStringLiteral("SELECT count(*) FROM GridState"));
+        DbTransaction tx(t.db);
+        t.db.Execute(QStringLiteral("UPDATE GridState SET Num = 4 WHERE id = 1"));
+        EXPECT_THROW(tx.commit(), DbError);
+    }
+    EXPECT_EQ(t.db.CommittedWrites(), before);
+    t.db.Execute(QStringLiteral("UPDATE GridState SET Num = 5 WHERE id = 2"));
+    EXPECT_EQ(reader.Query(QStringLiteral("SELECT Num FROM GridState WHERE id IN (1, 2) ORDER BY id")),
+              (QList<DbRow>{{qlonglong(0)}, {qlonglong(5)}}));
 }

@@ -75,11 +75,11 @@ struct FrameworkSchool {
                                      p == 1 ? QStringLiteral("%1.%2").arg(key).arg(c) : QString()});
         temp.db.Execute(QStringLiteral("INSERT INTO Wendrix (Memo) VALUES ('')"));
         tx.commit();
-        writesAtStart = CDatabase::CommittedWrites();
+        writesAtStart = temp.db.CommittedWrites();
     }
     // Whether anything was committed since the school was made (the run changed).
     quint64 writesAtStart = 0;
-    bool ChangedInRun() const { return CDatabase::CommittedWrites() != writesAtStart; }
+    bool ChangedInRun() const { return temp.db.CommittedWrites() != writesAtStart; }
     void AddGrade(const FrameworkGrade& g)
     {
         temp.db.Execute(QStringLiteral("INSERT INTO GradeSet (ClassNum, GradeName, GradeMember, GradeObject, Ex1) VALUES (?, ?, ?, ?, ?)"),

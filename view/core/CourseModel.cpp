@@ -1,6 +1,5 @@
 #include "view/core/CourseModel.h"
 
-#include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
 #include "view/core/ModelObserver.h"
 #include "view/core/ViewHost.h"
@@ -21,7 +20,6 @@ CCourseModel::CCourseModel()
     mainTitle = DefaultMainTitle;
     headTeacherText = ViewTexts::HeadTeacherAtStart;
     SetDefaultPalette();
-    writesAtRunStart = CDatabase::CommittedWrites();
 }
 
 void CCourseModel::SetDefaultPalette()

@@ -343,6 +343,8 @@ private:
     bool SchoolDataChanged(const QHash<QString, QString>& roomCodes = {});
     // The class or teacher week on show read again from the stored rows.
     void reloadWeekOnShow();
+    // What the school's connection has committed so far; the run's changes are counted on it.
+    quint64 committedWrites() const;
     // Asks when there are unsaved changes; FALSE when a chosen save failed.
     bool AskSaveChanges();
     // The class or scope week of the choosers read again from the stored rows, with its plan list.

@@ -8,14 +8,19 @@
 // asks, writes in one transaction and rebuilds what is on show here, so that no caller can leave
 // a step out. Whether the run changed the data follows from what the database committed.
 
+quint64 CCourseModel::committedWrites() const
+{
+    return db ? db->CommittedWrites() : 0;
+}
+
 bool CCourseModel::ChangedInRun() const
 {
-    return CDatabase::CommittedWrites() != writesAtRunStart;
+    return committedWrites() != writesAtRunStart;
 }
 
 void CCourseModel::ForgetChangesOfRun()
 {
-    writesAtRunStart = CDatabase::CommittedWrites();
+    writesAtRunStart = committedWrites();
     notifyFlags();
 }
 

@@ -21,7 +21,7 @@ bool CCourseModel::LoadFramework(bool warnShortRows)
     if (!db)
         return false;
     if (!runStarted) {
-        writesAtRunStart = CDatabase::CommittedWrites();
+        writesAtRunStart = committedWrites();
         runStarted = true;
     }
     // The class on show is found again by its name under the new numbers.

@@ -21,6 +21,9 @@ void CCourseModel::Attach(const Services& s)
 void CCourseModel::SetDatabase(CDatabase* database)
 {
     db = database;
+    // A model that never loads a framework counts the run from the connection it was given.
+    if (!runStarted)
+        writesAtRunStart = committedWrites();
 }
 
 void CCourseModel::SetPrompts(IPrompts* p)

@@ -93,6 +93,26 @@ TEST(MainCommands, ExitRunsTheCloseSequence)
     EXPECT_FALSE(f.frame->isVisible());
 }
 
+// A backup only reads the school (its check builds a model database of its own): the close after
+// it asks nothing about changes of the run.
+TEST(MainCommands, ABackupLeavesTheRunUnchanged)
+{
+    DemoFrame f;
+    f.frame->m_askPassword = [] { return true; };
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("backup.mdb"));
+    f.prompts.files << target;
+    f.command(CommandId::Backup);
+    ASSERT_TRUE(QFile::exists(target));
+    f.prompts.shown.clear();
+    f.prompts.defaultAnswer = true;
+    f.command(CommandId::Exit);
+    EXPECT_FALSE(f.frame->isVisible());
+    const bool askedToKeep = std::any_of(f.prompts.shown.begin(), f.prompts.shown.end(),
+                                         [](const auto& s) { return s.text == ShellTexts::KeepRunChanges; });
+    EXPECT_FALSE(askedToKeep);
+}
+
 TEST(MainCommands, ClearingTheDemonstrationDataNeedsYesAndThePermission)
 {
     for (const bool yes : {false, true}) {
