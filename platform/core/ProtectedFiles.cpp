@@ -104,4 +104,10 @@ QString RefusalFor(const QString& path)
     return QString();
 }
 
+QString FailureText(const QString& path, const QString& otherwise)
+{
+    const QString refusal = RefusalFor(path);
+    return refusal.isEmpty() ? otherwise : refusal;
+}
+
 } // namespace ProtectedFiles

@@ -16,4 +16,8 @@ void Protect(const QString& folder, const QStringList& names);
 // the program looks its files up.
 QString RefusalFor(const QString& path);
 
+// The message for a write to path that failed: the refusal when path is one of the files, else
+// otherwise, so that a refused write says why and not only that it failed.
+QString FailureText(const QString& path, const QString& otherwise);
+
 } // namespace ProtectedFiles

@@ -205,8 +205,7 @@ QString CRoomList::Export(IPrompts& prompts) const
         path += QLatin1Char('.') + RoomTexts::ExportSuffix;
     if (TextFile::Write(path, ExportText()))
         return path;
-    const QString refusal = ProtectedFiles::RefusalFor(path);
-    prompts.Message(refusal.isEmpty() ? RoomTexts::ExportFailed : refusal, RoomTexts::PromptCaption,
+    prompts.Message(ProtectedFiles::FailureText(path, RoomTexts::ExportFailed), RoomTexts::PromptCaption,
                     IPrompts::Icon::Warning);
     return QString();
 }

@@ -209,8 +209,7 @@ bool CRosterModel::ExportFile(const QString& path, IPrompts& prompts) const
 {
     if (TextFile::Write(path, RosterText::Format(Names())))
         return true;
-    const QString refusal = ProtectedFiles::RefusalFor(path);
-    prompts.Message(refusal.isEmpty() ? TeacherTexts::ExportFailed : refusal, QString());
+    prompts.Message(ProtectedFiles::FailureText(path, TeacherTexts::ExportFailed), QString());
     return false;
 }
 

@@ -16,19 +16,15 @@ void Backup(CDatabase& db, IPrompts& prompts)
                                                 FileNames::BackupDefaultName + QStringLiteral(".mdb"));
     if (target.isEmpty())
         return;
-    // A backup over the database or its copies would lose the state they keep.
-    if (const QString refusal = ProtectedFiles::RefusalFor(target); !refusal.isEmpty()) {
-        prompts.Message(refusal, ShellTexts::AppTitle, IPrompts::Icon::Warning);
-        return;
-    }
     QString why;
     if (db.IsOpen() && DatabaseFiles::CopyOpenDatabase(db, target, &why, AtomicFile::Reach::UserFiles)) {
         prompts.Message(ShellTexts::BackupDone, ShellTexts::AppTitle, IPrompts::Icon::Information);
         return;
     }
-    // What failed (the disk full, the folder read-only, the database itself) says what to do.
-    prompts.Message(why.isEmpty() ? ShellTexts::BackupFailed : ShellTexts::BackupFailed + QLatin1Char('\n') + why,
-                    ShellTexts::AppTitle, IPrompts::Icon::Warning);
+    // What failed (the disk full, the folder read-only, the database itself) says what to do; a
+    // backup refused over the database or its copies says only why.
+    const QString failed = why.isEmpty() ? ShellTexts::BackupFailed : ShellTexts::BackupFailed + QLatin1Char('\n') + why;
+    prompts.Message(ProtectedFiles::FailureText(target, failed), ShellTexts::AppTitle, IPrompts::Icon::Warning);
 }
 
 RestoreOutcome RestoreFrom(const QString& source, CDatabase& db, IShellView* view, const QString& folder,

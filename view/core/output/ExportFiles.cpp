@@ -39,8 +39,7 @@ bool WriteWithCrLf(const QString& path, const QString& text, QString* error)
 
 QString WriteFailureText(const QString& path, const QString& why)
 {
-    const QString refusal = ProtectedFiles::RefusalFor(path);
-    return refusal.isEmpty() ? OutputTexts::WriteFailed.arg(path, why) : refusal;
+    return ProtectedFiles::FailureText(path, OutputTexts::WriteFailed.arg(path, why));
 }
 
 void OpenOrSay(const std::function<bool(const QString&)>& open, const QString& path, bool folder, IPrompts& prompts)
