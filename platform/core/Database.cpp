@@ -116,6 +116,7 @@ void CDatabase::Close()
         m_db = nullptr;
     }
     m_depth = 0;
+    m_lost = false;
     m_levelChanges.clear();
     if (g_default == this)
         g_default = nullptr;
@@ -125,18 +126,51 @@ void CDatabase::Close()
 void CDatabase::fail()
 {
     if (!m_db)
-        throw DbError(DbErrorText::NotOpen);
+        raise(DbErrorText::NotOpen, 0);
     const int code = sqlite3_extended_errcode(m_db);
-    throw DbError(DbErrorText::ForCode(code, QString::fromUtf8(sqlite3_errmsg(m_db))), code);
+    raise(DbErrorText::ForCode(code, QString::fromUtf8(sqlite3_errmsg(m_db))), code);
+}
+
+void CDatabase::noteFailure()
+{
+    ++m_failures;
+    if (m_depth > 0 && m_db && sqlite3_get_autocommit(m_db))
+        m_lost = true;
+}
+
+void CDatabase::raise(const QString& message, int code)
+{
+    noteFailure();
+    throw DbError(message, code);
+}
+
+void CDatabase::endLostLevel()
+{
+    --m_depth;
+    if (!m_levelChanges.isEmpty())
+        m_levelChanges.removeLast();
+    if (m_depth <= 0) {
+        m_depth = 0;
+        m_lost = false;
+    }
 }
 
 // Statements are kept prepared by their text: a save runs the same few texts for every row.
 sqlite3_stmt* CDatabase::prepare(const QString& sql, const QVariantList& params)
 {
     if (!m_db)
-        throw DbError(DbErrorText::NotOpen);
-    if (m_writeHook && isWrite(sql))
-        m_writeHook(sql);
+        raise(DbErrorText::NotOpen, 0);
+    // Statements after SQLite ended the transaction would each commit on their own.
+    if (m_lost)
+        raise(DbErrorText::TransactionLost, 0);
+    if (m_writeHook && isWrite(sql)) {
+        try {
+            m_writeHook(sql);
+        } catch (const DbError&) {
+            noteFailure();
+            throw;
+        }
+    }
     sqlite3_stmt* st = m_statements.value(sql);
     if (!st) {
         const QByteArray text = sql.toUtf8();
@@ -180,7 +214,7 @@ void CDatabase::finish(sqlite3_stmt* st, int rc)
     const int code = sqlite3_extended_errcode(m_db);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    throw DbError(DbErrorText::ForCode(code, msg), code);
+    raise(DbErrorText::ForCode(code, msg), code);
 }
 
 void CDatabase::Execute(const QString& sql, const QVariantList& params)
@@ -197,9 +231,17 @@ void CDatabase::Execute(const QString& sql, const QVariantList& params)
 void CDatabase::ExecuteScript(const QString& sql)
 {
     if (!m_db)
-        throw DbError(DbErrorText::NotOpen);
-    if (m_writeHook)
-        m_writeHook(sql);
+        raise(DbErrorText::NotOpen, 0);
+    if (m_lost)
+        raise(DbErrorText::TransactionLost, 0);
+    if (m_writeHook) {
+        try {
+            m_writeHook(sql);
+        } catch (const DbError&) {
+            noteFailure();
+            throw;
+        }
+    }
     char* err = nullptr;
     const QByteArray text = sql.toUtf8();
     const qint64 before = sqlite3_total_changes64(m_db);
@@ -207,7 +249,7 @@ void CDatabase::ExecuteScript(const QString& sql)
         const QString msg = QString::fromUtf8(err ? err : "");
         sqlite3_free(err);
         const int code = sqlite3_extended_errcode(m_db);
-        throw DbError(DbErrorText::ForCode(code, msg), code);
+        raise(DbErrorText::ForCode(code, msg), code);
     }
     noteChanges(before);
 }
@@ -282,6 +324,11 @@ void CDatabase::Commit()
 {
     if (m_depth <= 0)
         return;
+    if (m_lost) {
+        // Nothing of the transaction is left to commit: saying so is the only honest answer.
+        endLostLevel();
+        raise(DbErrorText::TransactionLost, 0);
+    }
     --m_depth;
     const qint64 changed = m_levelChanges.isEmpty() ? 0 : m_levelChanges.takeLast();
     try {
@@ -289,9 +336,18 @@ void CDatabase::Commit()
     } catch (const DbError&) {
         // A commit refused (the file held by another program) leaves the transaction open: it is
         // rolled back, or every later statement would join a transaction that nothing commits.
-        if (m_depth == 0 && !sqlite3_get_autocommit(m_db)) {
+        // A nested level gives its own writes back and leaves the levels around it to their callers.
+        if (m_lost) {
+            // SQLite ended the whole transaction: the levels around this one are lost too.
+        } else if (m_depth == 0 && !sqlite3_get_autocommit(m_db)) {
             try {
                 Execute(QStringLiteral("ROLLBACK"));
+            } catch (const DbError&) {
+            }
+        } else if (m_depth > 0) {
+            try {
+                Execute(QStringLiteral("ROLLBACK TO kb_%1").arg(m_depth));
+                Execute(QStringLiteral("RELEASE kb_%1").arg(m_depth));
             } catch (const DbError&) {
             }
         }
@@ -310,6 +366,10 @@ void CDatabase::Rollback()
 {
     if (m_depth <= 0)
         return;
+    if (m_lost) {
+        endLostLevel();
+        return;
+    }
     --m_depth;
     if (!m_levelChanges.isEmpty())
         m_levelChanges.removeLast();

@@ -78,6 +78,9 @@ public:
     // change of this file's data; a write rolled back never counts, nor one of another connection
     // (a file checked, a model database built in memory).
     quint64 CommittedWrites() const { return m_committedWrites; }
+    // How many statements and commits of this connection have failed so far: a change of it
+    // tells a caller that something it holds in memory may be ahead of the file.
+    quint64 FailedWrites() const { return m_failures; }
 
     // Tests make a write fail in the middle of a save with this: it is called before
     // each statement that changes data, and may throw.
@@ -95,6 +98,12 @@ private:
     // Counts the rows a statement changed (total_changes before it ran) for its transaction level.
     void noteChanges(qint64 before);
     [[noreturn]] void fail();
+    // Every failure passes here: it is counted, and a transaction that SQLite ended by itself
+    // (a full disk, an I/O error) is marked lost, so that no later statement of it runs outside it.
+    [[noreturn]] void raise(const QString& message, int code);
+    void noteFailure();
+    // A level of a lost transaction ends without a statement; the last one clears the mark.
+    void endLostLevel();
 
     static constexpr int MaxKeptStatements = 128;
     QHash<QString, sqlite3_stmt*> m_statements;
@@ -104,6 +113,9 @@ private:
     QString m_path;
     int m_depth = 0;
     quint64 m_committedWrites = 0;
+    quint64 m_failures = 0;
+    // SQLite rolled the open transaction back on its own while levels of it were still open.
+    bool m_lost = false;
     // Rows changed at each open transaction level and not yet rolled back.
     QList<qint64> m_levelChanges;
     std::function<void(const QString&)> m_writeHook;
@@ -119,7 +131,12 @@ public:
             try { m_db.Rollback(); } catch (...) {}
         }
     }
-    void commit() { m_db.Commit(); m_done = true; }
+    // The level is ended by Commit even when it throws: the destructor has nothing left to undo.
+    void commit()
+    {
+        m_done = true;
+        m_db.Commit();
+    }
 
 private:
     CDatabase& m_db;

@@ -19,6 +19,9 @@ inline const QString NoPermission = QStringLiteral("没有访问数据库文件�
 inline const QString Damaged = QStringLiteral("数据库文件已损坏，或不是本程序的数据库文件。");
 inline const QString NotOpen = QStringLiteral("数据库未打开。");
 inline const QString OutOfMemory = QStringLiteral("内存不足，数据库操作未能完成。");
+// SQLite ended a transaction by itself after a failure: the change is not in the file.
+inline const QString TransactionLost =
+    QStringLiteral("数据库已撤销这次未完成的更改，文件保持更改之前的内容。请排除上面的故障后再试。");
 // The file that could not be opened, then what failed.
 inline const QString OpenFailed = QStringLiteral("无法打开数据库 %1：%2");
 // Any other failure: SQLite's own words follow.

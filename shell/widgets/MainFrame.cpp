@@ -307,7 +307,11 @@ namespace {
 struct NoView : IShellView {
     bool PrepareToClose() override { return true; }
     bool ChangedInRun() const override { return false; }
-    bool ChangeSchoolData(const std::function<bool()>& write) override { return write(); }
+    bool ChangeSchoolData(const std::function<void()>& write) override
+    {
+        write();
+        return true;
+    }
     void ForgetChangesOfRun() override {}
     bool EditMode() const override { return false; }
     void SetEditMode(bool) override {}

@@ -37,7 +37,8 @@ public:
     // A grade key changed in the database: the model's grade list, choosers and texts follow.
     virtual void GradeRenamed(int gradePosition, const QString& oldKey, const QString& newKey) = 0;
     // A write of the trees' names, run by the model as a change of the school's data; the trees
-    // and the model's lists follow it by the calls above. write returns whether it changed something.
-    virtual bool ChangeSchoolData(const std::function<bool()>& write) = 0;
+    // and the model's lists follow it by the calls above, or are built again from the file when the
+    // write failed.
+    virtual bool ChangeSchoolData(const std::function<void()>& write) = 0;
     virtual CDatabase* Database() = 0;
 };

@@ -72,7 +72,7 @@ void CTreeViewBinding::GradeRenamed(int gradePosition, const QString& oldKey, co
     ApplyGradeRename(m_model, gradePosition, oldKey, newKey);
 }
 
-bool CTreeViewBinding::ChangeSchoolData(const std::function<bool()>& write)
+bool CTreeViewBinding::ChangeSchoolData(const std::function<void()>& write)
 {
     // A name carries no lesson: an unsaved week stays valid, and what is on show follows the
     // rename by itself.

@@ -24,7 +24,7 @@ public:
     void ShowInfoTip(const QString& text, int position) override;
     void ClassRenamed(const QString& gradeKey, int classPosition, const QString& name) override;
     void GradeRenamed(int gradePosition, const QString& oldKey, const QString& newKey) override;
-    bool ChangeSchoolData(const std::function<bool()>& write) override;
+    bool ChangeSchoolData(const std::function<void()>& write) override;
     CDatabase* Database() override;
 
     // Defaults: rooms, subjects and tips do nothing.

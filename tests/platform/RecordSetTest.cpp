@@ -1,5 +1,6 @@
 #include "school/store/RecordSets.h"
 #include "school/store/SettingsRows.h"
+#include "platform/core/DbErrorText.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -297,4 +298,50 @@ TEST(Database, ACommitRefusedLeavesNoTransactionOpen)
     t.db.Execute(QStringLiteral("UPDATE GridState SET Num = 5 WHERE id = 2"));
     EXPECT_EQ(reader.Query(QStringLiteral("SELECT Num FROM GridState WHERE id IN (1, 2) ORDER BY id")),
               (QList<DbRow>{{qlonglong(0)}, {qlonglong(5)}}));
+}
+
+// A full disk in the middle of a transaction: SQLite may end the transaction by itself. Then no
+// later statement of it runs (each would commit alone), its commit says it failed, and the next
+// transaction is whole again.
+TEST(Database, ATransactionSQLiteEndedCommitsNothingOfItsRest)
+{
+    TempDatabase t;
+    const qint64 pages = t.db.Query(QStringLiteral("PRAGMA page_count")).value(0).value(0).toLongLong();
+    t.db.Query(QStringLiteral("PRAGMA cache_size = 1"));
+    t.db.Query(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 2));
+    const quint64 committed = t.db.CommittedWrites();
+    const quint64 failed = t.db.FailedWrites();
+    const QString big(3000, QChar(0x5907));
+    bool lost = false;
+    {
+        DbTransaction outer(t.db);
+        t.db.Execute(QStringLiteral("UPDATE GridState SET Num = 4 WHERE id = 1"));
+        try {
+            DbTransaction tx(t.db);
+            for (int i = 0; i < 200; ++i)
+                t.db.Execute(QStringLiteral("INSERT INTO ClassRoom (ClassRoomNo, RoomMem) VALUES (?, ?)"), {i, big});
+            tx.commit();
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), DbErrorText::DiskFull);
+        }
+        try {
+            t.db.Execute(QStringLiteral("UPDATE GridState SET Num = 5 WHERE id = 2"));
+            outer.commit();
+        } catch (const DbError& e) {
+            lost = true;
+            EXPECT_EQ(e.message(), DbErrorText::TransactionLost);
+        }
+    }
+    EXPECT_GT(t.db.FailedWrites(), failed);
+    EXPECT_EQ(t.db.transactionDepth(), 0);
+    EXPECT_EQ(t.db.CommittedWrites(), committed);
+    // Nothing of the outer transaction is stored, the statement after the failure included.
+    EXPECT_EQ(t.db.Query(QStringLiteral("SELECT Num FROM GridState WHERE id IN (1, 2) ORDER BY id")),
+              (QList<DbRow>{{qlonglong(0)}, {qlonglong(0)}}));
+    EXPECT_TRUE(lost);
+    t.db.Query(QStringLiteral("PRAGMA max_page_count = 100000"));
+    DbTransaction again(t.db);
+    t.db.Execute(QStringLiteral("UPDATE GridState SET Num = 6 WHERE id = 1"));
+    again.commit();
+    EXPECT_EQ(t.db.CommittedWrites(), committed + 1);
 }

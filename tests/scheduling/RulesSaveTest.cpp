@@ -245,7 +245,9 @@ TEST(RulesCommand, AFailedSaveBeforeTheSchoolCheckWritesNoReport)
         RulesCommand::Steps steps;
         steps.checkEditPermission = [] { return true; };
         steps.runDialog = [&](bool, bool* changed) {
+            // The dialog's OK stores a rule; then the file refuses every write.
             *changed = true;
+            f.db().Execute(QStringLiteral("UPDATE GridState SET Col2 = Col2 || '' WHERE id = 9"));
             f.db().setWriteHook([](const QString&) { throw DbError(QStringLiteral("locked")); });
             return true;
         };

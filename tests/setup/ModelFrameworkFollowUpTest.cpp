@@ -96,10 +96,14 @@ TEST(ModelFrameworkFollowUp, DailyManagementKeepsEveryClassLessonsUnderTheNewFra
 {
     FollowUpSchool s;
     ASSERT_TRUE(s.followUp.BeforeFramework());
-    const FrameworkSaveOrder::Outcome out = s.changeFramework();
+    FrameworkSaveOrder::Outcome out;
+    EXPECT_TRUE(s.followUp.Run([&] {
+        out = s.changeFramework();
+        if (out.close)
+            s.followUp.AfterFramework(out.results, 7, 3);
+    }));
     ASSERT_TRUE(out.close);
     EXPECT_EQ(out.results, (FrameworkResults{false, 2, true, true}));
-    s.followUp.AfterFramework(out.results, 7, 3);
 
     const QStringList m = s.mondays();
     ASSERT_GE(m.size(), 24);
@@ -111,6 +115,9 @@ TEST(ModelFrameworkFollowUp, DailyManagementKeepsEveryClassLessonsUnderTheNewFra
     EXPECT_EQ(m[18], QStringLiteral("初^二.1:1"));    // found under the old framework, not moved away
     EXPECT_EQ(m[23], QStringLiteral("初^二.1:6"));
     EXPECT_TRUE(s.model.ChangedInRun());
+    // The model took the new framework once, at the command's end, before the grid was laid out.
+    EXPECT_EQ(s.model.State().periodsPerDay, 6);
+    EXPECT_EQ(s.model.ClassCountOf(0), 3);
     EXPECT_EQ(s.calls, (QStringList{QStringLiteral("tree"), QStringLiteral("layout")}));
     EXPECT_EQ(s.shown(), QStringList{s.lossQuestion()});
 }
@@ -145,30 +152,35 @@ TEST(ModelFrameworkFollowUp, PreTermSchedulingKeepsTheWeeksUnderTheNewFramework)
     FollowUpSchool s;
     s.preTerm = 1;
     ASSERT_TRUE(s.followUp.BeforeFramework());
-    const FrameworkSaveOrder::Outcome out = s.changeFramework();
-    ASSERT_TRUE(out.close);
-    EXPECT_EQ(s.shown(), QStringList{s.lossQuestion()});
-    const QStringList m = s.mondays();
-    EXPECT_EQ(m.size(), 4 * 6 + 1);
-    EXPECT_EQ(m[0], QStringLiteral("初^一.1:1"));
-    EXPECT_EQ(m[12], QString());
-    EXPECT_EQ(s.memo(18), QStringLiteral("初^二.1"));
-    EXPECT_EQ(m[23], QStringLiteral("初^二.1:6"));
+    QStringList shownBeforeTheWizard;
+    s.followUp.Run([&] {
+        const FrameworkSaveOrder::Outcome out = s.changeFramework();
+        ASSERT_TRUE(out.close);
+        shownBeforeTheWizard = s.shown();
+        const QStringList m = s.mondays();
+        EXPECT_EQ(m.size(), 4 * 6 + 1);
+        EXPECT_EQ(m[0], QStringLiteral("初^一.1:1"));
+        EXPECT_EQ(m[12], QString());
+        EXPECT_EQ(s.memo(18), QStringLiteral("初^二.1"));
+        EXPECT_EQ(m[23], QStringLiteral("初^二.1:6"));
+        s.followUp.AfterFramework(out.results, 7, 3);
+    });
+    EXPECT_EQ(shownBeforeTheWizard, QStringList{s.lossQuestion()});
     EXPECT_TRUE(s.model.ChangedInRun());
-
-    s.followUp.AfterFramework(out.results, 7, 3);
     EXPECT_EQ(s.shown(), (QStringList{s.lossQuestion(), WeeksTexts::ClassesOrSubjectsChanged}));
-    EXPECT_EQ(s.calls.first(), QStringLiteral("wizard"));
+    // The wizard first; the model and the trees follow both once, then the grid.
+    EXPECT_EQ(s.calls, (QStringList{QStringLiteral("wizard"), QStringLiteral("tree"), QStringLiteral("layout")}));
 }
 
-TEST(ModelFrameworkFollowUp, AnUnchangedFrameworkOnlyReloads)
+// Nothing committed: nothing is read again or drawn.
+TEST(ModelFrameworkFollowUp, AnUnchangedFrameworkRebuildsNothing)
 {
     FollowUpSchool s;
     const QStringList before = s.mondays();
     ASSERT_TRUE(s.followUp.BeforeFramework());
-    s.followUp.AfterFramework({}, 7, 3);
+    EXPECT_FALSE(s.followUp.Run([&] { s.followUp.AfterFramework({}, 7, 3); }));
     EXPECT_EQ(s.mondays(), before);
-    EXPECT_EQ(s.calls, QStringList{QStringLiteral("tree")});
+    EXPECT_EQ(s.calls, QStringList{});
     EXPECT_FALSE(s.model.ChangedInRun());
 }
 

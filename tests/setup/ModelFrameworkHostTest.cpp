@@ -35,8 +35,11 @@ TEST(ModelFrameworkHost, TheModelTakesTheSavedFramework)
     GradeSubjectsModel gradeSubjects;
     gradeSubjects.Load(school.temp.db, 35);
     ASSERT_TRUE(subjects.CountUp(0, school.prompts));
-    const FrameworkSaveOrder::Outcome out =
-        FrameworkSaveOrder::Run(subjects, {5, 3, 0, 1}, gradeSubjects, host, school.temp.db, school.prompts);
+    // The dialog's OK inside the framework command, which the model ends by reading the file.
+    FrameworkSaveOrder::Outcome out;
+    model.ChangeSchoolData(
+        [&] { out = FrameworkSaveOrder::Run(subjects, {5, 3, 0, 1}, gradeSubjects, host, school.temp.db, school.prompts); },
+        {false, CCourseModel::Rebuild::All});
     ASSERT_TRUE(out.close);
     EXPECT_EQ(host.Framework().morning, 5);
     EXPECT_EQ(host.Framework().weekendMode, 1);

@@ -104,6 +104,7 @@ TEST(CourseApp, SaveFrameworkNumbersMarksTheRunOnlyAfterTheSave)
     FakeView view;
     app.m_shellView = &view;
     app.Database().Open(dir.filePath(QStringLiteral("db")));
+    view.db = &app.Database();
     FrameworkNumbers n;
     n.morning = 4;
     n.afternoon = 3;

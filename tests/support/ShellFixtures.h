@@ -272,9 +272,12 @@ struct FakeView : IShellView {
 
     bool PrepareToClose() override { return !saveFails; }
     bool ChangedInRun() const override { return changed; }
-    bool ChangeSchoolData(const std::function<bool()>& write) override
+    // As the model counts it: by what the database committed.
+    bool ChangeSchoolData(const std::function<void()>& write) override
     {
-        const bool c = write();
+        const quint64 before = db ? db->CommittedWrites() : 0;
+        write();
+        const bool c = db && db->CommittedWrites() != before;
         changed = changed || c;
         calls << QStringLiteral("changed");
         return c;

@@ -296,12 +296,15 @@ public:
     };
     // Every change of the school's stored data other than an edit of the week on show (the setup
     // dialogs, the rules, clearing the timetable, a cell command that writes other classes' rows,
-    // the trees' names, the settings rows) runs here: an unsaved week is asked for, write runs in
-    // one transaction, and when it returns TRUE (it changed something) the observers learn that
-    // the run changed and what is on show is rebuilt. FALSE when a chosen save failed (nothing
-    // was written), when write returned FALSE, or when it could not be committed (said in words).
-    bool ChangeSchoolData(const std::function<bool()>& write, const DataChange& how);
-    bool ChangeSchoolData(const std::function<bool()>& write); // asks first, rebuilds all
+    // the trees' names, the settings rows) runs here as one command: an unsaved week is asked for,
+    // then command runs holding no transaction, so that a dialog may wait for the user there; each
+    // change it confirms is written whole by its own writer, in one transaction. Afterwards what is
+    // on show is rebuilt once: as how says when the database committed anything, and wholly from the
+    // file when a write failed or was refused, so that nothing on show is ahead of the file. A
+    // command inside another leaves the rebuild to the outermost. TRUE when the command committed
+    // something (a change confirmed again after a failure counts: it is whole in the file).
+    bool ChangeSchoolData(const std::function<void()>& command, const DataChange& how);
+    bool ChangeSchoolData(const std::function<void()>& command); // asks first, rebuilds all
     // The stored data as they are now become what the run started from (the demonstration data
     // were cleared): the close has no change of the run to ask about.
     void ForgetChangesOfRun();
@@ -345,6 +348,20 @@ private:
     void reloadWeekOnShow();
     // What the school's connection has committed so far; the run's changes are counted on it.
     quint64 committedWrites() const;
+    // How many of its statements and commits failed so far.
+    quint64 failedWrites() const;
+    // The command of ChangeSchoolData under way, with the commands inside it.
+    struct ChangeUnderWay {
+        int depth = 0;
+        quint64 writesAtStart = 0;
+        quint64 failuresAtStart = 0;
+        Rebuild rebuild = Rebuild::None;
+        QHash<QString, QString> roomCodes;
+        bool failed = false;
+    };
+    ChangeUnderWay m_change;
+    // The end of the outermost command: what is on show follows what the file holds.
+    void finishSchoolDataChange();
     // Asks when there are unsaved changes; FALSE when a chosen save failed.
     bool AskSaveChanges();
     // The class or scope week of the choosers read again from the stored rows, with its plan list.

@@ -4,6 +4,8 @@
 #include "view/core/SchoolDataPort.h"
 #include "view/core/ViewTexts.h"
 
+#include <utility>
+
 // The one way in which the school's stored data change outside the week on show: each change
 // asks, writes in one transaction and rebuilds what is on show here, so that no caller can leave
 // a step out. Whether the run changed the data follows from what the database committed.
@@ -24,35 +26,73 @@ void CCourseModel::ForgetChangesOfRun()
     notifyFlags();
 }
 
-bool CCourseModel::ChangeSchoolData(const std::function<bool()>& write)
+quint64 CCourseModel::failedWrites() const
 {
-    return ChangeSchoolData(write, DataChange{});
+    return db ? db->FailedWrites() : 0;
 }
 
-bool CCourseModel::ChangeSchoolData(const std::function<bool()>& write, const DataChange& how)
+bool CCourseModel::ChangeSchoolData(const std::function<void()>& command)
+{
+    return ChangeSchoolData(command, DataChange{});
+}
+
+namespace {
+// The wider of two rebuilds: a full one covers the week on show.
+CCourseModel::Rebuild Wider(CCourseModel::Rebuild a, CCourseModel::Rebuild b)
+{
+    using R = CCourseModel::Rebuild;
+    if (a == R::All || b == R::All)
+        return R::All;
+    return a == R::Week || b == R::Week ? R::Week : R::None;
+}
+} // namespace
+
+bool CCourseModel::ChangeSchoolData(const std::function<void()>& command, const DataChange& how)
 {
     if (how.askFirst && !AskSaveChanges())
         return false;
-    bool changed = false;
-    try {
-        if (db) {
-            DbTransaction tx(*db);
-            changed = write();
-            tx.commit();
-        } else {
-            changed = write();
-        }
-    } catch (const DbError& e) {
-        report(ViewTexts::DataChangeFailed + e.message());
-        notifyFlags();
-        return false;
+    if (m_change.depth == 0) {
+        m_change = ChangeUnderWay{};
+        m_change.writesAtStart = committedWrites();
+        m_change.failuresAtStart = failedWrites();
     }
+    const quint64 writesBefore = committedWrites();
+    const quint64 failuresBefore = failedWrites();
+    ++m_change.depth;
+    bool thrown = false;
+    try {
+        command();
+    } catch (const DbError& e) {
+        // A writer that left its failure unsaid: the change is not in the file (its transaction
+        // rolled back on the way out), and what is on show is built again from the file below.
+        report(ViewTexts::DataChangeFailed + e.message());
+        thrown = true;
+    }
+    --m_change.depth;
+    const bool committed = committedWrites() != writesBefore;
+    const bool failed = thrown || failedWrites() != failuresBefore;
+    if (committed) {
+        m_change.rebuild = Wider(m_change.rebuild, how.rebuild);
+        if (how.roomCodes)
+            m_change.roomCodes.insert(*how.roomCodes);
+    }
+    m_change.failed = m_change.failed || failed;
     notifyFlags();
-    if (!changed)
-        return false;
-    switch (how.rebuild) {
+    if (m_change.depth == 0)
+        finishSchoolDataChange();
+    return committed;
+}
+
+void CCourseModel::finishSchoolDataChange()
+{
+    const ChangeUnderWay change = std::exchange(m_change, ChangeUnderWay{});
+    const bool failed = change.failed || failedWrites() != change.failuresAtStart;
+    const bool committed = committedWrites() != change.writesAtStart;
+    // After a failure the model, the trees and the week may hold what the file refused.
+    const Rebuild rebuild = failed ? Rebuild::All : committed ? change.rebuild : Rebuild::None;
+    switch (rebuild) {
     case Rebuild::All:
-        SchoolDataChanged(how.roomCodes ? *how.roomCodes : QHash<QString, QString>());
+        SchoolDataChanged(change.roomCodes);
         break;
     case Rebuild::Week:
         reloadWeekOnShow();
@@ -60,7 +100,6 @@ bool CCourseModel::ChangeSchoolData(const std::function<bool()>& write, const Da
     case Rebuild::None:
         break;
     }
-    return true;
 }
 
 void CCourseModel::reloadWeekOnShow()

@@ -17,9 +17,9 @@ public:
     virtual bool PrepareToClose() = 0;
     virtual bool ChangedInRun() const = 0;
     // A change of the school's stored data other than an edit of the week on show, run by the
-    // model: asked for, written in one transaction, followed on show. write returns whether it
-    // changed something.
-    virtual bool ChangeSchoolData(const std::function<bool()>& write) = 0;
+    // model: asked for, each write whole, followed on show once by what the file holds. TRUE when
+    // something was committed.
+    virtual bool ChangeSchoolData(const std::function<void()>& command) = 0;
     // The stored data as they are now become what the run started from: the close asks nothing
     // about the run (the demonstration data were cleared).
     virtual void ForgetChangesOfRun() = 0;

@@ -131,7 +131,7 @@ public:
     // ---- IShellView ----
     bool PrepareToClose() override { return m_model.PrepareToClose(); }
     bool ChangedInRun() const override { return m_model.ChangedInRun(); }
-    bool ChangeSchoolData(const std::function<bool()>& write) override { return m_model.ChangeSchoolData(write); }
+    bool ChangeSchoolData(const std::function<void()>& command) override { return m_model.ChangeSchoolData(command); }
     void ForgetChangesOfRun() override { m_model.ForgetChangesOfRun(); }
     bool EditMode() const override { return m_model.IsEditMode(); }
     void SetEditMode(bool on) override;

@@ -10,26 +10,33 @@ ModelFrameworkFollowUp::ModelFrameworkFollowUp(CCourseModel& model, IPrompts& pr
 {
 }
 
+bool ModelFrameworkFollowUp::Run(const std::function<void()>& command)
+{
+    m_results.reset();
+    // A week saved after the framework changed would go into rows laid out for the old one: it is
+    // asked for first. The dialog and the wizard hold no transaction while they wait; the model
+    // reads the framework and builds what is on show once, after both, from what the file holds.
+    const bool committed = m_model.ChangeSchoolData(command, {true, CCourseModel::Rebuild::All});
+    if (!m_results)
+        return committed;
+    const FrameworkResults r = *m_results;
+    // The grid and the small grids are drawn again only where the rows or their layout changed.
+    if (m_reloads.redraw && (r.gradeSubjectsChanged || r.gradesChanged || r.periodLayout != 0 || r.rowsRebuilt))
+        m_reloads.redraw(r.periodLayout != 0);
+    return committed;
+}
+
 void ModelFrameworkFollowUp::AfterFramework(const FrameworkResults& results, int, int)
 {
-    // The rows were given the new framework in the dialog's own transaction: here the model
-    // and the window only read them again, after the teacher wizard the new classes may need.
+    // The rows were given the new framework in the dialog's own transaction, committed by now.
+    m_results = results;
     const bool classesOrSubjects = results.gradeSubjectsChanged || results.gradesChanged;
-    m_model.ChangeSchoolData(
-        [&] {
-            m_model.LoadFramework(false);
-            const int preTerm = m_preTermMode ? m_preTermMode() : 1;
-            if (classesOrSubjects && preTerm == 1) {
-                m_prompts.Message(WeeksTexts::ClassesOrSubjectsChanged, WeeksTexts::FollowUpCaption);
-                // The wizard reads the assignments it saved back into the model, so the plan
-                // list, the trees and a run in this session take them at once.
-                if (m_reloads.runTeacherWizard)
-                    m_reloads.runTeacherWizard();
-            }
-            return true;
-        },
-        {false, CCourseModel::Rebuild::All});
-    // The grid and the small grids are drawn again only where the rows or their layout changed.
-    if (m_reloads.redraw && (classesOrSubjects || results.periodLayout != 0 || results.rowsRebuilt))
-        m_reloads.redraw(results.periodLayout != 0);
+    const int preTerm = m_preTermMode ? m_preTermMode() : 1;
+    if (classesOrSubjects && preTerm == 1) {
+        m_prompts.Message(WeeksTexts::ClassesOrSubjectsChanged, WeeksTexts::FollowUpCaption);
+        // The wizard reads the school from the file; its saves are changes of their own, and the
+        // model takes them with the framework when the command ends.
+        if (m_reloads.runTeacherWizard)
+            m_reloads.runTeacherWizard();
+    }
 }

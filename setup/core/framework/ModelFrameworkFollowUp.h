@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class CCourseModel;
 class IPrompts;
@@ -19,16 +20,18 @@ struct FrameworkReloads {
     std::function<void(bool layoutChanged)> redraw;
 };
 
-// What the view does after the framework dialog's OK, over the timetable model: reload, follow
-// with the teacher wizard, rebuild what is on show and redraw. The timetable rows got the new framework in the
-// dialog's transaction (FrameworkRows); the command runs as one change of the school's data, which
-// asks about an unsaved week before the dialog opens.
+// The framework command over the timetable model: one change of the school's data, which asks
+// about an unsaved week before the dialog opens; after the dialog's OK (the timetable rows got the
+// new framework in its own transaction, FrameworkRows) the teacher wizard may follow; then the
+// model builds what is on show once from the file, and the grid is redrawn where it changed.
 class ModelFrameworkFollowUp : public IFrameworkFollowUp {
 public:
     // preTermMode: the main window's mode (0 daily management).
     ModelFrameworkFollowUp(CCourseModel& model, IPrompts& prompts, std::function<int()> preTermMode,
                            FrameworkReloads reloads);
 
+    // Runs command (the dialog, FrameworkCommand::Run) as the one change; TRUE when it committed.
+    bool Run(const std::function<void()>& command);
     void AfterFramework(const FrameworkResults& results, int oldPeriodsPerDay, int oldTotalClasses) override;
 
 private:
@@ -36,4 +39,5 @@ private:
     IPrompts& m_prompts;
     std::function<int()> m_preTermMode;
     FrameworkReloads m_reloads;
+    std::optional<FrameworkResults> m_results;   // the dialog's OK of the command under way
 };

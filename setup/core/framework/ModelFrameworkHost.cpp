@@ -34,6 +34,5 @@ bool ModelFrameworkHost::CheckEditPermission()
 
 void ModelFrameworkHost::ApplyFramework(const FrameworkNumbers&)
 {
-    // The rows were written with the numbers; the follow-up reloads them with the model.
-    m_model.LoadFramework(false);
+    // The numbers are committed with the rows; the command's end reads them with the model, once.
 }

@@ -15,7 +15,7 @@ public:
     QString DemoMarker() const override;
     bool CheckEditPermission() override;
     // The numbers are in the settings rows by now: the model reads them, with the new
-    // subjects and grades, from there.
+    // subjects and grades, from there when the framework command ends.
     void ApplyFramework(const FrameworkNumbers& numbers) override;
 
 private:

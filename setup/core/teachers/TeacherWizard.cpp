@@ -2,14 +2,12 @@
 
 #include "setup/core/teachers/TeacherSaves.h"
 #include "setup/core/teachers/TeacherTexts.h"
+#include "setup/core/teachers/TeacherWizardHost.h"
 
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
 #include "school/formats/SharedTexts.h"
-#include "school/formats/CellDescriptor.h"
 #include "school/store/LessonCarry.h"
-
-#include <QDate>
 
 CTeacherWizard::CTeacherWizard(CDatabase& db, ITeacherWizardHost& host, IPrompts& prompts)
     : m_db(db), m_host(host), m_prompts(prompts)
@@ -33,7 +31,6 @@ CTeacherWizard::CTeacherWizard(CDatabase& db, ITeacherWizardHost& host, IPrompts
 bool CTeacherWizard::Open(const Options& options)
 {
     flow = CWizardFlow(options.editable, options.startAtAssignments);
-    m_preTermMode = options.preTermMode;
     roster.editable = members.editable = assignments.editable = options.editable;
     // First-run setup runs with mode 2, which is pre-term scheduling too.
     assignments.preTerm = options.preTermMode != 0;
@@ -64,7 +61,7 @@ bool CTeacherWizard::run(const QList<CWizardFlow::Action>& actions)
 {
     LessonCarry::Replaced replaced;
     try {
-        TeacherSaves::SaveBatch batch(m_db, ChangeDay(m_preTermMode != 0, QDate::currentDate()));
+        TeacherSaves::SaveBatch batch(m_db, m_host.ChangeDay());
         for (CWizardFlow::Action action : actions) {
             switch (action) {
             case CWizardFlow::Action::SaveRoster:

@@ -43,5 +43,4 @@ private:
     CDatabase& m_db;
     ITeacherWizardHost& m_host;
     IPrompts& m_prompts;
-    int m_preTermMode = 1;
 };

@@ -14,6 +14,9 @@ public:
     // The stored assignment text of the grade named gradeKey is now text; the view updates its
     // copy of that grade, if it holds it.
     virtual void SetGradeAssignment(const QString& gradeKey, const QString& text) = 0;
+    // The day the lessons carried by a save made now record (yymmdd), as the view decides it;
+    // empty where nothing is dated (before the term).
+    virtual QString ChangeDay() const { return QString(); }
 };
 
 // A host made of two callbacks, for a caller that keeps the view behind its own interface.
@@ -21,6 +24,7 @@ class CFunctionWizardHost : public ITeacherWizardHost {
 public:
     std::function<void()> loadClassTree;
     std::function<void(const QString& gradeKey, const QString& text)> setGradeAssignment;
+    std::function<QString()> changeDay;
 
     void LoadClassTree() override
     {
@@ -32,4 +36,5 @@ public:
         if (setGradeAssignment)
             setGradeAssignment(gradeKey, text);
     }
+    QString ChangeDay() const override { return changeDay ? changeDay() : QString(); }
 };

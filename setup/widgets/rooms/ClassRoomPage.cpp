@@ -6,10 +6,8 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
-#include "school/formats/CellDescriptor.h"
 #include "school/store/LessonCarry.h"
 
-#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,7 +181,7 @@ void CClassRoomPage::accept()
     m_list->CommitEdit();
     try {
         const QHash<QString, QString> changes = m_rooms.CodeChanges();
-        m_changed = m_rooms.Save(m_db, ChangeDay(preTermMode != 0, QDate::currentDate()));
+        m_changed = m_rooms.Save(m_db, changeDay ? changeDay() : QString());
         m_savedCodeChanges = changes;
     } catch (const DbError& e) {
         m_prompts.Message(RoomTexts::SaveFailed.arg(e.message()), RoomTexts::PromptCaption, IPrompts::Icon::Warning);

@@ -26,8 +26,9 @@ public:
 
     // Set by a save that added, changed or deleted a row; read after OK.
     bool Changed() const { return m_changed; }
-    // The main window's pre-term mode (0: daily management, whose carried lessons are dated).
-    int preTermMode = 1;
+    // The day the lessons carried by the save record (yymmdd), as the timetable model decides it
+    // for a change made now; empty (before the term) dates nothing.
+    std::function<QString()> changeDay;
     // The stored codes the save renamed (to their new codes) or deleted (to "").
     const QHash<QString, QString>& SavedCodeChanges() const { return m_savedCodeChanges; }
     // Opens a written export with the desktop's program; none set opens nothing.

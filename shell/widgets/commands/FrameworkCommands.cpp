@@ -16,6 +16,7 @@
 #include "view/core/CourseModel.h"
 #include "view/widgets/CourseView.h"
 
+#include <QDate>
 #include <QDir>
 
 void CFrameworkCommands::Connect()
@@ -42,9 +43,7 @@ void CFrameworkCommands::EditFramework()
     ModelFrameworkFollowUp followUp(model, m_prompts, [this] { return m_frame.PreTermMode(); }, reloads);
     FrameworkCommandDlg command(m_app.Database(), host, followUp, m_prompts,
                                 QDir(m_app.ProgramDir()).filePath(FileNames::Departments), &m_frame);
-    // A week saved after the framework changed would go into rows laid out for the old one; the
-    // follow-up builds what is on show again.
-    model.ChangeSchoolData([&] { return command.Run(); }, {true, CCourseModel::Rebuild::None});
+    followUp.Run([&] { command.Run(); });
 }
 
 void CFrameworkCommands::AssignTeachers()
@@ -63,6 +62,7 @@ int CFrameworkCommands::runTeacherWizard(bool editable, int preTermMode, bool st
         if (gradeKey == model.CurrentGradeKey())
             model.SplitGradeAssignment(model.GetCurrentGradeIndex());
     };
+    host.changeDay = [&model] { return model.ChangeDayOf(QDate::currentDate()); };
     int code = 0;
     // The wizard may carry placed lessons to other teachers: an unsaved week is asked for first.
     // After a save the grades' assignments are read again, so that a run places the new teachers.

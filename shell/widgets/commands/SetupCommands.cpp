@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -58,15 +59,15 @@ void CSetupCommands::RestoreDefaultClassNames()
         return;
     CCourseView* view = m_frame.CourseView();
     // The names carry no lessons; the class tree below shows the default names again.
-    const bool cleared = view->Model().ChangeSchoolData(
+    bool cleared = false;
+    view->Model().ChangeSchoolData(
         [&] {
             try {
                 TreeNameStore::ClearClassNames(m_app.Database());
+                cleared = true;
             } catch (const DbError& e) {
                 m_prompts.Message(e.message(), ShellTexts::HintCaption, IPrompts::Icon::Warning);
-                return false;
             }
-            return true;
         },
         {false, CCourseModel::Rebuild::None});
     if (!cleared)
@@ -99,7 +100,7 @@ void CSetupCommands::EditRooms()
     model.ChangeSchoolData(
         [&] {
             CClassRoomPage dialog(m_app.Database(), editable, model.State().departmentChooser.entries, m_prompts, &m_frame);
-            dialog.preTermMode = m_frame.PreTermMode();
+            dialog.changeDay = [&model] { return model.ChangeDayOf(QDate::currentDate()); };
             dialog.openFile = [this](const QString& path) { ExportFiles::OpenOrSay(m_open, path, false, m_prompts); };
             if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
                 return false;

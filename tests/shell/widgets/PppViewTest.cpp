@@ -43,9 +43,12 @@ public:
     {
         calls << QStringLiteral("grade %1 %2 %3").arg(g).arg(o, n);
     }
-    bool ChangeSchoolData(const std::function<bool()>& write) override
+    // As the model counts it: by what the database committed.
+    bool ChangeSchoolData(const std::function<void()>& write) override
     {
-        const bool changed = write();
+        const quint64 before = db ? db->CommittedWrites() : 0;
+        write();
+        const bool changed = db && db->CommittedWrites() != before;
         changedInRun += changed ? 1 : 0;
         return changed;
     }
