@@ -52,6 +52,15 @@ TEST(CellEditModel, FieldsFromTheDescriptor)
     EXPECT_EQ(m.BuildLesson(), QStringLiteral("升旗(校)"));
     m = Loaded(QStringLiteral("语文-101"));
     EXPECT_EQ(m.BuildLesson(), QStringLiteral("语文_*-101"));
+
+    // A memo without its ")" holds no change record, as every reader of the cell sees it.
+    m = Loaded(QStringLiteral("语文_张三^240315数学_李四"));
+    EXPECT_FALSE(m.HasChangeRecord());
+    EXPECT_EQ(m.RecordedLesson(), QString());
+    EXPECT_EQ(m.OldValueText(), QStringLiteral("【旧值】"));
+    m = Loaded(QStringLiteral("语文_张三^);x"));
+    EXPECT_EQ(m.remark, QString());
+    EXPECT_EQ(m.composite, CCellEditModel::None);
 }
 
 TEST(CellEditModel, ResultsBeforeTermAndInDailyManagement)
@@ -69,6 +78,10 @@ TEST(CellEditModel, ResultsBeforeTermAndInDailyManagement)
         // Only the remark changed: the recorded date and lesson stay.
         {"语文_张三^240315数学_李四)x", false, "语文", "张三", "", "y", "语文_张三^240315数学_李四)y"},
         {"语文_张三", true, "语文", "张三", "", "新", "语文_张三^)新"},
+        // A damaged memo keeps only what can be read back: never a remark without its ")".
+        {"语文_张三^240315数学_李四", false, "语文", "张三", "", "y", "语文_张三^)y"},
+        {"语文_张三^250301升旗(校)", false, "语文", "张三", "", "y", "语文_张三^)y"},
+        {"语文_张三^1)x", false, "语文", "张三", "", "", "语文_张三"},
         // Empty fields become "*".
         {"", true, "", "", "", "", "*_*"},
     };

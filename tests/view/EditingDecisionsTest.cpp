@@ -141,6 +141,10 @@ TEST(DragDrop, TextADropLeaves)
         {true, false, false, "语文_张三-101^)带书", "数学_李四-202", "语文_张三-202^)带书"},
         {true, false, false, "语文_张三-101", "", "语文_张三"},
         {true, false, false, "", "数学_李四-202", ""},                 // an emptied cell keeps no room
+        // The memo travels as the readers take it: one without its ")" holds nothing, and a record
+        // too short for a date is no record.
+        {true, false, false, "语文_张三-101^240301数学_李四", "数学_李四-202", "语文_张三-202"},
+        {true, false, false, "语文_张三-101^1)带书", "数学_李四-202", "语文_张三-202^)带书"},
         // Daily management: the date and the lesson the cell held, also in an emptied cell ("-").
         {false, false, false, "", "数学_李四-202", "-^240315数学_李四-202)"},
         {false, true, false, "", "数学_李四-202", "-^240315数学_李四-202)"},
@@ -173,6 +177,20 @@ TEST(CellInfo, DescribesChangeRemarkAndMarks)
     EXPECT_EQ(DescribeCellInfo(QStringLiteral("升旗^240315升旗(校))"), true),
               QStringLiteral("【旧记录】 升旗(校)  【修改日期】 2024-03-15"));
     EXPECT_EQ(DescribeCellInfo(QStringLiteral("-"), true), QString());
+}
+
+// A damaged memo is described as every other reader takes it, not as it happens to be cut here.
+TEST(CellInfo, DamagedMemoReadsAsTheCell)
+{
+    const struct { const char* text; bool classView; const char* description; } cases[] = {
+        {"语文_张三^240315语文_李四", true, ""},             // no ")": no change record
+        {"初一.1>语文_张三^240315语文_李四", false, ""},
+        {"语文_张三^1)调课", true, "【备注】 调课"},         // no date before the ")"
+        {"语文_张三^);x", true, ""},                         // the ";" right after ")" ends the remark
+        {"语文_张三^)x; ", true, "【备注】 x;"},             // the week mark only at the very end
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescribeCellInfo(QString::fromUtf8(c.text), c.classView), QString::fromUtf8(c.description)) << c.text;
 }
 
 TEST(CellCommands, MenuEnabling)

@@ -11,6 +11,7 @@ QList<TimetableRow> Rows()
     rows[0].day[0] = QStringLiteral("语文_张三^240510数学_李四)");      // class 1, changed 10 May
     rows[0].day[1] = QStringLiteral("数学_王五+赵六^240512)");           // joined teachers, 12 May
     rows[1].day[2] = QStringLiteral("英语_钱七^)只是备注");               // a remark, no change
+    rows[1].day[3] = QStringLiteral("音乐_孙八^240510美术_钱七");        // no ")": no change record
     rows[2].day[0] = QStringLiteral("体育_张三(年)^240511)");            // class 2, unified
     rows[3].day[4] = QStringLiteral("美术_*^240601)");                   // no teacher, outside
     rows[3].day[5] = QStringLiteral("音乐_孙八^240511)");                // Saturday: not in a 5-day week

@@ -82,11 +82,8 @@ QString CCellEditModel::gradeKey() const
 void CCellEditModel::LoadDescriptor(const QString& descriptor)
 {
     m_loaded = descriptor;
-    m_loadedRemark.clear();
+    m_memo = ReadCellMemo(descriptor);
     m_marker.clear();
-    m_recorded.clear();
-    m_changeHead.clear();
-    m_hasChange = false;
     subject.clear();
     teacher.clear();
     room.clear();
@@ -94,23 +91,10 @@ void CCellEditModel::LoadDescriptor(const QString& descriptor)
     if (composite == OddEven)
         composite = None;
 
-    QString lesson = ExtractDescriptorPart(descriptor, PartLesson);
-    if (HasMemo(descriptor)) {
-        const QString memo = ExtractDescriptorPart(descriptor, PartMemo).trimmed();
-        if (memo.startsWith(QLatin1Char(')'))) {
-            remark = memo.mid(1);
-        } else {
-            const qsizetype close = ChangeRecordEnd(memo);
-            m_changeHead = close < 0 ? memo : memo.left(close);
-            remark = close < 0 ? QString() : memo.mid(close + 1);
-            m_recorded = m_changeHead.mid(ChangeDateLength);
-            m_hasChange = m_changeHead.size() >= ChangeDateLength;
-        }
-        m_loadedRemark = remark;
-        if (StripTrailingSemicolon(remark))
-            composite = OddEven;
-    }
-    const LessonFields fields = ParseLesson(lesson);
+    remark = m_memo.remark.trimmed();
+    if (m_memo.oddEven)
+        composite = OddEven;
+    const LessonFields fields = ParseLesson(ExtractDescriptorPart(descriptor, PartLesson));
     subject = fields.subject;
     teacher = fields.teacher;
     room = fields.room;
@@ -141,10 +125,11 @@ QString CCellEditModel::BuildLesson() const
 
 QString CCellEditModel::OldValueText() const
 {
-    if (!m_hasChange)
+    if (!HasChangeRecord())
         return EditTexts::OldValueLabel;
-    return EditTexts::OldValueHead + m_changeHead.mid(0, 2) + QLatin1Char('-') + m_changeHead.mid(2, 2)
-         + QLatin1Char('-') + m_changeHead.mid(4, 2) + QStringLiteral("  ") + m_recorded;
+    const QString& day = m_memo.changeDate;
+    return EditTexts::OldValueHead + day.mid(0, 2) + QLatin1Char('-') + day.mid(2, 2) + QLatin1Char('-') + day.mid(4, 2)
+         + QStringLiteral("  ") + m_memo.previousLesson;
 }
 
 QStringList CCellEditModel::SubjectList(SubjectSource source) const
@@ -270,7 +255,7 @@ void CCellEditModel::ToggleComposite(int kind)
 QString CCellEditModel::RestoreOldValue(const QStringList& teacherList, const QStringList& roomList)
 {
     // Read back as the cell's own lesson is read: a recorded unified lesson comes back with its marker.
-    const LessonFields old = ParseLesson(m_recorded);
+    const LessonFields old = ParseLesson(m_memo.previousLesson);
     if (old.teacher != NoName && !old.teacher.isEmpty() && !teacherList.contains(old.teacher))
         return old.teacher + EditTexts::BusyHere;
     if (old.room != NoName && !old.room.isEmpty() && !roomList.contains(old.room))
@@ -302,7 +287,7 @@ CCellEditModel::Result CCellEditModel::BuildResult(const QDate& changeDate)
     for (const auto& f : fields)
         if (!HasNoReservedChars(*f.text, false))
             return fail(*f.message + ReservedNameChars + EditTexts::PleaseCheck, EditTexts::HintCaption);
-    QString newRemark = remark.trimmed();
+    const QString newRemark = remark.trimmed();
     // The remark is kept in the memo: a reserved character there would break the descriptor.
     if (!HasNoReservedChars(newRemark, false))
         return fail(EditTexts::RemarkReserved + ReservedNameChars + EditTexts::PleaseCheck, EditTexts::HintCaption);
@@ -313,25 +298,19 @@ CCellEditModel::Result CCellEditModel::BuildResult(const QDate& changeDate)
     if (composite == OddEven && !(a <= 1 && b <= 1 && c <= 1 && (a == 1 || b == 1 || c == 1)))
         return fail(EditTexts::OddEvenCounts, EditTexts::HintCaption);
 
-    if (composite == OddEven)
-        newRemark += QLatin1Char(';');
-    QString head = QStringLiteral(")");
-    if (HasMemo(m_loaded))
-        head = ExtractDescriptorPart(m_loaded, PartMemo).contains(QLatin1Char(')')) ? m_changeHead + QLatin1Char(')')
-                                                                                     : QString();
+    const bool oddEven = composite == OddEven;
     const QString lesson = BuildLesson();
     QString result;
     if (lesson != m_loadedLesson) {
         const QString day = ChangeDay(m_school.preTerm, changeDate);
         if (day.isEmpty())
-            result = newRemark.isEmpty() ? lesson : lesson + QStringLiteral("^)") + newRemark;
+            result = WriteCellDescriptor(lesson, CellMemo{QString(), QString(), newRemark, oddEven});
         else
-            result = DatedChange(m_loaded, lesson, day, newRemark);
+            result = DatedChange(m_loaded, lesson, day, oddEven ? newRemark + QLatin1Char(';') : newRemark);
     } else {
-        if (newRemark == m_loadedRemark)
+        if (newRemark == m_memo.remark.trimmed() && oddEven == m_memo.oddEven)
             return fail(EditTexts::NothingChanged, EditTexts::HintCaptionBang);
-        head += newRemark;
-        result = head == QLatin1String(")") ? lesson : lesson + QLatin1Char('^') + head;
+        result = WriteCellDescriptor(lesson, CellMemo{m_memo.changeDate, m_memo.previousLesson, newRemark, oddEven});
     }
     const int over = CountChars(result) - MaxChars;
     if (over > 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "school/formats/CellDescriptor.h"
 #include "school/store/StoredTimetable.h"
 
 #include <QDate>
@@ -34,8 +35,8 @@ public:
     QString BuildLesson() const;
     const QString& LoadedDescriptor() const { return m_loaded; }
     const QString& LoadedLesson() const { return m_loadedLesson; }
-    const QString& RecordedLesson() const { return m_recorded; }
-    bool HasChangeRecord() const { return m_hasChange; }
+    const QString& RecordedLesson() const { return m_memo.previousLesson; }
+    bool HasChangeRecord() const { return !m_memo.changeDate.isEmpty(); }
     // "【旧值】 20yy-mm-dd  lesson", or "【旧值】" without a change record.
     QString OldValueText() const;
 
@@ -91,9 +92,6 @@ private:
     School m_school;
     QString m_loaded;
     QString m_loadedLesson;
-    QString m_loadedRemark;
-    QString m_recorded;
-    QString m_changeHead;   // date and recorded lesson
+    CellMemo m_memo;   // as loaded: an edit of the remark alone keeps its change record
     QString m_marker;
-    bool m_hasChange = false;
 };

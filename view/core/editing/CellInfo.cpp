@@ -2,7 +2,6 @@
 
 #include "platform/core/TextWidth.h"
 #include "school/formats/CellDescriptor.h"
-#include "school/formats/TextHelpers.h"
 #include "view/core/editing/EditTexts.h"
 
 namespace {
@@ -16,12 +15,10 @@ QString DescribeCellInfo(const QString& given, bool classView)
     QString text = given;
     const int tab = int(text.indexOf(QLatin1Char('\t')));
     QString lesson = tab < 0 ? text : text.left(tab);
+    // A note's class name may hold a department's "^": only what follows ">" is a descriptor.
     const int gt = int(lesson.indexOf(QLatin1Char('>')));
-    if (gt >= 0) {
-        const int caret = int(lesson.indexOf(QLatin1Char('^'), gt));
-        if (caret >= 0)
-            lesson.truncate(caret);
-    }
+    if (gt >= 0)
+        lesson = lesson.left(gt + 1) + ExtractDescriptorPart(lesson.mid(gt + 1), PartLesson);
     const QString composite = lesson.contains(QLatin1Char('+')) ? EditTexts::CompositePart + lesson : QString();
     QString combined;
     if (tab >= 0) {
@@ -35,24 +32,16 @@ QString DescribeCellInfo(const QString& given, bool classView)
 
     QString description;
     bool oddEven = false;
-    const int caret = int(text.indexOf(QLatin1Char('^')));
-    if (caret >= 0) {
-        const QString memo = text.mid(caret + 1);
-        QString remark;
-        if (memo.startsWith(QLatin1Char(')'))) {
-            remark = memo.mid(1);
-        } else {
-            const qsizetype close = ChangeRecordEnd(memo);
-            const QString head = close < 0 ? memo : memo.left(close);
-            remark = close < 0 ? QString() : memo.mid(close + 1);
-            if (GbkWidth(head) < ShortHeadWidth)
-                description = head;
-            else
-                description = EditTexts::OldRecord + head.mid(ChangeDateLength) + EditTexts::ChangeDate + head.mid(0, 2)
-                            + QLatin1Char('-') + head.mid(2, 2) + QLatin1Char('-') + head.mid(4, 2);
-        }
-        remark = remark.trimmed();
-        oddEven = StripTrailingSemicolon(remark);
+    if (HasMemo(text)) {
+        const CellMemo memo = ReadCellMemo(text);
+        const QString& day = memo.changeDate;
+        if (GbkWidth(day + memo.previousLesson) < ShortHeadWidth)
+            description = day + memo.previousLesson;
+        else
+            description = EditTexts::OldRecord + memo.previousLesson + EditTexts::ChangeDate + day.mid(0, 2)
+                        + QLatin1Char('-') + day.mid(2, 2) + QLatin1Char('-') + day.mid(4, 2);
+        const QString remark = memo.remark.trimmed();
+        oddEven = memo.oddEven;
         if (oddEven)
             description += EditTexts::OddEvenPart;
         if (!remark.isEmpty())

@@ -86,9 +86,7 @@ QString DroppedCellText(const QString& descriptor, const QString& present, const
     if (c.changeDay.isEmpty()) {
         if (c.roomsFollow || descriptor.isEmpty())
             return descriptor;
-        const QString lesson = WithRoomOf(descriptor, present);
-        const QString memo = ExtractDescriptorPart(descriptor, PartMemo);
-        return HasMemo(descriptor) ? lesson + QLatin1Char('^') + memo : lesson;
+        return WriteCellDescriptor(WithRoomOf(descriptor, present), ReadCellMemo(descriptor));
     }
     // During the term the cell records when it changed and what it held, also when it is emptied,
     // which leaves the removed lesson "-"; the remark and the odd/even mark travel with the lesson.

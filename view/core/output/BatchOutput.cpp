@@ -149,10 +149,10 @@ QStringList FindChangedMembers(const QList<TimetableRow>& rows, const ChangedMem
                 return members;
             for (int day = 1; day <= std::min(q.days, 7); ++day) {
                 const QString& field = rows[index].day[size_t(day - 1)];
-                const QString memo = ExtractDescriptorPart(field, PartMemo);
-                if (memo.isEmpty() || memo.startsWith(QLatin1Char(')')))
+                const QString changed = ExtractDescriptorPart(field, PartChangeDate);
+                if (changed.isEmpty())
                     continue;
-                const int date = memo.left(ChangeDateLength).toInt();
+                const int date = changed.toInt();
                 if (date < q.start || date > q.end)
                     continue;
                 if (q.viewMode == ViewMode::Class) {
