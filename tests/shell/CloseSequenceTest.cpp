@@ -236,3 +236,18 @@ TEST(CloseSequence, DamagedSnapshotIsNotRestoredOverTheDatabase)
     EXPECT_EQ(f.prompts.shown[1].text, ShellTexts::RollbackFailed);
     EXPECT_EQ(TagOf(f.path(FileNames::Database)), QStringLiteral("A"));
 }
+
+// A new edit password is no content of the run: "否" brings the snapshot back with it.
+TEST(CloseSequence, ANoKeepsTheEditPasswordOfTheRun)
+{
+    CloseFixture f;
+    SettingsStore::WriteText(f.db, SettingsStore::PasswordRow, QStringLiteral("新密码的散列"));
+    f.view.changed = true;
+    f.prompts.answers << false;
+    EXPECT_EQ(f.run(true), CloseSequence::Outcome::RolledBack);
+    EXPECT_EQ(TagOf(f.path(FileNames::Database)), QStringLiteral("B"));
+    CDatabase restored;
+    restored.Open(f.path(FileNames::Database));
+    EXPECT_EQ(SettingsStore::Read(restored).col2[SettingsStore::PasswordRow - 1], QStringLiteral("新密码的散列"));
+    EXPECT_EQ(f.prompts.shown.size(), 1);
+}

@@ -4,6 +4,7 @@
 #include "platform/core/Profile.h"
 #include "platform/core/Prompts.h"
 #include "school/store/FileNames.h"
+#include "school/store/SettingsRows.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/DatabaseFiles.h"
 #include "platform/core/ProfileKeys.h"
@@ -34,6 +35,35 @@ void WriteProfileValues(IProfile& p, bool autoBackup, int preTermMode, const Pro
     ProfileTable::WriteSection(p, ProfileSection::PFont, v);
 }
 
+namespace {
+// The stored edit password as the run leaves it; empty when it cannot be read.
+QString StoredPassword(CDatabase& db)
+{
+    try {
+        return db.IsOpen() ? SettingsStore::Read(db).col2[SettingsStore::PasswordRow - 1] : QString();
+    } catch (const DbError&) {
+        return QString();
+    }
+}
+
+// The password is no content of the timetable: set in this run, it stays in the database that
+// the snapshot brought back. Empty when kept, else why not.
+QString KeepPassword(const QString& database, const QString& password)
+{
+    if (password.isEmpty())
+        return QString();
+    try {
+        CDatabase restored;
+        restored.Open(database);
+        if (StoredPassword(restored) != password)
+            SettingsStore::WriteText(restored, SettingsStore::PasswordRow, password);
+        return QString();
+    } catch (const DbError& e) {
+        return e.message();
+    }
+}
+} // namespace
+
 Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTreeNames,
             IProfile& profile, IPrompts& prompts, const Inputs& in)
 {
@@ -42,6 +72,7 @@ Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTr
     if (saveTreeNames)
         saveTreeNames();
     const bool changed = view.ChangedInRun();
+    const QString password = changed ? StoredPassword(db) : QString();
     view.CloseDataSources();
     if (db.IsOpen())
         db.Close();
@@ -57,6 +88,8 @@ Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTr
             // A damaged snapshot must not replace the database: the run's changes are worth more.
             if (!DatabaseFiles::IsValidDatabaseFile(snapshot) || !DatabaseFiles::CopyDatabaseFile(snapshot, database))
                 warn(ShellTexts::RollbackFailed);
+            else if (const QString why = KeepPassword(database, password); !why.isEmpty())
+                warn(ShellTexts::PasswordNotKept.arg(why));
             return Outcome::RolledBack;
         }
         // The copies are only ever refreshed from a database that would pass the start-up's

@@ -1,6 +1,7 @@
 // The placed weeks of a school of two departments after the framework dialog's 确定, read back
 // from the stored rows and from the grid of the class on show: every lesson keeps its class, its
 // half of the day and its number there; what has no place any more is asked about first.
+#include "platform/core/DbErrorText.h"
 #include "school/store/SettingsRows.h"
 #include "school/store/TimetableRows.h"
 #include "setup/core/framework/FrameworkRows.h"
@@ -12,6 +13,7 @@
 #include "shell/widgets/PppView.h"
 #include "tests/support/DemoFrame.h"
 #include "tests/support/TwoDepartmentSchool.h"
+#include "view/core/weeks/TimetableClearing.h"
 
 #include <QListWidget>
 #include <QSpinBox>
@@ -189,6 +191,52 @@ TEST(FrameworkChange, BeforeTheTermAChangeAsksForWhatItDropsAndKeepsTheRest)
                 << names[c].toStdString() << " period " << p + 1;
     }
     s.expectShownClassIsStored(22, 6);
+}
+
+// 确定 while another program reads the file: the change is refused whole, and after the dialog
+// the program holds what the file holds (高^二 of four classes), so that clearing 高^二 leaves
+// 高^三 alone and the class on show is its own.
+TEST(FrameworkChange, ARefusedOkLeavesTheProgramAtWhatTheFileHolds)
+{
+    FrameworkFrame s(1);
+    s.db().Query(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const QList<TimetableRow> before = s.rows();
+    CDatabase reader;
+    reader.Open(s.db().path());
+    bool stayedOpen = false;
+    {
+        DbTransaction reading(reader);
+        reader.Query(QStringLiteral("SELECT count(*) FROM Wendrix"));
+        const auto change = [](FrameworkDlg& dlg) {
+            dlg.SubjectPage()->GradeList()->setCurrentRow(4);
+            dlg.SubjectPage()->UpButton()->click();
+        };
+        stayedOpen = !s.framework(change, {});
+    }
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_FALSE(s.f.prompts.shown.isEmpty());
+    EXPECT_TRUE(s.f.prompts.shown.last().text.startsWith(FrameworkTexts::SaveFailed + DbErrorText::FileBusy))
+        << s.f.prompts.shown.last().text.toStdString();
+    EXPECT_EQ(s.rows().size(), before.size());
+    EXPECT_EQ(s.f.model().State().totalClassCount, Classes);
+    EXPECT_EQ(s.f.model().ClassCountOf(4), 4);
+    QTreeWidget* tree = s.f.frame->LeftPane()->Tree(CPppView::ClassTab);
+    ASSERT_NE(tree->topLevelItem(0), nullptr);
+    EXPECT_EQ(tree->topLevelItem(0)->child(4)->childCount(), 4);
+
+    // 删除已排课表 of 高^二 (the whole grade): 高^三.1, ordinal 19, keeps every lesson.
+    s.chooseClass(4, 0);
+    s.f.prompts.defaultAnswer = true;
+    EXPECT_TRUE(TimetableClearing::Clear(s.f.model(), s.f.prompts, ClearRange::Grade, ClearContent::All));
+    const QList<TimetableRow> after = s.rows();
+    for (int c = 0; c < Classes; ++c) {
+        if (c >= 15 && c <= 18)
+            continue;
+        for (int p = 0; p < Periods; ++p)
+            EXPECT_EQ(after[c * Periods + p].day, before[c * Periods + p].day) << c << " " << p;
+    }
+    s.chooseClass(5, 0);
+    s.expectShownClassIsStored(19, Periods);
 }
 
 } // namespace

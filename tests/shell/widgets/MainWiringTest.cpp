@@ -225,6 +225,52 @@ TEST(MainWiring, ANewPasswordAloneLeavesTheRunUnchanged)
     EXPECT_FALSE(f.view()->ChangedInRun());
 }
 
+// 课表 框架 outside edit mode: a new password set in its password dialog stands, whether the
+// framework dialog is cancelled or a change is confirmed, and whatever the close is answered.
+TEST(MainWiring, ANewPasswordSetForTheFrameworkStands)
+{
+    for (const bool confirmChange : {false, true}) {
+        SCOPED_TRACE(confirmChange);
+        PasswordFrame f;
+        f.view()->ForgetChangesOfRun();
+        f.frame->SetPreTermMode(0);
+        QTimer dialogs;
+        dialogs.setInterval(10);
+        QObject::connect(&dialogs, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* password = qobject_cast<CPassWordDlg*>(modal)) {
+                for (const QString& text : {DemoPassword, QStringLiteral("1357"), QStringLiteral("1357")}) {
+                    password->Edit()->setText(text);
+                    password->ChangeButton()->click();
+                }
+                password->Edit()->setText(QStringLiteral("1357"));
+                password->accept();
+            } else if (auto* framework = qobject_cast<QDialog*>(modal)) {
+                if (confirmChange)
+                    f.app.Database().Execute(QStringLiteral("UPDATE GridState SET Col2 = 'x' WHERE id = 9"));
+                framework->reject();
+            }
+        });
+        dialogs.start();
+        f.command(CommandId::EditFramework);
+        dialogs.stop();
+        EXPECT_TRUE(PasswordStore::Verify(SettingsStore::Read(f.app.Database()).col2[0], QStringLiteral("1357")));
+        EXPECT_EQ(f.view()->ChangedInRun(), confirmChange);
+
+        // The close: 否 to the run's changes where it asks.
+        f.prompts.shown.clear();
+        f.prompts.defaultAnswer = false;
+        f.command(CommandId::Exit);
+        EXPECT_FALSE(f.frame->isVisible());
+        const bool asked = std::any_of(f.prompts.shown.begin(), f.prompts.shown.end(),
+                                       [](const auto& p) { return p.text == ShellTexts::KeepRunChanges; });
+        EXPECT_EQ(asked, confirmChange);
+        CDatabase file;
+        file.Open(f.app.Database().path().isEmpty() ? f.dir.filePath(QStringLiteral("Voveze20.mdb")) : f.app.Database().path());
+        EXPECT_TRUE(PasswordStore::Verify(SettingsStore::Read(file).col2[0], QStringLiteral("1357")));
+    }
+}
+
 TEST(MainWiring, EditModeAndTheModeSwitchAlwaysAskForThePassword)
 {
     PasswordFrame f;

@@ -1,5 +1,6 @@
 // Offscreen, on a school of two departments: a room renamed or deleted in the room dialog is
 // renamed in, or taken off, the placed lessons, and the class or room on show shows it at once.
+#include "platform/core/DbErrorText.h"
 #include "school/formats/CellDescriptor.h"
 #include "school/store/TimetableRows.h"
 #include "setup/core/rooms/RoomTexts.h"
@@ -212,4 +213,52 @@ TEST(RoomCarry, ARoomMovedToAnotherCategoryLeavesTheClassViewAsItIs)
     EXPECT_EQ(f.model().GetShownClassOrdinal(), ordinal);
     const QList<TimetableRow> rows = TimetableRows::ReadAll(f.app.Database());
     EXPECT_EQ(f.model().Cell(1, 2), rows[(ordinal - 1) * f.model().State().periodsPerDay].day[1]);
+}
+
+// Daily management, the disk full at 确认 (SQLite ends the transaction by itself, as it does on a
+// full disk): the dialog stays with the reason; freed and 确认 again, the change is one whole
+// change, said as done, counted in the run, and the class on show shows it.
+TEST(RoomCarry, ARetryAfterAFullDiskIsOneWholeChange)
+{
+    DemoFrame f(Laboratories);
+    f.frame->m_askPassword = [] { return true; };
+    ASSERT_EQ(f.frame->PreTermMode(), 0);
+    CDatabase& db = f.app.Database();
+    const QString tuesday = TimetableRows::ReadAll(db).at(0).day[1];
+    bool full = true;
+    db.setWriteHook([&](const QString& sql) {
+        if (full && sql.startsWith(QLatin1String("UPDATE Wendrix"))) {
+            db.Execute(QStringLiteral("ROLLBACK"));
+            throw DbError(DbErrorText::DiskFull, 13 /* SQLITE_FULL */);
+        }
+    });
+    QString afterFirst;
+    bool stayed = false;
+    ASSERT_TRUE(InRoomDialog(f, [&](CClassRoomPage* rooms) {
+        rooms->List()->setCurrentCell(RowOf(rooms, "SY0101"), 1);
+        rooms->CodeEdit()->setText(QStringLiteral("SY-02-02"));
+        rooms->ChangeRoomCode();
+        rooms->accept();
+        stayed = rooms->isVisible();
+        afterFirst = TimetableRows::ReadAll(db).at(0).day[1];
+        full = false;
+        rooms->accept();
+        if (rooms->isVisible())
+            rooms->reject();
+    }));
+    db.setWriteHook({});
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(afterFirst, tuesday);
+    ASSERT_FALSE(f.prompts.shown.isEmpty());
+    EXPECT_TRUE(f.prompts.shown.first().text.contains(DbErrorText::DiskFull)) << f.prompts.shown.first().text.toStdString();
+    for (const auto& shown : f.prompts.shown) {
+        EXPECT_FALSE(shown.text.contains(QLatin1String("savepoint"), Qt::CaseInsensitive)) << shown.text.toStdString();
+        EXPECT_FALSE(shown.text.startsWith(ViewTexts::DataChangeFailed)) << shown.text.toStdString();
+    }
+    EXPECT_EQ(TimetableRows::ReadAll(db).at(0).day[1], tuesday.chopped(7) + QStringLiteral("-SY0202"));
+    EXPECT_EQ(db.Query(QStringLiteral("SELECT count(*) FROM ClassRoom WHERE ClassRoomNo = 'SY0202'")).value(0).value(0).toInt(), 1);
+    EXPECT_TRUE(f.view()->ChangedInRun());
+    EXPECT_EQ(db.transactionDepth(), 0);
+    ASSERT_EQ(f.model().GetClassPlainName(f.model().GetShownClassOrdinal()), QStringLiteral("初^一.1"));
+    EXPECT_EQ(f.model().Cell(1, 2), tuesday.chopped(7) + QStringLiteral("-SY0202"));
 }
