@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
 namespace {
-// A font whose lines are twice its point size apart.
+// A font whose lines are twice its point size apart (at most the largest int).
 int TwicePoints(int points)
 {
-    return 2 * points;
+    return int(std::min<long long>(2LL * points, std::numeric_limits<int>::max()));
 }
 
 CellLinesRequest Request(int lines, int chosen, int smallest = 9)
@@ -80,4 +86,46 @@ TEST(LayoutCellLines, NothingToFitKeepsTheWindowShare)
     EXPECT_EQ(tiny.points, 9);
     EXPECT_EQ(tiny.sizes.lessonRowHeight, 3 * 18 + CellLinePadding);
     EXPECT_GE(tiny.sizes.dayColWidth, 1);
+}
+
+// Windows of no size or less, and font measures of nothing or of huge heights: the sizes stay
+// between the smallest and the chosen one, the rows and columns at least a pixel, the grid's
+// height an int, and a huge chosen size is measured a few times only.
+TEST(LayoutCellLines, EveryWindowAndMeasureGivesAUsableGrid)
+{
+    const GridGeometry g = GridGeometry::From(5, 5, 4, 7);
+    const struct { int width, height; } windows[] = {{0, 0}, {-200, -300}, {800, -1}, {-1, 600}, {1, 1}};
+    const struct { const char* name; std::function<int(int)> lineHeight; } measures[] = {
+        {"twice", TwicePoints},
+        {"nothing", [](int) { return 0; }},
+        {"negative", [](int) { return -40; }},
+        {"huge", [](int) { return std::numeric_limits<int>::max(); }},
+    };
+    for (const auto& w : windows)
+        for (const auto& m : measures)
+            for (const int chosen : {1, 12, std::numeric_limits<int>::max()}) {
+                SCOPED_TRACE(QStringLiteral("%1x%2 %3 %4").arg(w.width).arg(w.height).arg(m.name).arg(chosen).toStdString());
+                int measured = 0;
+                CellLinesRequest request = Request(3, chosen);
+                request.lineHeight = [&](int points) { ++measured; return m.lineHeight(points); };
+                const CellLinesFit fit = FitCellLines(g, w.width, w.height, request);
+                EXPECT_GE(fit.points, std::min(chosen, 9));
+                EXPECT_LE(fit.points, chosen);
+                EXPECT_GE(fit.sizes.lessonRowHeight, 1);
+                EXPECT_GE(fit.sizes.separatorRowHeight, 1);
+                EXPECT_GE(fit.sizes.dayColWidth, 1);
+                const long long height = fit.sizes.headerRowHeight + (long long)g.Periods() * fit.sizes.lessonRowHeight
+                                         + (long long)g.Separators() * fit.sizes.separatorRowHeight;
+                EXPECT_LE(height, std::numeric_limits<int>::max());
+                EXPECT_LE(measured, 40);
+            }
+}
+
+// A huge chosen size still finds the largest that fits, as a point-by-point descent would.
+TEST(LayoutCellLines, AHugeChosenSizeFindsTheLargestThatFits)
+{
+    const GridGeometry g = GridGeometry::From(4, 4, 0, 5);
+    // 69-pixel rows (see above): three lines of 2 * 11 + 3 fit, of 2 * 12 do not.
+    EXPECT_EQ(FitCellLines(g, 800, 600, Request(3, 1000000)).points, 11);
+    EXPECT_EQ(FitCellLines(g, 800, 600, Request(1, std::numeric_limits<int>::max())).points, 33);
 }

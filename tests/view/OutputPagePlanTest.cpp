@@ -256,3 +256,93 @@ TEST(PagePlan, FontHeightsDoNotDependOnThePrinter)
     EXPECT_EQ(PageFontHeight(8), 66);
     EXPECT_EQ(PageFontHeight(6), 50);
 }
+
+namespace {
+
+// A full week of three-line cells, fourteen periods over seven days: the most a page must hold.
+TimetableSnapshot FullWeek()
+{
+    TimetableSnapshot s = FramedSnapshot(5, 5, 4, 2);
+    for (int period = 1; period <= 14; ++period)
+        for (int day = 1; day <= s.Days(); ++day)
+            PutCell(s, period, day, QStringLiteral("语文\n王丽华\n高^一.1"));
+    return s;
+}
+
+} // namespace
+
+// Margins that meet or cross (148 mm on each side of an A4 sheet either way round), or a page
+// smaller than the titles: the plan says so and draws nothing. Any page the plan does draw keeps
+// every cell's lines inside the cell, down to rows a few units tall.
+TEST(PagePlan, APageWithoutRoomForTheTableDrawsNothingAndSaysSo)
+{
+    const TimetableSnapshot s = FullWeek();
+    const GridGeometry g = s.Geometry();
+    const struct { int width, height; bool room; } pages[] = {
+        {10, -860, false},     // A4 landscape, 148 mm margins: 1 mm wide, less than nothing high
+        {-860, 10, false},     // A4 portrait, the same margins
+        {0, 0, false}, {-1, -1, false}, {2000, 0, false},
+        {2000, 300, false},    // the titles alone fill the page
+        {200, 2800, false},    // day columns narrower than a cell's ruled lines
+        {2000, 2800, true}, {2899, 2029, true},
+    };
+    for (const auto& page : pages) {
+        PageInput in = Input(QStringLiteral("期中"));
+        in.width = page.width;
+        in.height = page.height;
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(page.width).arg(page.height).toStdString());
+        EXPECT_EQ(PageHasRoomForTable(in, g, FixedMetrics()), page.room);
+        const PagePlan plan = BuildPagePlan(in, s, FixedMetrics());
+        EXPECT_EQ(plan.noRoom, !page.room);
+        if (!page.room) {
+            EXPECT_TRUE(plan.lines.isEmpty());
+            EXPECT_TRUE(plan.texts.isEmpty());
+        }
+    }
+
+    // Heights from none to a page: the room check and the plan agree, and what is drawn fits.
+    const int L = 2000 / 20, C = (19 * 2000 / 20 - L - 160) / s.Days();
+    bool sawTinyRows = false, sawNoRoom = false;
+    for (int height = -100; height <= 3000; height += 7) {
+        PageInput in = Input();
+        in.height = height;
+        const PagePlan plan = BuildPagePlan(in, s, FixedMetrics());
+        ASSERT_EQ(plan.noRoom, !PageHasRoomForTable(in, g, FixedMetrics())) << height;
+        sawNoRoom = sawNoRoom || plan.noRoom;
+        if (plan.noRoom)
+            continue;
+        const int K = plan.rowHeight, T = plan.tableTop;
+        ASSERT_GT(K, 0) << height;
+        sawTinyRows = sawTinyRows || K < 20;
+        for (const PageText& t : plan.texts) {
+            if (t.font != PageFont::Body)
+                continue;
+            const int period = (t.top - T) / K, day = (t.left - L - 160) / C + 1;
+            ASSERT_TRUE(period >= 1 && period <= 14 && day >= 1 && day <= s.Days()) << height << " " << t.text.toStdString();
+            const QSize ext = FixedMetrics().Extent(PageFont::Body, t.size, t.text);
+            EXPECT_GE(t.top, T + period * K) << height;
+            EXPECT_LE(t.top + ext.height(), T + (period + 1) * K) << height;
+            EXPECT_LE(t.left + ext.width(), L + 160 + day * C) << height;
+        }
+    }
+    EXPECT_TRUE(sawNoRoom);
+    EXPECT_TRUE(sawTinyRows);
+}
+
+// Boxes of no size or inside out, as a page without room would give them: no line, no crash.
+TEST(PagePlan, ACellBoxWithoutRoomHoldsNoLine)
+{
+    FixedMetrics m;
+    const struct { int left, top, right, bottom; } boxes[] = {
+        {100, 0, 100, 200}, {100, 0, 400, 0}, {400, 0, 100, 200}, {100, 200, 400, 197}, {100, 3, 97, 0},
+    };
+    for (const auto& b : boxes)
+        for (const bool singleLine : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1,%2 %3,%4").arg(b.left).arg(b.top).arg(b.right).arg(b.bottom).toStdString());
+            EXPECT_TRUE(FitCellText(QStringLiteral("语文\n王丽华"), b.left, b.top, b.right, b.bottom, singleLine, m).isEmpty());
+            EXPECT_TRUE(FitCellText(QStringLiteral("语文"), b.left, b.top, b.right, b.bottom, singleLine, m).isEmpty());
+        }
+    // A box one unit high keeps what fits there and nothing below it.
+    for (const PageText& t : FitCellText(QStringLiteral("语文\n王丽华\n高^一.1"), 100, 0, 400, 1, false, m))
+        EXPECT_LE(t.top + m.Extent(PageFont::Body, t.size, t.text).height(), 1) << t.text.toStdString();
+}

@@ -3,6 +3,12 @@
 #include "view/core/layout/CellPaint.h"
 
 #include <algorithm>
+#include <limits>
+
+namespace {
+// A row no taller than this keeps the height of a grid of every period and separator in an int.
+constexpr int MaxRowPixels = std::numeric_limits<int>::max() / 256;
+} // namespace
 
 int CellLinesShown(ViewMode mode, int displayOption)
 {
@@ -25,13 +31,28 @@ CellLinesFit FitCellLines(const GridGeometry& geometry, int widthPx, int heightP
     fit.points = request.chosenPoints;
     if (geometry.Periods() == 0 || !request.lineHeight || request.chosenPoints <= 0)
         return fit;
-    const int lines = std::max(1, request.lines);
-    const auto needed = [&](int points) { return lines * std::max(1, request.lineHeight(points)) + CellLinePadding; };
+    const long long lines = std::max(1, request.lines);
+    // Saturated, so that the grid's whole height below stays an int for any font measure.
+    const auto needed = [&](int points) {
+        const long long px = lines * std::max(1, request.lineHeight(points)) + CellLinePadding;
+        return int(std::min<long long>(px, MaxRowPixels));
+    };
     const int share = fit.sizes.lessonRowHeight;
     // A chosen size below the smallest is kept: the user asked for it.
     const int smallest = std::clamp(request.smallestPoints, 1, request.chosenPoints);
-    while (fit.points > smallest && needed(fit.points) > share)
-        --fit.points;
+    if (needed(fit.points) > share) {
+        // The largest smaller size whose lines fit, else the smallest. Line spacing grows with
+        // the size, so halving the range takes a few measures even from a huge profile size.
+        int lo = smallest, hi = fit.points - 1;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo + 1) / 2;
+            if (needed(mid) <= share)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        fit.points = lo;
+    }
     if (needed(fit.points) <= share)
         return fit;
 

@@ -17,9 +17,10 @@ inline constexpr int SmallestCellPoints = 9;
 inline constexpr int CellLinePadding = 3;
 
 // The grid for a window whose lesson rows hold the lines their cells show. The cell font keeps
-// the chosen size when the lines fit the window's share of a row; else it shrinks a point at a
-// time down to the smallest size; where even that does not fit, the rows grow to hold the lines
-// and the grid scrolls, its day columns leaving room for the vertical scroll bar.
+// the chosen size when the lines fit the window's share of a row; else it takes the largest
+// smaller size whose lines fit, down to the smallest size; where even that does not fit (a window
+// of no height at all included), the rows grow to hold the lines and the grid scrolls, its day
+// columns leaving room for the vertical scroll bar.
 struct CellLinesFit {
     GridSizes sizes;
     int points = 0;        // the size the lesson cells are drawn at

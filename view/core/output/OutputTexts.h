@@ -45,6 +45,10 @@ inline const QString MeasureChar = QStringLiteral("鱼");
 // The legend's tab is drawn as blanks: a tab has no width of its own on a page.
 inline const QString PrintLegend = QStringLiteral("● 合班课          ■ 单双周轮上课");
 inline const QString PeriodHeader = QStringLiteral("节次");
+// A page set-up that leaves the table no room: said instead of printing or previewing, and as the
+// reason of each member a batch could not print.
+inline const QString PageNoRoom = QStringLiteral(
+    "页边距过大或纸张过小，页面上没有容纳课表的空间。请在【打印机设置】中减小页边距后再试。");
 
 // Export file dialogs
 inline const QString TxtFilter = QStringLiteral("课表文本 (*.txt)");

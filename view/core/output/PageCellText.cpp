@@ -53,6 +53,8 @@ QList<PageText> FitCellText(const QString& text, int left, int top, int right, i
                             const IPageMetrics& metrics)
 {
     const int w = right - left, h = bottom - top;
+    if (w <= 0 || h <= 0)
+        return {};   // a box inside out (a page without room) holds no line
     const int bodySize = std::max(1, metrics.Size(PageFont::Body));
     const QStringList paragraphs = text.split(QLatin1Char('\n'));
     const bool singleLine = (singleLineView || text.contains(QLatin1Char('('))) && paragraphs.size() == 1;
@@ -71,7 +73,7 @@ QList<PageText> FitCellText(const QString& text, int left, int top, int right, i
         lineHeight = std::max(1, metrics.Extent(PageFont::Body, size, OutputTexts::MeasureChar).height());
         const bool fits = !lines.isEmpty() && int(lines.size()) * lineHeight <= h;
         if (fits || size == 1) {
-            while (int(lines.size()) * lineHeight > h)
+            while (!lines.isEmpty() && int(lines.size()) * lineHeight > h)
                 lines.removeLast();
             break;
         }

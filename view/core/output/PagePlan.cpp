@@ -41,35 +41,73 @@ PageText Centred(PageFont font, const QString& text, int left, int top, int righ
     return t;
 }
 
+// Where the table lies across and down the page: the day columns share the width beside the
+// labels; below the titles come half a row, the title line, a gap, the header row and the period
+// rows, a gap and the legend's line, and the rows take what the page leaves of that.
+struct TableRoom {
+    int left = 0, right = 0, dayWidth = 0;
+    int topMargin = 0, ruleY = 0, belowTitles = 0, usableBottom = 0;
+    int headerHeight = 0, rowHeight = 0;   // rowHeight is 0 or less where nothing is left
+};
+
+TableRoom RoomOf(const PageInput& in, int days, int periods, const IPageMetrics& metrics)
+{
+    TableRoom r;
+    const int W = in.width, H = in.height;
+    r.left = W / 20;
+    r.right = 19 * W / 20;
+    r.dayWidth = (r.right - r.left - LabelColumns) / std::max(1, days);
+    r.topMargin = 7 * H / 100;
+    r.usableBottom = H - H / 40;
+    r.ruleY = r.topMargin + metrics.Extent(PageFont::Title, in.heading).height() + LineGap;
+    r.belowTitles = r.ruleY + (in.subtitle.isEmpty() ? 0 : SubtitleGap);
+    r.headerHeight = metrics.Extent(PageFont::Header, OutputTexts::MeasureChar).height();
+    r.rowHeight = 2 * (r.usableBottom - r.belowTitles - 2 * r.headerHeight - 2 * LineGap) / (2 * periods + 3);
+    return r;
+}
+
+// A cell's text box must keep some width and height inside its ruled lines.
+bool LeavesRoom(const PageInput& in, const TableRoom& r)
+{
+    return in.width > 0 && in.height > 0 && r.dayWidth > 2 * CellInset && r.rowHeight > 2 * CellInset;
+}
+
+int PrintedPeriods(const GridGeometry& g)
+{
+    return std::clamp(g.Periods(), 0, Week::MaxPeriods);
+}
+
 } // namespace
+
+bool PageHasRoomForTable(const PageInput& in, const GridGeometry& g, const IPageMetrics& metrics)
+{
+    return LeavesRoom(in, RoomOf(in, g.Days(), PrintedPeriods(g), metrics));
+}
 
 PagePlan BuildPagePlan(const PageInput& in, const TimetableSnapshot& snap, const IPageMetrics& metrics)
 {
     const GridGeometry g = snap.Geometry();
-    const int W = in.width, H = in.height;
-    const int D = std::max(1, g.Days()), P = std::min(g.Periods(), Week::MaxPeriods);
-    const int L = W / 20, R = 19 * W / 20;
-    const int C = (R - L - LabelColumns) / D;
-    const int topMargin = 7 * H / 100;
+    const int W = in.width;
+    const int D = std::max(1, g.Days()), P = PrintedPeriods(g);
+    const TableRoom room = RoomOf(in, D, P, metrics);
+    PagePlan plan;
+    plan.usableBottom = room.usableBottom;
+    if (!LeavesRoom(in, room)) {
+        plan.noRoom = true;
+        return plan;
+    }
+    const int L = room.left, R = room.right, C = room.dayWidth, K = room.rowHeight;
+    const int headerHeight = room.headerHeight;
     const int m = g.Morning(), a = g.Afternoon(), e = g.Evening();
 
-    PagePlan plan;
-    plan.usableBottom = H - H / 40;
-    const QSize headingSize = metrics.Extent(PageFont::Title, in.heading);
-    plan.texts.append(At(PageFont::Title, in.heading, (W - headingSize.width()) / 2, topMargin));
-    int y = topMargin + headingSize.height() + LineGap;
-    plan.lines.append({PagePen::Thin, W / 10, y, 9 * W / 10, y});
-    if (!in.subtitle.isEmpty()) {
-        y += SubtitleGap;
+    plan.texts.append(At(PageFont::Title, in.heading, (W - metrics.Extent(PageFont::Title, in.heading).width()) / 2,
+                         room.topMargin));
+    plan.lines.append({PagePen::Thin, W / 10, room.ruleY, 9 * W / 10, room.ruleY});
+    if (!in.subtitle.isEmpty())
         plan.texts.append(At(PageFont::BoldHeader, in.subtitle,
-                             9 * W / 10 - metrics.Extent(PageFont::BoldHeader, in.subtitle).width(), y));
-    }
-    // Below y: half a row, the title line, a gap, the header row and P period rows, a gap and the
-    // legend's line; the rows take what the page leaves of that.
-    const int headerHeight = metrics.Extent(PageFont::Header, OutputTexts::MeasureChar).height();
-    const int K = std::max(1, 2 * (plan.usableBottom - y - 2 * headerHeight - 2 * LineGap) / (2 * P + 3));
+                             9 * W / 10 - metrics.Extent(PageFont::BoldHeader, in.subtitle).width(), room.belowTitles));
     plan.rowHeight = K;
-    y += K / 2;
+    const int y = room.belowTitles + K / 2;
     plan.texts.append(At(PageFont::Header, in.title, L, y));
     plan.texts.append(At(PageFont::Header, in.date, 4 * W / 5, y));
 

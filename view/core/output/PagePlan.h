@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+class GridGeometry;
 struct TimetableSnapshot;
 
 // The printed page of a shown timetable as drawing steps, in units of 0.1 mm with y counted down
@@ -36,6 +37,7 @@ struct PagePlan {
     QList<PageText> texts;
     int tableTop = 0, tableBottom = 0, rowHeight = 0;
     int usableBottom = 0;   // the lowest line that the table and its legend may reach
+    bool noRoom = false;    // the printable area leaves the table no room: the plan draws nothing
 };
 
 // Text sizes in page units for a font role, as the painter will draw them.
@@ -61,6 +63,11 @@ struct PageInput {
     QString date;                // "2024.05.12"
 };
 
+// False when the printable area (margins that meet or cross, a page too small) leaves the table
+// less than nothing: day columns or rows no wider or taller than the ruled lines around a cell.
+bool PageHasRoomForTable(const PageInput& input, const GridGeometry& geometry, const IPageMetrics& metrics);
+
 // The table's rows share the height between the titles and the page's foot, the legend's line
-// kept below them, so that the cells are as tall as the page allows.
+// kept below them, so that the cells are as tall as the page allows. A page without room for the
+// table gets an empty plan marked noRoom.
 PagePlan BuildPagePlan(const PageInput& input, const TimetableSnapshot& snapshot, const IPageMetrics& metrics);

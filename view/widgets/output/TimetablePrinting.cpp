@@ -11,6 +11,7 @@
 #include "school/formats/TextHelpers.h"
 #include "view/core/ViewTexts.h"
 #include "view/core/output/ExportFiles.h"
+#include "view/core/output/OutputTexts.h"
 #include "view/core/output/TimetableSnapshot.h"
 #include "view/widgets/CourseView.h"
 #include "view/widgets/output/PrintFileGuard.h"
@@ -111,18 +112,44 @@ void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues&
     }
 }
 
-PagePlan PaintShownTimetable(CCourseView& view, QPainter& painter, const QSizeF& pageMm, const QRect& viewport,
-                             const QString& heading)
+namespace {
+
+PageInput ShownPageInput(CCourseView& view, const QSizeF& pageMm, const QString& heading)
 {
-    const CCourseModel& model = view.Model();
     PageInput input;
     input.width = int(pageMm.width() * 10);
     input.height = int(pageMm.height() * 10);
     input.heading = heading;
-    input.subtitle = model.State().subtitle;
+    input.subtitle = view.Model().State().subtitle;
     input.title = view.GetTimetableTitle();
     input.date = FormatToday(false);
-    const ProfileValues& settings = model.State().settings;
+    return input;
+}
+
+// Margins that leave the table no room are said before any painting begins: the page would be
+// empty, and a file would be written for it. True when refused; the reason goes to *why, or
+// without why through prompts.
+bool RefusedWithoutRoom(CCourseView& view, const QPrinter& printer, const QString& heading, IPrompts* prompts,
+                        QString* why)
+{
+    const QSizeF mm = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
+    const CQtPageMetrics metrics(view.Model().State().settings);
+    if (PageHasRoomForTable(ShownPageInput(view, mm, heading), SnapshotOfView(view).Geometry(), metrics))
+        return false;
+    if (why)
+        *why = OutputTexts::PageNoRoom;
+    else if (prompts)
+        prompts->Message(OutputTexts::PageNoRoom, HintCaption, IPrompts::Icon::Warning);
+    return true;
+}
+
+} // namespace
+
+PagePlan PaintShownTimetable(CCourseView& view, QPainter& painter, const QSizeF& pageMm, const QRect& viewport,
+                             const QString& heading)
+{
+    const PageInput input = ShownPageInput(view, pageMm, heading);
+    const ProfileValues& settings = view.Model().State().settings;
     const PagePlan plan = BuildPagePlan(input, SnapshotOfView(view), CQtPageMetrics(settings));
     painter.setWindow(0, 0, input.width, input.height);
     painter.setViewport(viewport);
@@ -137,6 +164,8 @@ bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& he
             prompts->Message(ViewTexts::NoClassesWarning, ViewTexts::NoClassesCaption, IPrompts::Icon::Warning);
         return false;
     }
+    if (RefusedWithoutRoom(view, printer, heading, prompts, why))
+        return false;
     const QString target = printer.outputFileName();
     const QRectF mm = printer.pageLayout().paintRect(QPageLayout::Millimeter);
     const QRect px = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -161,9 +190,18 @@ bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QS
     }
     if (!preview)
         return PrintShownTimetable(view, printer, heading, prompts, why);
+    if (RefusedWithoutRoom(view, printer, heading, prompts, nullptr))
+        return false;
+    // Lives longer than the dialog: what the dialog's print dialog left goes also after a cancel.
+    PrintDialogGuard guard;
     QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&](QPrinter* p) { PrintShownTimetable(view, *p, heading, prompts); });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* p) {
+        QString refusal;
+        if (guard.Admits(*p, &refusal))
+            PrintShownTimetable(view, *p, heading, prompts);
+        else if (prompts)
+            prompts->Message(refusal, HintCaption, IPrompts::Icon::Warning);
+    });
     dialog.exec();
     return true;
 }

@@ -43,13 +43,16 @@ void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues&
 PagePlan PaintShownTimetable(CCourseView& view, QPainter& painter, const QSizeF& pageMm, const QRect& viewport,
                              const QString& heading);
 // The shown timetable on one page of the printer; heading is the title line. A school without
-// classes gets a warning and nothing is drawn (false). A file that could not be written is left
-// as it was; what failed goes to *why, or without why is shown through prompts.
+// classes gets a warning and nothing is drawn (false). A page set-up that leaves the table no room
+// draws nothing and writes no file (false). A file that could not be written is left as it was;
+// what failed (or the lack of room) goes to *why, or without why is shown through prompts.
 bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& heading, IPrompts* prompts,
                          QString* why = nullptr);
 // Direct printing (no print dialog) or the print preview of the shown timetable, on the printer
 // as its caller aimed it; a direct print's failure to write a file goes to *why as
-// PrintShownTimetable says.
+// PrintShownTimetable says. A page without room for the table is said before the preview opens,
+// and the preview is not opened (false). What the preview's print dialog created under the name
+// of one of the school's files (PrintDialogGuard) goes again, and a print into it is refused.
 bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QString& heading,
                     IPrompts* prompts, QWidget* parent = nullptr, QString* why = nullptr);
 // The survey page of the model (its lines and title), printed at once on the printer as its
