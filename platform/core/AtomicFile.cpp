@@ -103,8 +103,9 @@ void AtomicFile::discard()
 int AtomicFile::RemoveLeftovers(const QString& folder)
 {
     // Only names this class makes: a user's own "kbcopy.txt" stays.
-    static const QRegularExpression ours(
-        QStringLiteral("^%1[A-Za-z0-9]{6}(-journal|-wal|-shm)?$").arg(QRegularExpression::escape(TempPrefix)));
+    static const QRegularExpression ours(QStringLiteral("^%1[A-Za-z0-9]{6}(%2)?$")
+                                             .arg(QRegularExpression::escape(TempPrefix),
+                                                  ProtectedFiles::JournalSuffixes.join(QLatin1Char('|'))));
     const QDir dir(folder);
     int removed = 0;
     const QStringList names =

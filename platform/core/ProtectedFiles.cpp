@@ -59,6 +59,41 @@ QString FinalPath(const QString& path)
     return QDir::cleanPath(current);
 }
 
+// The folder and the names set by Protect.
+void Current(QString* folder, QStringList* names)
+{
+    const QMutexLocker lock(&g_mutex);
+    *folder = g_folder;
+    *names = g_names;
+}
+
+// The names kept: every file, and every journal SQLite may keep beside it.
+QStringList KeptNames(const QStringList& names)
+{
+    QStringList kept;
+    for (const QString& name : names) {
+        kept << name;
+        for (const QString& suffix : ProtectedFiles::JournalSuffixes)
+            kept << name + suffix;
+    }
+    return kept;
+}
+
+// The kept name that entry spells in some case; empty when none.
+QString KeptNameOf(const QString& entry, const QStringList& kept)
+{
+    for (const QString& name : kept)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return name;
+    return QString();
+}
+
+QString Refusal(const QString& path, const QString& kept, const QStringList& files)
+{
+    const QString& text = files.contains(kept) ? FileTexts::ProtectedTarget : ProtectedFiles::JournalTarget;
+    return text.arg(QDir::toNativeSeparators(path), kept);
+}
+
 } // namespace
 
 namespace ProtectedFiles {
@@ -74,11 +109,7 @@ QString RefusalFor(const QString& path)
 {
     QString folder;
     QStringList names;
-    {
-        const QMutexLocker lock(&g_mutex);
-        folder = g_folder;
-        names = g_names;
-    }
+    Current(&folder, &names);
     if (folder.isEmpty() || path.isEmpty())
         return QString();
     FileId folderId, target, targetFolder;
@@ -87,9 +118,9 @@ QString RefusalFor(const QString& path)
     const QString final = FinalPath(path);
     const bool inFolder = haveFolder && IdOf(QFileInfo(final).absolutePath(), &targetFolder) && targetFolder == folderId;
     const QDir dir(folder);
-    for (const QString& name : names) {
+    for (const QString& name : KeptNames(names)) {
         if (inFolder && QFileInfo(final).fileName().compare(name, Qt::CaseInsensitive) == 0)
-            return FileTexts::ProtectedTarget.arg(QDir::toNativeSeparators(path), name);
+            return Refusal(path, name, names);
         // Another name of the same file: a hard link, or a spelling that the file system takes
         // for the same name.
         if (!exists || !haveFolder)
@@ -98,7 +129,7 @@ QString RefusalFor(const QString& path)
         for (const QString& entry : entries) {
             FileId kept;
             if (IdOf(dir.filePath(entry), &kept) && kept == target)
-                return FileTexts::ProtectedTarget.arg(QDir::toNativeSeparators(path), name);
+                return Refusal(path, name, names);
         }
     }
     return QString();
@@ -108,6 +139,50 @@ QString FailureText(const QString& path, const QString& otherwise)
 {
     const QString refusal = RefusalFor(path);
     return refusal.isEmpty() ? otherwise : refusal;
+}
+
+QString FailureText(const QString& path, const QString& otherwise, const QString& why)
+{
+    return FailureText(path, why.isEmpty() ? otherwise : otherwise + QLatin1Char('\n') + why);
+}
+
+QStringList Present()
+{
+    QString folder;
+    QStringList names;
+    Current(&folder, &names);
+    if (folder.isEmpty())
+        return {};
+    const QStringList kept = KeptNames(names);
+    QStringList present;
+    // System: a dangling link is an entry too.
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries)
+        if (!KeptNameOf(entry, kept).isEmpty())
+            present << entry;
+    return present;
+}
+
+QString RemoveCreatedSince(const QStringList& before, const QString& path)
+{
+    QString folder;
+    QStringList names;
+    Current(&folder, &names);
+    const QStringList kept = KeptNames(names);
+    QString first;
+    for (const QString& entry : Present()) {
+        if (before.contains(entry))
+            continue;
+        // Only an empty plain file: the database and its copies are never empty, and an empty
+        // journal holds nothing to play back.
+        const QByteArray native = QFile::encodeName(QDir(folder).filePath(entry));
+        struct stat st {};
+        if (::lstat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0)
+            continue;
+        if (::unlink(native.constData()) == 0 && first.isEmpty())
+            first = KeptNameOf(entry, kept);
+    }
+    return first.isEmpty() ? QString() : Refusal(path, first, names);
 }
 
 } // namespace ProtectedFiles

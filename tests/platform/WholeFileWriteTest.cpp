@@ -367,3 +367,81 @@ TEST(ProtectedFiles, LinkedFoldersAreFollowedAsTheFileSystemFollowsThem)
         EXPECT_FALSE(ProtectedFiles::RefusalFor(path).isEmpty()) << path.toStdString();
     EXPECT_EQ(ProtectedFiles::RefusalFor(p.in(QStringLiteral("Voveze20.mdb"))), QString());
 }
+
+namespace {
+
+// The names of the files (links included) in folder, sorted, to compare as one text.
+std::string FileNames(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::System);
+    names.sort();
+    return names.join(QLatin1Char(' ')).toStdString();
+}
+
+} // namespace
+
+// The journals SQLite keeps beside the database and its copies are theirs: a backup or export
+// there would be played back over the file or deleted at the next start. They are refused in the
+// same ways; a name that only looks alike is not.
+TEST(ProtectedFiles, TheJournalsOfTheSchoolsFilesAreRefusedAsTheFilesAre)
+{
+    ProgramFolder p;
+    writeBytes(p.at(QStringLiteral("bgbak-journal")), "a hot journal");
+    QFile::link(p.at(QStringLiteral("VOVEZE20.MDB-JOURNAL")), p.in(QStringLiteral("journal-link.pdf")));
+    const struct {
+        QString path;
+        QString kept;
+    } cases[] = {
+        {p.at(QStringLiteral("Voveze20.mdb-journal")), QStringLiteral("Voveze20.mdb-journal")},
+        {p.at(QStringLiteral("VOVEZE20.MDB-WAL")), QStringLiteral("Voveze20.mdb-wal")},
+        {p.at(QStringLiteral("txt/../bgbak-shm")), QStringLiteral("bgbak-shm")},
+        {p.at(QStringLiteral("BGBAK-Journal")), QStringLiteral("bgbak-journal")},   // there, in another case
+        {p.at(QStringLiteral("AutoBak-journal")), QStringLiteral("AutoBak-journal")},
+        {p.in(QStringLiteral("journal-link.pdf")), QStringLiteral("Voveze20.mdb-journal")}, // dangling
+        {p.in(QStringLiteral("alias/autobak-wal")), QStringLiteral("AutoBak-wal")},
+        {p.at(QStringLiteral("Voveze20.mdb-journal.txt")), QString()},
+        {p.at(QStringLiteral("Voveze20-journal")), QString()},
+        {p.at(QStringLiteral("txt/bgbak-journal")), QString()},
+        {p.in(QStringLiteral("AutoBak-wal")), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QString why;
+        const bool written = TextFile::Write(c.path, QStringLiteral("课表\r\n"), &why);
+        if (c.kept.isEmpty()) {
+            EXPECT_TRUE(written) << why.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(why, ProtectedFiles::JournalTarget.arg(QDir::toNativeSeparators(c.path), c.kept));
+    }
+    EXPECT_EQ(bytesOf(p.at(QStringLiteral("bgbak-journal"))), QByteArray("a hot journal"));
+    EXPECT_EQ(FileNames(p.program), "Voveze20-journal Voveze20.mdb Voveze20.mdb-journal.txt bgbak bgbak-journal");
+}
+
+// What a dialog's check left under the school's names while it was open goes: only an empty plain
+// file that was not there before. The database, a file with content, a link, a file there before
+// and another name stay.
+TEST(ProtectedFiles, OnlyEmptyFilesCreatedUnderTheSchoolsNamesAreRemoved)
+{
+    ProgramFolder p;
+    writeBytes(p.at(QStringLiteral("AutoBak-wal")), "");
+    const QStringList before = ProtectedFiles::Present();
+    QStringList sorted = before;
+    sorted.sort();
+    EXPECT_EQ(sorted.join(QLatin1Char(' ')).toStdString(), "AutoBak-wal Voveze20.mdb bgbak");
+
+    writeBytes(p.at(QStringLiteral("VOVEZE20.MDB")), "");
+    writeBytes(p.at(QStringLiteral("bgbak-journal")), "");
+    writeBytes(p.at(QStringLiteral("Voveze20.mdb-wal")), "written meanwhile");
+    writeBytes(p.at(QStringLiteral("print.pdf")), "");
+    QFile::link(p.in(QStringLiteral("nowhere")), p.at(QStringLiteral("autobak")));
+    const QString chosen = p.in(QStringLiteral("课表.pdf"));
+    const QString refusal = ProtectedFiles::RemoveCreatedSince(before, chosen);
+    EXPECT_TRUE(refusal == FileTexts::ProtectedTarget.arg(QDir::toNativeSeparators(chosen), QStringLiteral("Voveze20.mdb"))
+                || refusal == ProtectedFiles::JournalTarget.arg(QDir::toNativeSeparators(chosen), QStringLiteral("bgbak-journal")))
+        << refusal.toStdString();
+    EXPECT_EQ(FileNames(p.program), "AutoBak-wal Voveze20.mdb Voveze20.mdb-wal autobak bgbak print.pdf");
+    EXPECT_EQ(bytesOf(p.at(QStringLiteral("Voveze20.mdb"))), QByteArray("SQLite format 3 the school"));
+    EXPECT_EQ(ProtectedFiles::RemoveCreatedSince(before, chosen), QString());
+}

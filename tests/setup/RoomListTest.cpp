@@ -5,7 +5,9 @@
 #include "setup/core/rooms/RoomTexts.h"
 #include "school/store/LessonCarry.h"
 
+#include "platform/core/FileTexts.h"
 #include "platform/core/Prompts.h"
+#include "tests/support/FailingFileLayer.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -167,10 +169,36 @@ TEST_F(Rooms, ExportWritesOneLinePerRoomAndReportsAFailure)
     EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("A10101\t理学院\t含 制表符\nA10102\t\t\n"));
 
     prompts.shown.clear();
-    prompts.files = {temp.file(QStringLiteral("missing/folder/rooms.txt"))};
+    const QString missing = temp.file(QStringLiteral("missing/folder/rooms.txt"));
+    prompts.files = {missing};
     EXPECT_TRUE(list.Export(prompts).isEmpty());
     ASSERT_EQ(prompts.shown.size(), 2);
-    EXPECT_EQ(prompts.shown[1].text, RoomTexts::ExportFailed);
+    EXPECT_EQ(prompts.shown[1].text, RoomTexts::ExportFailed + QLatin1Char('\n') + FileTexts::CannotWrite.arg(missing));
+}
+
+// A disk that fills up during the export: the message says so after the list's own text, and
+// the older file stays as it was.
+TEST_F(Rooms, AnExportOnAFullDiskSaysWhyAndKeepsTheOlderFile)
+{
+    addRows({{"A10101", "理学院", ""}});
+    list.Load(temp.db);
+    const QString path = temp.file(QStringLiteral("rooms.txt"));
+    {
+        QFile older(path);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("older");
+    }
+    prompts.files = {path};
+    {
+        FailingFileLayer layer;
+        layer.fullFromWrite = 1;
+        EXPECT_TRUE(list.Export(prompts).isEmpty());
+    }
+    EXPECT_EQ(prompts.shown.last().text, RoomTexts::ExportFailed + QLatin1Char('\n') + FileTexts::WriteFailed.arg(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("older"));
+    EXPECT_EQ(TempFilesIn(temp.dir.path()), QStringList());
 }
 
 // A renamed code is renamed in every placed lesson, a deleted one is taken off them after a

@@ -5,10 +5,14 @@
 #include "setup/core/teachers/TeacherTexts.h"
 #include "setup/core/lists/NameFileTexts.h"
 
+#include "platform/core/FileTexts.h"
 #include "platform/core/TextFile.h"
 #include "school/formats/SharedTexts.h"
 
+#include "tests/support/FailingFileLayer.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,6 +81,34 @@ TEST_F(Roster, ExportThenImportLeavesTheRosterUnchanged)
     EXPECT_EQ(prompts.shown.last().caption, QString());
     EXPECT_EQ(roster.Names(), (QStringList{"A", "B", "C", "D"}));
     EXPECT_FALSE(roster.changed);
+}
+
+// An export that fails says why after the roster's own text: a folder that is not there, a disk
+// that fills up. The older file stays as it was.
+TEST_F(Roster, AFailedExportSaysWhyAndKeepsTheOlderFile)
+{
+    const QString older = writeFile(QStringLiteral("roster.txt"), "older");
+    const QString missing = temp.file(QStringLiteral("missing/roster.txt"));
+    const struct {
+        QString path;
+        int fullFromWrite;
+        QString why;
+    } cases[] = {
+        {missing, 0, FileTexts::CannotWrite.arg(missing)},
+        {older, 1, FileTexts::WriteFailed.arg(older)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        FailingFileLayer layer;
+        layer.fullFromWrite = c.fullFromWrite;
+        EXPECT_FALSE(roster.ExportFile(c.path, prompts));
+        EXPECT_EQ(lastMessage(), TeacherTexts::ExportFailed + QLatin1Char('\n') + c.why);
+    }
+    QFile file(older);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("older"));
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(TempFilesIn(temp.dir.path()), QStringList());
 }
 
 TEST_F(Roster, ImportAppendsNewNamesFromUtf8OrGb18030)

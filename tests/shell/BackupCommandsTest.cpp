@@ -63,14 +63,17 @@ TEST(BackupCommands, AFailedBackupSaysWhatFailed)
     EXPECT_TRUE(text.contains(QStringLiteral("missing"))) << text.toStdString();
 }
 
-// In the program folder the backup is refused over the database and over both its copies,
-// however the path is spelled, with the reason; nothing is written.
+// In the program folder the backup is refused over the database and over both its copies, and
+// over the journals SQLite keeps beside them (which the next start would delete), however the path
+// is spelled, with the reason; nothing is written.
 TEST(BackupCommands, BackupOntoTheProgramsOwnFilesIsRefusedWithTheReason)
 {
     BackupFixture f;
     ProtectedFiles::Protect(f.dir.path(), FileNames::Protected);
     QDir(f.dir.path()).mkdir(QStringLiteral("txt"));
-    for (const QString& name : {QStringLiteral("txt/../Voveze20.mdb"), QStringLiteral("bgbak"), QStringLiteral("AutoBak")}) {
+    const QStringList journals = {QStringLiteral("Voveze20.mdb-journal"), QStringLiteral("txt/../BGBAK-wal"),
+                                  QStringLiteral("AutoBak-shm")};
+    for (const QString& name : QStringList{QStringLiteral("txt/../Voveze20.mdb"), QStringLiteral("bgbak"), QStringLiteral("AutoBak")} + journals) {
         SCOPED_TRACE(name.toStdString());
         f.prompts.files << f.path(name);
         BackupCommands::Backup(f.db, f.prompts);
@@ -81,6 +84,8 @@ TEST(BackupCommands, BackupOntoTheProgramsOwnFilesIsRefusedWithTheReason)
     EXPECT_EQ(TagOf(f.path(FileNames::Database)), QStringLiteral("A"));
     EXPECT_EQ(TagOf(f.path(FileNames::StartSnapshot)), QStringLiteral("B"));
     EXPECT_FALSE(QFileInfo::exists(f.path(FileNames::DailyCopy)));
+    for (const QString& name : journals)
+        EXPECT_FALSE(QFileInfo::exists(f.path(name))) << name.toStdString();
 }
 
 TEST(BackupCommands, RestoreReplacesDatabaseAndSnapshotAfterClosingTheConnection)

@@ -203,9 +203,10 @@ QString CRoomList::Export(IPrompts& prompts) const
         return QString();
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + RoomTexts::ExportSuffix;
-    if (TextFile::Write(path, ExportText()))
+    QString why;
+    if (TextFile::Write(path, ExportText(), &why))
         return path;
-    prompts.Message(ProtectedFiles::FailureText(path, RoomTexts::ExportFailed), RoomTexts::PromptCaption,
+    prompts.Message(ProtectedFiles::FailureText(path, RoomTexts::ExportFailed, why), RoomTexts::PromptCaption,
                     IPrompts::Icon::Warning);
     return QString();
 }

@@ -207,9 +207,10 @@ bool CRosterModel::Export(IPrompts& prompts)
 
 bool CRosterModel::ExportFile(const QString& path, IPrompts& prompts) const
 {
-    if (TextFile::Write(path, RosterText::Format(Names())))
+    QString why;
+    if (TextFile::Write(path, RosterText::Format(Names()), &why))
         return true;
-    prompts.Message(ProtectedFiles::FailureText(path, TeacherTexts::ExportFailed), QString());
+    prompts.Message(ProtectedFiles::FailureText(path, TeacherTexts::ExportFailed, why), QString());
     return false;
 }
 

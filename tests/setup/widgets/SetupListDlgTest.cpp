@@ -1,5 +1,6 @@
 #include "tests/support/ModelFixture.h"
 
+#include "platform/core/FileTexts.h"
 #include "setup/core/contacts/ContactTexts.h"
 #include "setup/core/contacts/TeacherContacts.h"
 #include "setup/core/rooms/RoomCode.h"
@@ -243,10 +244,11 @@ TEST_F(Rooms, TheBrowseFormChangesNothingAndAFailedExportOpensNothing)
     CClassRoomPage editable(temp.db, true, departments, prompts);
     QStringList opened;
     editable.openFile = [&](const QString& path) { opened << path; };
-    prompts.files = {temp.file(QStringLiteral("no/such/folder/rooms.txt")), temp.file(QStringLiteral("rooms.txt"))};
+    const QString missing = temp.file(QStringLiteral("no/such/folder/rooms.txt"));
+    prompts.files = {missing, temp.file(QStringLiteral("rooms.txt"))};
     editable.ExportRooms();
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(prompts.shown.last().text, RoomTexts::ExportFailed);
+    EXPECT_EQ(prompts.shown.last().text, RoomTexts::ExportFailed + QLatin1Char('\n') + FileTexts::CannotWrite.arg(missing));
     editable.ExportRooms();
     EXPECT_EQ(opened, QStringList{temp.file(QStringLiteral("rooms.txt"))});
 }
