@@ -69,4 +69,22 @@ TEST(KillDuringSetup, TheTeacherWizardFinishIsOneChangeOfTheStore)
                         {QStringLiteral("TeacherPlan"), QStringLiteral("CourseSet"), QStringLiteral("GradeSet")});
 }
 
+// No transaction is held while the contacts dialog waits: a page written when it was left stays
+// in the file when the program dies with the dialog open, and the file needs no rescue.
+TEST(KillDuringSetup, APageLeftStaysWhenTheContactsDialogIsKilled)
+{
+    FrameworkSchool school;
+    for (int i = 0; i < 30; ++i)
+        school.temp.db.Execute(QStringLiteral("INSERT INTO TeacherPlan (TeacherName, WeekPlan) VALUES (?, '-')"),
+                               {QStringLiteral("师%1").arg(i)});
+    school.temp.db.Close();
+    const ChildResult r = RunSetupChild(school.temp.path(), QStringLiteral("contacts-open"), QStringLiteral("none"));
+    ASSERT_EQ(r.status, QProcess::CrashExit) << "exit " << r.code << " " << r.errors.toStdString();
+    EXPECT_EQ(IntegrityCheck(school.temp.path()), QStringLiteral("ok"));
+    CDatabase file;
+    file.Open(school.temp.path());
+    const QList<DbRow> phones = file.Query(QStringLiteral("SELECT Phone FROM TeacherPlan WHERE Phone <> '' ORDER BY id"));
+    EXPECT_EQ(phones, (QList<DbRow>{{QStringLiteral("第一页")}}));
+}
+
 } // namespace

@@ -8,6 +8,9 @@
 //   wizard
 //       the teacher wizard's Finish on the school of TeacherWizardFixture::fill(): a teacher
 //       renamed, a member list and a class assignment changed
+//   contacts-open
+//       the contacts dialog through the model's command: the first page edited and left, the
+//       second edited, and the process killed with the dialog still open (point "none")
 // Usage: KillDuringSetupChild DBFILE ACTION none|commit|N
 // Prints the number of row changes; exit status 0 when the action was saved, 3 when it was not,
 // 2 bad arguments or a database failure.
@@ -23,6 +26,9 @@
 #include "setup/core/framework/ModelFrameworkHost.h"
 #include "setup/core/framework/SubjectGradeModel.h"
 #include "setup/core/teachers/TeacherWizard.h"
+#include "setup/core/contacts/TeacherContacts.h"
+
+#include <csignal>
 
 #include <cstdio>
 
@@ -41,7 +47,8 @@ bool FrameworkOk(CDatabase& db, int preTerm)
         return false;
     ModelFrameworkHost host(model, window);
     ModelFrameworkFollowUp followUp(model, prompts, [preTerm] { return preTerm; }, {});
-    return FrameworkCommand::Run(host, followUp, [&](bool) -> std::optional<FrameworkResults> {
+    bool saved = false;
+    followUp.Run([&] { saved = FrameworkCommand::Run(host, followUp, [&](bool) -> std::optional<FrameworkResults> {
         SubjectGradeModel subjects;
         subjects.Load(db, model.State().schoolType);
         GradeSubjectsModel gradeSubjects;
@@ -52,7 +59,36 @@ bool FrameworkOk(CDatabase& db, int preTerm)
         if (!out.close)
             return std::nullopt;
         return out.results;
-    });
+    }); });
+    return saved;
+}
+
+// Returns only when a page could not be written; else the process dies with the dialog open.
+bool ContactsOpen(CDatabase& db)
+{
+    ScriptedPrompts prompts;
+    FakeHost window;
+    FakeLeftPane pane;
+    CRandom random{7};
+    CCourseModel model;
+    model.Attach({&db, &prompts, &window, &pane, &random});
+    if (!model.LoadFramework())
+        return false;
+    CTeacherContacts contacts(db, TeacherContactsOf::Classes(model), true, -1);
+    contacts.Load();
+    model.ChangeSchoolData(
+        [&] {
+            QList<ContactRow> page = contacts.PageRows();
+            page[0].phone = QStringLiteral("第一页");
+            if (!contacts.LeavePage(page, true, prompts))
+                return;
+            contacts.ShowPage(1);
+            page = contacts.PageRows();
+            page[0].phone = QStringLiteral("第二页");
+            std::raise(SIGKILL);
+        },
+        {false, CCourseModel::Rebuild::All});
+    return false;
 }
 
 bool WizardFinish(CDatabase& db)
@@ -80,7 +116,7 @@ bool WizardFinish(CDatabase& db)
 int main(int argc, char** argv)
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s DBFILE framework-daily|framework-preterm|wizard none|commit|N\n", argv[0]);
+        std::fprintf(stderr, "usage: %s DBFILE framework-daily|framework-preterm|wizard|contacts-open none|commit|N\n", argv[0]);
         return 2;
     }
     if (!killpoints::Arm(argv[3])) {
@@ -98,6 +134,8 @@ int main(int argc, char** argv)
             saved = FrameworkOk(db, 1);
         else if (action == QLatin1String("wizard"))
             saved = WizardFinish(db);
+        else if (action == QLatin1String("contacts-open"))
+            saved = ContactsOpen(db);
         else {
             std::fprintf(stderr, "unknown action: %s\n", argv[2]);
             return 2;
