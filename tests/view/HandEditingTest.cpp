@@ -241,6 +241,15 @@ TEST(HandEditing, TheHeadTeacherChangesByExactName)
     EXPECT_EQ(managers[0].value(1).toString(), QStringLiteral("初^一.1"));
     EXPECT_EQ(managers[1].value(1).toString(), QString()); // the former head teacher lets go
 
+    // The file refuses the write: nothing changes, and the message says why in words.
+    f.db().setWriteHook([](const QString&) { throw DbError(QStringLiteral("磁盘已满")); });
+    const QString other = f.db().Query(QStringLiteral("SELECT TeacherName FROM TeacherPlan ORDER BY id")).value(1).value(0).toString();
+    WritableCell(f.model, 2, 2) = QString(f.model.Cell(1, 1)).replace(QStringLiteral("张三"), other);
+    EXPECT_FALSE(commands.SetHeadTeacherFromCell(2, 2, {}));
+    f.db().setWriteHook({});
+    EXPECT_EQ(f.model.State().headTeacherText, QStringLiteral("班主任： 张三"));
+    EXPECT_EQ(f.prompts.shown.last().text, ViewTexts::DataChangeFailed + QStringLiteral("磁盘已满"));
+
     WritableCell(f.model, 2, 2) = QStringLiteral("数学_李");   // not in the roster
     bool wizard = false;
     EXPECT_FALSE(commands.SetHeadTeacherFromCell(2, 2, [&] { wizard = true; }));

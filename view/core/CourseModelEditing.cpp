@@ -3,6 +3,7 @@
 #include "platform/core/Database.h"
 #include "school/formats/CellDescriptor.h"
 #include "school/formats/SharedTexts.h"
+#include "school/store/HeadTeachers.h"
 #include "view/core/ModelObserver.h"
 #include "view/core/ViewHost.h"
 #include "view/core/ViewTexts.h"
@@ -75,17 +76,17 @@ bool CCourseModel::SetHeadTeacherOfShownClass(const QString& teacher)
     const QString className = GetClassPlainName(GetShownClassOrdinal());
     if (!db || teacher.isEmpty() || className.isEmpty())
         return false;
-    try {
-        DbTransaction tx(*db);
-        // Whoever held the class before lets it go, so that one class has one head teacher.
-        db->Execute(QStringLiteral("UPDATE TeacherPlan SET Manager='' WHERE Manager=? AND TeacherName<>?"),
-                    {className, teacher});
-        db->Execute(QStringLiteral("UPDATE TeacherPlan SET Manager=? WHERE TeacherName=?"), {className, teacher});
-        tx.commit();
-    } catch (const DbError& e) {
-        report(ViewTexts::SaveFailed + e.message());
+    // A head teacher carries no lesson: an unsaved week stays valid, and the caption follows
+    // below; a refused write is said by the change itself and rebuilds from the file.
+    bool written = false;
+    ChangeSchoolData(
+        [&] {
+            HeadTeachers::Set(*db, className, teacher);
+            written = true;
+        },
+        {false, Rebuild::None});
+    if (!written)
         return false;
-    }
     headTeacher = teacher;
     headTeacherText = ViewTexts::HeadTeacherPrefix + teacher;
     notifyControls();
