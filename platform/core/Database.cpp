@@ -56,11 +56,10 @@ void CDatabase::Open(const QString& path)
         throw DbError(QStringLiteral("数据库文件不存在：%1").arg(path));
     const QByteArray name = path.toUtf8();
     if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        const QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
         const int code = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_CANTOPEN;
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw DbError(DbErrorText::OpenFailed.arg(path, DbErrorText::ForCode(code, msg)), code);
+        throw DbError(DbErrorText::OpenFailed.arg(path, DbErrorText::ForCode(code)), code);
     }
     m_path = path;
     m_connection = ++g_connections;
@@ -128,7 +127,7 @@ void CDatabase::fail()
     if (!m_db)
         raise(DbErrorText::NotOpen, 0);
     const int code = sqlite3_extended_errcode(m_db);
-    raise(DbErrorText::ForCode(code, QString::fromUtf8(sqlite3_errmsg(m_db))), code);
+    raise(DbErrorText::ForCode(code), code);
 }
 
 void CDatabase::noteFailure()
@@ -210,11 +209,10 @@ void CDatabase::finish(sqlite3_stmt* st, int rc)
         sqlite3_clear_bindings(st);
         return;
     }
-    const QString msg = QString::fromUtf8(sqlite3_errmsg(m_db));
     const int code = sqlite3_extended_errcode(m_db);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    raise(DbErrorText::ForCode(code, msg), code);
+    raise(DbErrorText::ForCode(code), code);
 }
 
 void CDatabase::Execute(const QString& sql, const QVariantList& params)
@@ -246,10 +244,9 @@ void CDatabase::ExecuteScript(const QString& sql)
     const QByteArray text = sql.toUtf8();
     const qint64 before = sqlite3_total_changes64(m_db);
     if (sqlite3_exec(m_db, text.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : "");
         sqlite3_free(err);
         const int code = sqlite3_extended_errcode(m_db);
-        raise(DbErrorText::ForCode(code, msg), code);
+        raise(DbErrorText::ForCode(code), code);
     }
     noteChanges(before);
 }

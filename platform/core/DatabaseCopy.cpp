@@ -14,7 +14,7 @@ namespace {
 
 QString lastError(sqlite3* db)
 {
-    return db ? DbErrorText::ForCode(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))) : QString();
+    return db ? DbErrorText::ForCode(sqlite3_extended_errcode(db)) : QString();
 }
 
 // The first column of the first row of a statement on a raw connection; null on failure.

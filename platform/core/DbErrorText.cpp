@@ -4,7 +4,7 @@
 
 namespace DbErrorText {
 
-QString ForCode(int code, const QString& detail)
+QString ForCode(int code)
 {
     switch (code & 0xff) {
     case SQLITE_FULL:
@@ -28,7 +28,7 @@ QString ForCode(int code, const QString& detail)
     case SQLITE_NOMEM:
         return OutOfMemory;
     default:
-        return OtherFailure.arg(detail);
+        return OtherFailure.arg(code);
     }
 }
 

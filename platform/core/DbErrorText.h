@@ -24,11 +24,10 @@ inline const QString TransactionLost =
     QStringLiteral("数据库已撤销这次未完成的更改，文件保持更改之前的内容。请排除上面的故障后再试。");
 // The file that could not be opened, then what failed.
 inline const QString OpenFailed = QStringLiteral("无法打开数据库 %1：%2");
-// Any other failure: SQLite's own words follow.
-inline const QString OtherFailure = QStringLiteral("数据库操作失败：%1");
+// Any other failure, by SQLite's number: its own words name tables, columns and savepoints.
+inline const QString OtherFailure = QStringLiteral("数据库操作未能完成（错误代码 %1）。");
 
-// The text for SQLite's result code (primary or extended); detail is SQLite's own message,
-// used only for a code without a text of its own.
-QString ForCode(int code, const QString& detail);
+// The text for SQLite's result code (primary or extended).
+QString ForCode(int code);
 
 } // namespace DbErrorText

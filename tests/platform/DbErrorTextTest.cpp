@@ -21,10 +21,10 @@ TEST(DbErrorText, OneTextForEachKindOfFailure)
         {SQLITE_CANTOPEN, DbErrorText::CannotOpen},
         {SQLITE_CORRUPT, DbErrorText::Damaged},
         {SQLITE_NOTADB, DbErrorText::Damaged},
-        {SQLITE_CONSTRAINT_PRIMARYKEY, DbErrorText::OtherFailure.arg(QStringLiteral("words"))},
+        {SQLITE_CONSTRAINT_PRIMARYKEY, DbErrorText::OtherFailure.arg(SQLITE_CONSTRAINT_PRIMARYKEY)},
     };
     for (const auto& [code, text] : cases)
-        EXPECT_EQ(DbErrorText::ForCode(code, QStringLiteral("words")), text) << code;
+        EXPECT_EQ(DbErrorText::ForCode(code), text) << code;
 }
 
 TEST(DbErrorText, AFileThatIsNoDatabaseIsCalledDamaged)

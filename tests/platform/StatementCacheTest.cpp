@@ -1,6 +1,9 @@
+#include "platform/core/DbErrorText.h"
 #include "platform/core/Database.h"
 
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,7 @@ TEST(StatementCache, KeptStatementsFollowTheSchemaAndRecoverFromErrors)
         db.Query(all);
         ADD_FAILURE() << "a dropped table was read";
     } catch (const DbError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("no such table"))) << e.message().toStdString();
+        // Said by SQLite's number: no message names a table.
+        EXPECT_EQ(e.message(), DbErrorText::OtherFailure.arg(SQLITE_ERROR)) << e.message().toStdString();
     }
 }
