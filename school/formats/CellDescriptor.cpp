@@ -53,9 +53,10 @@ QString MemoPart(const QString& memo, int code)
     switch (code) {
     case PartMemo:
         return memo;
-    // A change record begins with the date digits, so its ")" stands at index 5 or later.
+    // A change record is at least its six date digits: a ")" before them ends no record, so the
+    // text before it is no date (and no lesson either).
     case PartChangeDate:
-        return separator >= ChangeDateLength - 1 ? memo.left(ChangeDateLength) : QString();
+        return separator >= ChangeDateLength ? memo.left(ChangeDateLength) : QString();
     case PartPreviousLesson:
         return separator >= ChangeDateLength ? memo.mid(ChangeDateLength, separator - ChangeDateLength) : QString();
     case PartRemark: {
@@ -178,11 +179,14 @@ CellMemo ReadCellMemo(const QString& descriptor)
     return memo;
 }
 
-QString WriteCellDescriptor(const QString& lesson, const CellMemo& memo)
+QString WriteCellDescriptor(const QString& lesson, const CellMemo& memo, EmptyMemo empty)
 {
-    if (memo == CellMemo{})
+    if (memo == CellMemo{} && empty == EmptyMemo::Drop)
         return lesson;
-    return lesson + QLatin1Char('^') + memo.changeDate + memo.previousLesson + QLatin1Char(')') + memo.remark
+    // As the reader takes it: without a whole date before it no lesson is a record, and a lesson
+    // written alone would read back as a date.
+    const QString record = memo.changeDate.size() == ChangeDateLength ? memo.changeDate + memo.previousLesson : QString();
+    return lesson + QLatin1Char('^') + record + QLatin1Char(')') + memo.remark
            + (memo.oddEven ? QStringLiteral(";") : QString());
 }
 

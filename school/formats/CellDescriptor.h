@@ -71,10 +71,14 @@ qsizetype ChangeRecordEnd(const QString& memo);
 bool HasMemo(const QString& descriptor);
 // The memo parts (all empty when there is no memo).
 CellMemo ReadCellMemo(const QString& descriptor);
-// lesson, and when the memo holds anything, "^" change record ")" remark [";"].
-QString WriteCellDescriptor(const QString& lesson, const CellMemo& memo);
 // A change record begins with the day of the change: six digits yymmdd.
 constexpr int ChangeDateLength = 6;
+// Whether a memo that holds nothing is written: a cell that had one keeps its "^)", as a removed
+// lesson "-" without it would be the fixed plan line.
+enum class EmptyMemo { Drop, Keep };
+// lesson, and when the memo holds anything (or empty is Keep), "^" change record ")" remark [";"].
+// The change record is written only behind a date of ChangeDateLength characters.
+QString WriteCellDescriptor(const QString& lesson, const CellMemo& memo, EmptyMemo empty = EmptyMemo::Drop);
 // The day a change of a cell made on date records: yymmdd in daily management, where every
 // change is dated; "" in pre-term scheduling, where none is.
 QString ChangeDay(bool preTerm, const QDate& date);

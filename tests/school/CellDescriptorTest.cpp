@@ -40,6 +40,10 @@ TEST(CellDescriptor, PartCodes)
         {"^^", {"", "", "", "", "", "^", "", "", "", ""}},
         {"a^(", {"a", "", "", "", "a", "(", "", "", "", ""}},
         {"a^1)", {"a", "", "", "", "a", "1)", "", "", "", ""}},
+        // A ")" before the six date digits ends no change record: what precedes it is no date.
+        {"a^25030)x", {"a", "", "", "", "a", "25030)x", "", "", "x", ""}},
+        {"a^25030);", {"a", "", "", "", "a", "25030);", "", "", "", ";"}},
+        {"a^250301)x", {"a", "", "", "", "a", "250301)x", "250301", "", "x", ""}},
         {"_-", {"_-", "", "", "", "_", "", "", "", "", ""}},
     };
     for (const Case& c : cases) {
@@ -155,6 +159,45 @@ TEST(CellDescriptor, MemoRoundTrip)
     }
     EXPECT_EQ(WriteCellDescriptor(U("语文_张三"), {}), U("语文_张三"));
     EXPECT_EQ(WriteCellDescriptor(U("语文_张三"), {U(""), U(""), U("换课"), true}), U("语文_张三^)换课;"));
+
+    // Read and written again: a well-formed cell comes back byte for byte, a record without a
+    // whole date goes, and a memo that held nothing stays only when asked to.
+    const struct {
+        const char* descriptor;
+        EmptyMemo empty;
+        const char* rewritten;
+    } cells[] = {
+        {"语文_张三^250301升旗(校))换课;", EmptyMemo::Drop, "语文_张三^250301升旗(校))换课;"},
+        {"-^250301班会_*(年))", EmptyMemo::Drop, "-^250301班会_*(年))"},
+        {"a^250301)x", EmptyMemo::Drop, "a^250301)x"},
+        {"a^25030)x", EmptyMemo::Drop, "a^)x"},
+        {"a^1)", EmptyMemo::Drop, "a"},
+        {"a^1)", EmptyMemo::Keep, "a^)"},
+        {"-^)", EmptyMemo::Keep, "-^)"},
+        {"-^)", EmptyMemo::Drop, "-"},
+        {"语文_张三", EmptyMemo::Keep, "语文_张三^)"},
+    };
+    for (const auto& c : cells) {
+        const QString d = U(c.descriptor);
+        EXPECT_EQ(WriteCellDescriptor(ExtractDescriptorPart(d, PartLesson), ReadCellMemo(d), c.empty), U(c.rewritten))
+            << c.descriptor;
+    }
+
+    // The writer mirrors the reader: a lesson goes on record only behind a whole date, else a
+    // lesson of six or more characters would be read back as one.
+    const struct {
+        CellMemo memo;
+        const char* cell;
+    } records[] = {
+        {{U("25030"), U(""), U("x"), false}, "a^)x"},
+        {{U(""), U("语文_张三-101"), U("x"), false}, "a^)x"},
+        {{U("2503011"), U("语文_张三"), U(""), true}, "a^);"},
+    };
+    for (const auto& c : records) {
+        const QString d = WriteCellDescriptor(U("a"), c.memo);
+        EXPECT_EQ(d, U(c.cell)) << c.cell;
+        EXPECT_EQ(ReadCellMemo(d), (CellMemo{U(""), U(""), c.memo.remark, c.memo.oddEven})) << c.cell;
+    }
 }
 
 // One builder for every dated change: what the cell held is recorded as the readers take it back,

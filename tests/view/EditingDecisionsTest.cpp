@@ -246,3 +246,40 @@ TEST(CellCommands, RemarkEdits)
     for (const Case& c : cases)
         EXPECT_EQ(WithCellRemark(ReadCellRemark(c.descriptor), c.remark, c.teacher), c.result) << c.descriptor.toStdString();
 }
+
+// The remark edit reads and writes the memo as the cell descriptor does: the change record, a
+// unified lesson on record included, and the odd/even mark go back as they were.
+TEST(CellCommands, RemarkEditsKeepTheChangeRecord)
+{
+    struct Case { QString descriptor, shown; bool oddEven; QString remark; bool teacher; QString result; };
+    const QList<Case> cases = {
+        {"语文_张三", "", false, "带书", false, "语文_张三^)带书"},
+        {"语文_张三^)旧", "旧", false, "新", false, "语文_张三^)新"},
+        {"语文_张三^)旧", "旧", false, "", false, "语文_张三^)"},
+        {"语文_张三^240315数学_李四)旧", "旧", false, "新", false, "语文_张三^240315数学_李四)新"},
+        {"语文_张三^240315升旗(校))旧", "旧", false, "新", false, "语文_张三^240315升旗(校))新"},
+        {"语文_张三^240315升旗(校))旧", "旧", false, "", false, "语文_张三^240315升旗(校))"},
+        {"语文_张三^240315班会_*(年))", "", false, "新", false, "语文_张三^240315班会_*(年))新"},
+        {"语文_张三^240315升旗(校))旧;", "旧", true, "新", false, "语文_张三^240315升旗(校))新;"},
+        {"语文_张三^240315升旗(校));", "", true, "", false, "语文_张三^240315升旗(校));"},
+        // A removed lesson keeps its record; only one left with no memo at all becomes empty.
+        {"-^240315升旗(校))旧", "旧", false, "", false, "-^240315升旗(校))"},
+        {"-^240315升旗(校))旧", "旧", false, "新", true, "-^240315升旗(校))新"},
+        {"-^);", "", true, "", false, "-^);"},
+        {"-^)旧", "旧", false, "", true, "-^)"},
+        {"-^)旧", "旧", false, "", false, ""},
+        // A ")" before the six date digits ends no record.
+        {"语文_张三^25030)旧", "旧", false, "新", false, "语文_张三^)新"},
+    };
+    for (const Case& c : cases) {
+        const CellRemark parts = ReadCellRemark(c.descriptor);
+        EXPECT_EQ(parts.remark, c.shown) << c.descriptor.toStdString();
+        EXPECT_EQ(parts.oddEven, c.oddEven) << c.descriptor.toStdString();
+        const QString result = WithCellRemark(parts, c.remark, c.teacher);
+        EXPECT_EQ(result, c.result) << c.descriptor.toStdString();
+        // What is written reads back with the record the cell had.
+        if (!result.isEmpty()) {
+            EXPECT_EQ(ReadCellMemo(result).previousLesson, parts.previousLesson) << c.descriptor.toStdString();
+        }
+    }
+}

@@ -268,3 +268,26 @@ TEST(HandEditing, TheRemarkCommandRefusesReservedCharacters)
     EXPECT_EQ(f.model.Cell(1, 1), QStringLiteral("语文_张三-101^)带书"));
     EXPECT_FALSE(commands.EditCellRemark(1, 1, [](const QString&, bool) { return std::optional<QString>(); }));
 }
+
+// A room put into a cell by hand keeps the cell's memo as it was, a unified lesson on record and
+// the odd/even mark included, and a memo that held nothing.
+TEST(HandEditing, APlacedRoomKeepsTheMemo)
+{
+    EditFixture f;
+    const int roomLine = f.model.State().departmentCount + 2;
+    Writable(f.model).planList.lines = QStringList(roomLine, QString()) << QStringLiteral("102");
+    Writable(f.model).planList.selection = roomLine;
+    struct Case { QString cell, placed; };
+    const QList<Case> cases = {
+        {"语文_张三-101", "语文_张三-102"},
+        {"语文_张三-101^)", "语文_张三-102^)"},
+        {"语文_张三^)带书;", "语文_张三-102^)带书;"},
+        {"语文_张三-101^240315升旗(校))带书;", "语文_张三-102^240315升旗(校))带书;"},
+        {"语文_张三^240315班会_*(年))", "语文_张三-102^240315班会_*(年))"},
+    };
+    for (const Case& c : cases) {
+        WritableCell(f.model, 1, 1) = c.cell;
+        EXPECT_EQ(f.editor.PlaceSelectedRoom(1, 3), CHandEditor::RoomPlacement::Placed) << c.cell.toStdString();
+        EXPECT_EQ(f.model.Cell(1, 1), c.placed) << c.cell.toStdString();
+    }
+}

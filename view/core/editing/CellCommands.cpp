@@ -112,36 +112,15 @@ QString CycleCounter::Next(const QString& joined)
 
 CellRemark ReadCellRemark(const QString& descriptor)
 {
-    CellRemark r;
-    const int caret = int(descriptor.indexOf(QLatin1Char('^')));
-    r.lesson = caret < 0 ? descriptor : descriptor.left(caret);
-    r.hasMemo = caret >= 0;
-    if (r.hasMemo) {
-        const QString memo = descriptor.mid(caret + 1);
-        const int close = int(memo.indexOf(QLatin1Char(')')));
-        r.head = close < 0 ? QString() : memo.left(close);
-        r.remark = close < 0 ? memo : memo.mid(close + 1);
-    }
-    if (r.remark.endsWith(QLatin1Char(';'))) {
-        r.remark.chop(1);
-        r.oddEven = true;
-    }
-    return r;
+    return {ReadCellMemo(descriptor), ExtractDescriptorPart(descriptor, PartLesson), HasMemo(descriptor)};
 }
 
 QString WithCellRemark(const CellRemark& parts, const QString& newRemark, bool teacherView)
 {
-    QString remark = newRemark.trimmed();
-    if (parts.oddEven)
-        remark += QLatin1Char(';');
-    QString out;
-    if (parts.hasMemo)
-        out = parts.lesson + QLatin1Char('^') + parts.head + QLatin1Char(')') + remark;
-    else if (!remark.isEmpty())
-        out = parts.lesson + QStringLiteral("^)") + remark;
-    else
-        out = parts.lesson;
-    if (!teacherView && out == QLatin1String("-^)"))
+    CellMemo memo = parts;
+    memo.remark = newRemark.trimmed();
+    const QString out = WriteCellDescriptor(parts.lesson, memo, parts.hasMemo ? EmptyMemo::Keep : EmptyMemo::Drop);
+    if (!teacherView && IsRemovedLesson(out) && memo == CellMemo{})
         return QString();
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "school/formats/CellDescriptor.h"
 #include "view/core/ModelModes.h"
 
 #include <QMap>
@@ -56,17 +57,15 @@ private:
     int m_counter = 0;
 };
 
-// The remark of a cell and what editing it makes of the descriptor.
-struct CellRemark {
+// The remark of a cell and what editing it makes of the descriptor: the memo as the cell
+// descriptor reads it (remark without the odd/even mark), so the change record goes back whole.
+struct CellRemark : CellMemo {
     QString lesson;       // before the first "^"
     bool hasMemo = false;
-    QString head;         // change date and recorded lesson, possibly empty
-    QString remark;       // without the odd/even mark
-    bool oddEven = false;
 };
 CellRemark ReadCellRemark(const QString& descriptor);
-// The descriptor with the remark newRemark (trimmed). Outside the teacher view a removed lesson
-// without any remark left becomes an empty cell.
+// The descriptor with the remark newRemark (trimmed); a memo the cell had stays, emptied or not.
+// Outside the teacher view a removed lesson without any memo left becomes an empty cell.
 QString WithCellRemark(const CellRemark& parts, const QString& newRemark, bool teacherView);
 
 // Department (before "^"), grade key and class text of a class name "dep^grade.n" or "grade.n".

@@ -325,8 +325,7 @@ CHandEditor::RoomPlacement CHandEditor::PlaceSelectedRoom(int row, int col)
     QString out = ExtractDescriptorPart(lesson, PartSubjectTeacher);
     if (!room.isEmpty())
         out += QLatin1Char('-') + room;
-    if (HasMemo(descriptor))
-        out += QLatin1Char('^') + ExtractDescriptorPart(descriptor, PartMemo);
+    out = WriteCellDescriptor(out, ReadCellMemo(descriptor), HasMemo(descriptor) ? EmptyMemo::Keep : EmptyMemo::Drop);
     m_model.SetCellByHand(p, d, out, DirtyState::Placed);
     return RoomPlacement::Placed;
 }
