@@ -180,3 +180,24 @@ TEST(SchoolDataChange, AWriteIsAskedForFirstCommittedAndShown)
 }
 
 } // namespace
+
+// A write that leaves the unsaved week alone (a head teacher, a name) and fails: the week stays
+// unsaved with its edit, nothing is asked, and the lists are read again from the file.
+TEST(SchoolDataChange, AFailureBesideAnUnsavedWeekKeepsItAndAsksNothing)
+{
+    ChangeSchool s;
+    ModelTestAccess::Of(s.model).cellGrid[1][1] = QStringLiteral("数学");
+    ModelTestAccess::Of(s.model).subjects = QStringList{QStringLiteral("别的"), QStringLiteral("-1")};
+    EXPECT_FALSE(s.model.ChangeSchoolData(
+        [&] {
+            s.db().setWriteHook([](const QString&) { throw DbError(QStringLiteral("磁盘已满")); });
+            s.writeMonday(QStringLiteral("语文"));
+        },
+        {false, CCourseModel::Rebuild::None}));
+    s.db().setWriteHook({});
+    ASSERT_EQ(s.prompts.shown.size(), 1);
+    EXPECT_EQ(s.prompts.shown[0].text, ViewTexts::DataChangeFailed + QStringLiteral("磁盘已满"));
+    EXPECT_TRUE(s.model.IsDirty());
+    EXPECT_EQ(s.model.Cell(1, 1), QStringLiteral("数学"));
+    EXPECT_EQ(s.model.State().subjects.value(0), QStringLiteral("语文"));
+}

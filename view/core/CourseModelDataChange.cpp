@@ -58,6 +58,17 @@ bool CCourseModel::ChangeSchoolData(const std::function<void()>& command, const 
     }
     const quint64 writesBefore = committedWrites();
     const quint64 failuresBefore = failedWrites();
+    // Any way out of the command ends its level; an exception other than a DbError leaves the
+    // change under way behind it, so that the next command is an outermost one again.
+    struct Unwind {
+        ChangeUnderWay& change;
+        bool armed = true;
+        ~Unwind()
+        {
+            if (armed && --change.depth <= 0)
+                change = ChangeUnderWay{};
+        }
+    } unwind{m_change};
     ++m_change.depth;
     bool thrown = false;
     try {
@@ -68,6 +79,7 @@ bool CCourseModel::ChangeSchoolData(const std::function<void()>& command, const 
         report(ViewTexts::DataChangeFailed + e.message());
         thrown = true;
     }
+    unwind.armed = false;
     --m_change.depth;
     const bool committed = committedWrites() != writesBefore;
     const bool failed = thrown || failedWrites() != failuresBefore;
@@ -88,6 +100,16 @@ void CCourseModel::finishSchoolDataChange()
     const ChangeUnderWay change = std::exchange(m_change, ChangeUnderWay{});
     const bool failed = change.failed || failedWrites() != change.failuresAtStart;
     const bool committed = committedWrites() != change.writesAtStart;
+    if (failed && IsDirty()) {
+        // The command left the unsaved week alone (it carries no lesson of the change): the
+        // lists and the trees are read again from the file around it, and nothing is asked.
+        LoadFramework(false);
+        if (!m_schoolDataViews)
+            RefillChoosers();
+        else
+            m_schoolDataViews->ReloadTrees();
+        return;
+    }
     // After a failure the model, the trees and the week may hold what the file refused.
     const Rebuild rebuild = failed ? Rebuild::All : committed ? change.rebuild : Rebuild::None;
     switch (rebuild) {

@@ -36,22 +36,16 @@ void WriteProfileValues(IProfile& p, bool autoBackup, int preTermMode, const Pro
 }
 
 namespace {
-// The stored edit password as the run leaves it; empty when it cannot be read.
+// The stored edit password as the run leaves it; throws DbError.
 QString StoredPassword(CDatabase& db)
 {
-    try {
-        return db.IsOpen() ? SettingsStore::Read(db).col2[SettingsStore::PasswordRow - 1] : QString();
-    } catch (const DbError&) {
-        return QString();
-    }
+    return SettingsStore::Read(db).col2[SettingsStore::PasswordRow - 1];
 }
 
 // The password is no content of the timetable: set in this run, it stays in the database that
 // the snapshot brought back. Empty when kept, else why not.
 QString KeepPassword(const QString& database, const QString& password)
 {
-    if (password.isEmpty())
-        return QString();
     try {
         CDatabase restored;
         restored.Open(database);
@@ -72,7 +66,14 @@ Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTr
     if (saveTreeNames)
         saveTreeNames();
     const bool changed = view.ChangedInRun();
-    const QString password = changed ? StoredPassword(db) : QString();
+    QString password, passwordUnread;
+    if (changed && db.IsOpen()) {
+        try {
+            password = StoredPassword(db);
+        } catch (const DbError& e) {
+            passwordUnread = e.message();
+        }
+    }
     view.CloseDataSources();
     if (db.IsOpen())
         db.Close();
@@ -88,7 +89,9 @@ Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTr
             // A damaged snapshot must not replace the database: the run's changes are worth more.
             if (!DatabaseFiles::IsValidDatabaseFile(snapshot) || !DatabaseFiles::CopyDatabaseFile(snapshot, database))
                 warn(ShellTexts::RollbackFailed);
-            else if (const QString why = KeepPassword(database, password); !why.isEmpty())
+            else if (!passwordUnread.isEmpty())
+                warn(ShellTexts::PasswordNotKept.arg(passwordUnread));
+            else if (const QString why = password.isEmpty() ? QString() : KeepPassword(database, password); !why.isEmpty())
                 warn(ShellTexts::PasswordNotKept.arg(why));
             return Outcome::RolledBack;
         }

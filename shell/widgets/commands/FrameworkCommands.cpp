@@ -53,15 +53,10 @@ void CFrameworkCommands::AssignTeachers()
 
 int CFrameworkCommands::runTeacherWizard(bool editable, int preTermMode, bool startAtAssignments)
 {
-    CCourseView* view = m_frame.CourseView();
-    CCourseModel& model = view->Model();
+    CCourseModel& model = m_frame.CourseView()->Model();
+    // The trees and the grades' assignments on show follow the wizard's saves when the command
+    // ends, from the file: inside the framework command the model still holds the old framework.
     CFunctionWizardHost host;
-    host.loadClassTree = [view] { view->LoadClassTree(); };
-    host.setGradeAssignment = [&model](const QString& gradeKey, const QString&) {
-        // The stored text is the truth: the model reads it again for the grade it shows.
-        if (gradeKey == model.CurrentGradeKey())
-            model.SplitGradeAssignment(model.GetCurrentGradeIndex());
-    };
     host.changeDay = [&model] { return model.ChangeDayOf(QDate::currentDate()); };
     int code = 0;
     // The wizard may carry placed lessons to other teachers: an unsaved week is asked for first.

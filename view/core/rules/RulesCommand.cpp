@@ -47,19 +47,14 @@ bool Run(CCourseModel& model, const Steps& steps)
     bool accepted = false;
     bool changed = false;
     // The dialog's OK hands the saved rules to the model itself (ModelRulesHost): nothing else on
-    // show needs building again, and the school check below asks about an unsaved week.
-    const bool committed = model.ChangeSchoolData(
-        [&] {
-            accepted = steps.runDialog && steps.runDialog(editable, &changed);
-            return accepted && changed;
-        },
-        {false, CCourseModel::Rebuild::None});
+    // show needs building again, and the school check below asks about an unsaved week. The OK
+    // closes the dialog only when its save went through (a refused one keeps it open).
+    model.ChangeSchoolData([&] { accepted = steps.runDialog && steps.runDialog(editable, &changed); },
+                           {false, CCourseModel::Rebuild::None});
     if (!accepted)
         return false;
     if (!changed)
         return true;
-    if (!committed)
-        return false;
     if (prompts && prompts->YesNo(RulesTexts::CheckSchoolQuestion, RulesTexts::CheckSchoolCaption)) {
         if (model.GetViewMode() != ViewMode::Class)
             model.SwitchToClassView();
