@@ -52,3 +52,53 @@ TEST(RefusedChangeWindow, AGradeRenameTheFileRefusesLeavesTheStoredName)
     EXPECT_TRUE(f.model().State().gradeKeys.value(0).endsWith(QStringLiteral("七")));
     EXPECT_TRUE(f.view()->ChangedInRun());
 }
+
+// While a setup dialog waits for the user, the program holds no lock on the file: another
+// program's write goes through at once, in every dialog that changes the school's data.
+TEST(RefusedChangeWindow, AnOpenDialogLeavesTheFileToOtherPrograms)
+{
+    DemoFrame f;
+    f.frame->m_askPassword = [] { return true; };
+    f.frame->SetPreTermMode(1);
+    f.view()->SetEditMode(true);
+    CDatabase other;
+    other.Open(f.app.Database().path());
+    other.Query(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"课表 框架", [&] { f.command(CommandId::EditFramework); }},
+        {"教师 分配", [&] { f.command(CommandId::AssignTeachers); }},
+        {"教室 编号", [&] { f.command(CommandId::RoomDialog); }},
+        {"排课 规则", [&] { f.command(CommandId::SchedulingRules); }},
+        {"教师扩展数据", [&] { f.view()->HeadTeacherButton()->click(); }},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        QString refused;
+        bool came = false;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (!came) {
+                came = true;
+                try {
+                    other.Execute(QStringLiteral("UPDATE GridState SET Col2 = Col2 || '' WHERE id = 9"));
+                } catch (const DbError& e) {
+                    refused = e.message();
+                }
+            }
+            dialog->reject();
+        });
+        timer.start();
+        d.open();
+        timer.stop();
+        EXPECT_TRUE(came);
+        EXPECT_EQ(refused, QString());
+        EXPECT_EQ(f.app.Database().transactionDepth(), 0);
+    }
+}
