@@ -65,7 +65,6 @@ int CFrameworkCommands::runTeacherWizard(bool editable, int preTermMode, bool st
         [&] {
             code = CAssignTeachersCommand(m_app.Database(), host, m_prompts, &m_frame)
                        .Run({editable, preTermMode, startAtAssignments});
-            return code > 0;
         },
         {editable, CCourseModel::Rebuild::All});
     return code;

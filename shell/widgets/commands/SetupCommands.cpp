@@ -102,10 +102,8 @@ void CSetupCommands::EditRooms()
             CClassRoomPage dialog(m_app.Database(), editable, model.State().departmentChooser.entries, m_prompts, &m_frame);
             dialog.changeDay = [&model] { return model.ChangeDayOf(QDate::currentDate()); };
             dialog.openFile = [this](const QString& path) { ExportFiles::OpenOrSay(m_open, path, false, m_prompts); };
-            if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
-                return false;
-            codes = dialog.SavedCodeChanges();
-            return true;
+            if (dialog.exec() == QDialog::Accepted && dialog.Changed())
+                codes = dialog.SavedCodeChanges();
         },
         {editable, CCourseModel::Rebuild::All, &codes});
 }
@@ -128,7 +126,6 @@ void CSetupCommands::EditTeacherExtraData()
         [&] {
             CTeacherExSetDlg dialog(contacts, m_prompts, &m_frame);
             dialog.exec();
-            return contacts.Written();
         },
         {false, CCourseModel::Rebuild::All});
 }
