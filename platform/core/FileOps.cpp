@@ -2,6 +2,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/FileTexts.h"
+#include "platform/core/ProtectedFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,8 +54,8 @@ bool ReplaceFile(const QString& source, const QString& target, QString* error)
 
 void RemoveJournals(const QString& database)
 {
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        QFile::remove(database + QLatin1String(suffix));
+    for (const QString& suffix : ProtectedFiles::JournalSuffixes)
+        QFile::remove(database + suffix);
 }
 
 QString FindNoCase(const QString& folder, const QString& name)

@@ -353,11 +353,9 @@ private:
     // The command of ChangeSchoolData under way, with the commands inside it.
     struct ChangeUnderWay {
         int depth = 0;
-        quint64 writesAtStart = 0;
-        quint64 failuresAtStart = 0;
-        Rebuild rebuild = Rebuild::None;
+        Rebuild rebuild = Rebuild::None;   // as wide as the levels that committed asked
         QHash<QString, QString> roomCodes;
-        bool failed = false;
+        bool failed = false;               // a write of some level failed
     };
     ChangeUnderWay m_change;
     // The end of the outermost command: what is on show follows what the file holds.

@@ -51,11 +51,6 @@ bool CCourseModel::ChangeSchoolData(const std::function<void()>& command, const 
 {
     if (how.askFirst && !AskSaveChanges())
         return false;
-    if (m_change.depth == 0) {
-        m_change = ChangeUnderWay{};
-        m_change.writesAtStart = committedWrites();
-        m_change.failuresAtStart = failedWrites();
-    }
     const quint64 writesBefore = committedWrites();
     const quint64 failuresBefore = failedWrites();
     // Any way out of the command ends its level; an exception other than a DbError leaves the
@@ -97,10 +92,9 @@ bool CCourseModel::ChangeSchoolData(const std::function<void()>& command, const 
 
 void CCourseModel::finishSchoolDataChange()
 {
+    // The outermost level saw every write of the commands inside it.
     const ChangeUnderWay change = std::exchange(m_change, ChangeUnderWay{});
-    const bool failed = change.failed || failedWrites() != change.failuresAtStart;
-    const bool committed = committedWrites() != change.writesAtStart;
-    if (failed && IsDirty()) {
+    if (change.failed && IsDirty()) {
         // The command left the unsaved week alone (it carries no lesson of the change): the
         // lists and the trees are read again from the file around it, and nothing is asked.
         LoadFramework(false);
@@ -111,7 +105,7 @@ void CCourseModel::finishSchoolDataChange()
         return;
     }
     // After a failure the model, the trees and the week may hold what the file refused.
-    const Rebuild rebuild = failed ? Rebuild::All : committed ? change.rebuild : Rebuild::None;
+    const Rebuild rebuild = change.failed ? Rebuild::All : change.rebuild;
     switch (rebuild) {
     case Rebuild::All:
         SchoolDataChanged(change.roomCodes);

@@ -23,8 +23,8 @@ void Backup(CDatabase& db, IPrompts& prompts)
     }
     // What failed (the disk full, the folder read-only, the database itself) says what to do; a
     // backup refused over the database or its copies says only why.
-    const QString failed = why.isEmpty() ? ShellTexts::BackupFailed : ShellTexts::BackupFailed + QLatin1Char('\n') + why;
-    prompts.Message(ProtectedFiles::FailureText(target, failed), ShellTexts::AppTitle, IPrompts::Icon::Warning);
+    prompts.Message(ProtectedFiles::FailureText(target, ShellTexts::BackupFailed, why), ShellTexts::AppTitle,
+                    IPrompts::Icon::Warning);
 }
 
 RestoreOutcome RestoreFrom(const QString& source, CDatabase& db, IShellView* view, const QString& folder,

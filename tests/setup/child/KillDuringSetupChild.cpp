@@ -34,18 +34,28 @@
 
 namespace {
 
-bool FrameworkOk(CDatabase& db, int preTerm)
-{
+// The timetable model over the file, as the program holds it while a dialog runs.
+struct ChildModel {
     ScriptedPrompts prompts;
     FakeHost window;
-    window.preTerm = preTerm;
     FakeLeftPane pane;
     CRandom random{7};
     CCourseModel model;
-    model.Attach({&db, &prompts, &window, &pane, &random});
+    ChildModel(CDatabase& db, int preTerm)
+    {
+        window.preTerm = preTerm;
+        model.Attach({&db, &prompts, &window, &pane, &random});
+    }
+};
+
+bool FrameworkOk(CDatabase& db, int preTerm)
+{
+    ChildModel child(db, preTerm);
+    CCourseModel& model = child.model;
+    ScriptedPrompts& prompts = child.prompts;
     if (!model.LoadFramework())
         return false;
-    ModelFrameworkHost host(model, window);
+    ModelFrameworkHost host(model, child.window);
     ModelFrameworkFollowUp followUp(model, prompts, [preTerm] { return preTerm; }, {});
     bool saved = false;
     followUp.Run([&] { saved = FrameworkCommand::Run(host, followUp, [&](bool) -> std::optional<FrameworkResults> {
@@ -66,12 +76,9 @@ bool FrameworkOk(CDatabase& db, int preTerm)
 // Returns only when a page could not be written; else the process dies with the dialog open.
 bool ContactsOpen(CDatabase& db)
 {
-    ScriptedPrompts prompts;
-    FakeHost window;
-    FakeLeftPane pane;
-    CRandom random{7};
-    CCourseModel model;
-    model.Attach({&db, &prompts, &window, &pane, &random});
+    ChildModel child(db, 1);
+    CCourseModel& model = child.model;
+    ScriptedPrompts& prompts = child.prompts;
     if (!model.LoadFramework())
         return false;
     CTeacherContacts contacts(db, TeacherContactsOf::Classes(model), true, -1);
