@@ -179,3 +179,22 @@ TEST(CellEditModel, RestoringTheRecordedLesson)
     EXPECT_EQ(m.RestoreOldValue({"", "*"}, {"", "*"}), QString());
     EXPECT_EQ(m.BuildLesson(), QStringLiteral("升旗(校)"));
 }
+
+// A cell whose memo names no lesson it held has no old value: the restore leaves the lesson, and
+// OK then finds nothing changed instead of storing "*_*".
+TEST(CellEditModel, NothingToRestoreWithoutARecordedLesson)
+{
+    for (const char* descriptor : {"英语_张三", "升旗(校)", "语文_张三-101^)补课", "语文_张三^补课", "数学_李四^250301)",
+                                   "数学_李四^250301-)"}) {
+        SCOPED_TRACE(descriptor);
+        CCellEditModel m = Loaded(QString::fromUtf8(descriptor), false);
+        const QString lesson = m.BuildLesson();
+        EXPECT_FALSE(m.HasOldValue());
+        EXPECT_EQ(m.RestoreOldValue({"", "*", "张三", "李四"}, {"", "*", "101"}), QString());
+        EXPECT_EQ(m.BuildLesson(), lesson);
+        const auto r = m.BuildResult(QDate(2026, 12, 18));
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, EditTexts::NothingChanged);
+    }
+    EXPECT_TRUE(Loaded(QStringLiteral("数学_李四^250301升旗(校))"), false).HasOldValue());
+}
