@@ -19,6 +19,17 @@ bool ClosesUnifiedMarker(const QString& text, qsizetype at)
     return scope == SchoolMarker[1] || scope == DepartmentMarker[1] || scope == GradeMarker[1];
 }
 
+// The day of a change record: six digits yymmdd.
+bool IsChangeDate(QStringView day)
+{
+    if (day.size() != ChangeDateLength)
+        return false;
+    for (const QChar c : day)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 QString LessonPart(const QString& lesson, int code)
 {
     const qsizetype underscore = lesson.indexOf(QLatin1Char('_'));
@@ -53,16 +64,13 @@ QString MemoPart(const QString& memo, int code)
     switch (code) {
     case PartMemo:
         return memo;
-    // A change record is at least its six date digits: a ")" before them ends no record, so the
-    // text before it is no date (and no lesson either).
     case PartChangeDate:
         return separator >= ChangeDateLength ? memo.left(ChangeDateLength) : QString();
     case PartPreviousLesson:
         return separator >= ChangeDateLength ? memo.mid(ChangeDateLength, separator - ChangeDateLength) : QString();
     case PartRemark: {
-        if (separator < 0 || separator + 1 >= memo.size() || memo[separator + 1] == QLatin1Char(';'))
-            return QString();
-        QString remark = memo.mid(separator + 1);
+        // A memo that cannot be taken apart is all remark: written back, it keeps every text.
+        QString remark = separator < 0 ? memo : memo.mid(separator + 1);
         if (remark.endsWith(QLatin1Char(';')))
             remark.chop(1);
         return remark;
@@ -158,9 +166,14 @@ QString AssignmentItemToDescriptor(const QString& item)
 
 qsizetype ChangeRecordEnd(const QString& memo)
 {
-    for (qsizetype at = memo.indexOf(QLatin1Char(')')); at >= 0; at = memo.indexOf(QLatin1Char(')'), at + 1))
-        if (!ClosesUnifiedMarker(memo, at))
-            return at;
+    for (qsizetype at = memo.indexOf(QLatin1Char(')')); at >= 0; at = memo.indexOf(QLatin1Char(')'), at + 1)) {
+        if (ClosesUnifiedMarker(memo, at))
+            continue;
+        // A change record is empty or begins with its six date digits; any other text is none.
+        if (at == 0)
+            return 0;
+        return at >= ChangeDateLength && IsChangeDate(QStringView(memo).left(ChangeDateLength)) ? at : -1;
+    }
     return -1;
 }
 
@@ -185,7 +198,7 @@ QString WriteCellDescriptor(const QString& lesson, const CellMemo& memo, EmptyMe
         return lesson;
     // As the reader takes it: without a whole date before it no lesson is a record, and a lesson
     // written alone would read back as a date.
-    const QString record = memo.changeDate.size() == ChangeDateLength ? memo.changeDate + memo.previousLesson : QString();
+    const QString record = IsChangeDate(memo.changeDate) ? memo.changeDate + memo.previousLesson : QString();
     return lesson + QLatin1Char('^') + record + QLatin1Char(')') + memo.remark
            + (memo.oddEven ? QStringLiteral(";") : QString());
 }

@@ -65,7 +65,9 @@ struct CellMemo {
     bool operator==(const CellMemo&) const = default;
 };
 // Where the change record of a memo (the text after "^") ends: at its first ")" that does not
-// close a unified marker of the recorded lesson, as "(校)" in "250301升旗(校))"; -1 when none does.
+// close a unified marker of the recorded lesson, as "(校)" in "250301升旗(校))". -1 when the memo
+// cannot be taken apart (no such ")", or a text before it that is neither empty nor six date
+// digits and a lesson): such a memo, written by hand or by another tool, is all remark.
 qsizetype ChangeRecordEnd(const QString& memo);
 // Whether a memo is present in the descriptor.
 bool HasMemo(const QString& descriptor);
@@ -77,7 +79,7 @@ constexpr int ChangeDateLength = 6;
 // lesson "-" without it would be the fixed plan line.
 enum class EmptyMemo { Drop, Keep };
 // lesson, and when the memo holds anything (or empty is Keep), "^" change record ")" remark [";"].
-// The change record is written only behind a date of ChangeDateLength characters.
+// The change record is written only behind a date of ChangeDateLength digits.
 QString WriteCellDescriptor(const QString& lesson, const CellMemo& memo, EmptyMemo empty = EmptyMemo::Drop);
 // The day a change of a cell made on date records: yymmdd in daily management, where every
 // change is dated; "" in pre-term scheduling, where none is.

@@ -35,15 +35,22 @@ TEST(CellDescriptor, PartCodes)
         {"语文_张三^250301升旗(校))换课",
          {"语文_张三", "语文", "张三", "", "语文_张三", "250301升旗(校))换课", "250301", "升旗(校)", "换课", ""}},
         {"沖_奮-鋆^250301班会_*(年))", {"沖_奮-鋆", "沖", "奮", "鋆", "沖_奮", "250301班会_*(年))", "250301", "班会_*(年)", "", ""}},
-        // Garbage survives.
+        // A memo that cannot be taken apart (written by hand or by another tool) is all remark.
         {"^", {"", "", "", "", "", "", "", "", "", ""}},
-        {"^^", {"", "", "", "", "", "^", "", "", "", ""}},
-        {"a^(", {"a", "", "", "", "a", "(", "", "", "", ""}},
-        {"a^1)", {"a", "", "", "", "a", "1)", "", "", "", ""}},
-        // A ")" before the six date digits ends no change record: what precedes it is no date.
-        {"a^25030)x", {"a", "", "", "", "a", "25030)x", "", "", "x", ""}},
-        {"a^25030);", {"a", "", "", "", "a", "25030);", "", "", "", ";"}},
+        {"^^", {"", "", "", "", "", "^", "", "", "^", ""}},
+        {"a^(", {"a", "", "", "", "a", "(", "", "", "(", ""}},
+        {"a^1)", {"a", "", "", "", "a", "1)", "", "", "1)", ""}},
+        {"语文_张三-101^补课", {"语文_张三-101", "语文", "张三", "101", "语文_张三", "补课", "", "", "补课", ""}},
+        {"语文_张三^补课;", {"语文_张三", "语文", "张三", "", "语文_张三", "补课;", "", "", "补课", ";"}},
+        {"a^250301升旗(校)", {"a", "", "", "", "a", "250301升旗(校)", "", "", "250301升旗(校)", ""}},
+        // A change record begins with six date digits: before a ")" anything else is no record.
+        {"a^25030)x", {"a", "", "", "", "a", "25030)x", "", "", "25030)x", ""}},
+        {"a^25030);", {"a", "", "", "", "a", "25030);", "", "", "25030)", ";"}},
+        {"a^补课补课补课)x", {"a", "", "", "", "a", "补课补课补课)x", "", "", "补课补课补课)x", ""}},
         {"a^250301)x", {"a", "", "", "", "a", "250301)x", "250301", "", "x", ""}},
+        // The remark is all that follows the record's ")", but for the week mark at the very end.
+        {"a^);x", {"a", "", "", "", "a", ");x", "", "", ";x", ""}},
+        {"a^)x)y", {"a", "", "", "", "a", ")x)y", "", "", "x)y", ""}},
         {"_-", {"_-", "", "", "", "_", "", "", "", "", ""}},
     };
     for (const Case& c : cases) {
@@ -160,8 +167,9 @@ TEST(CellDescriptor, MemoRoundTrip)
     EXPECT_EQ(WriteCellDescriptor(U("语文_张三"), {}), U("语文_张三"));
     EXPECT_EQ(WriteCellDescriptor(U("语文_张三"), {U(""), U(""), U("换课"), true}), U("语文_张三^)换课;"));
 
-    // Read and written again: a well-formed cell comes back byte for byte, a record without a
-    // whole date goes, and a memo that held nothing stays only when asked to.
+    // Read and written again: a well-formed cell comes back byte for byte, a memo that cannot be
+    // taken apart comes back whole as the remark, and a memo that held nothing stays only when
+    // asked to.
     const struct {
         const char* descriptor;
         EmptyMemo empty;
@@ -170,17 +178,22 @@ TEST(CellDescriptor, MemoRoundTrip)
         {"语文_张三^250301升旗(校))换课;", EmptyMemo::Drop, "语文_张三^250301升旗(校))换课;"},
         {"-^250301班会_*(年))", EmptyMemo::Drop, "-^250301班会_*(年))"},
         {"a^250301)x", EmptyMemo::Drop, "a^250301)x"},
-        {"a^25030)x", EmptyMemo::Drop, "a^)x"},
-        {"a^1)", EmptyMemo::Drop, "a"},
-        {"a^1)", EmptyMemo::Keep, "a^)"},
+        {"a^25030)x", EmptyMemo::Drop, "a^)25030)x"},
+        {"a^1)", EmptyMemo::Drop, "a^)1)"},
+        {"语文_张三-101^补课", EmptyMemo::Drop, "语文_张三-101^)补课"},
+        {"语文_张三^补课;", EmptyMemo::Drop, "语文_张三^)补课;"},
+        {"a^补课补课补课)x;", EmptyMemo::Drop, "a^)补课补课补课)x;"},
+        {"a^);x", EmptyMemo::Drop, "a^);x"},
+        {"a^;", EmptyMemo::Drop, "a^);"},
         {"-^)", EmptyMemo::Keep, "-^)"},
         {"-^)", EmptyMemo::Drop, "-"},
         {"语文_张三", EmptyMemo::Keep, "语文_张三^)"},
     };
     for (const auto& c : cells) {
         const QString d = U(c.descriptor);
-        EXPECT_EQ(WriteCellDescriptor(ExtractDescriptorPart(d, PartLesson), ReadCellMemo(d), c.empty), U(c.rewritten))
-            << c.descriptor;
+        const QString rewritten = WriteCellDescriptor(ExtractDescriptorPart(d, PartLesson), ReadCellMemo(d), c.empty);
+        EXPECT_EQ(rewritten, U(c.rewritten)) << c.descriptor;
+        EXPECT_EQ(ReadCellMemo(rewritten), ReadCellMemo(d)) << c.descriptor;
     }
 
     // The writer mirrors the reader: a lesson goes on record only behind a whole date, else a
@@ -190,6 +203,7 @@ TEST(CellDescriptor, MemoRoundTrip)
         const char* cell;
     } records[] = {
         {{U("25030"), U(""), U("x"), false}, "a^)x"},
+        {{U("2503x1"), U("语文_张三"), U("x"), false}, "a^)x"},
         {{U(""), U("语文_张三-101"), U("x"), false}, "a^)x"},
         {{U("2503011"), U("语文_张三"), U(""), true}, "a^);"},
     };

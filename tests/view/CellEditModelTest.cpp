@@ -53,13 +53,18 @@ TEST(CellEditModel, FieldsFromTheDescriptor)
     m = Loaded(QStringLiteral("语文-101"));
     EXPECT_EQ(m.BuildLesson(), QStringLiteral("语文_*-101"));
 
-    // A memo without its ")" holds no change record, as every reader of the cell sees it.
+    // A memo without its ")" holds no change record, as every reader of the cell sees it: it is
+    // all remark, and the remark field shows it.
     m = Loaded(QStringLiteral("语文_张三^240315数学_李四"));
     EXPECT_FALSE(m.HasChangeRecord());
     EXPECT_EQ(m.RecordedLesson(), QString());
     EXPECT_EQ(m.OldValueText(), QStringLiteral("【旧值】"));
+    EXPECT_EQ(m.remark, QStringLiteral("240315数学_李四"));
+    m = Loaded(QStringLiteral("语文_张三-101^补课;"));
+    EXPECT_EQ(m.remark, QStringLiteral("补课"));
+    EXPECT_EQ(m.composite, CCellEditModel::OddEven);
     m = Loaded(QStringLiteral("语文_张三^);x"));
-    EXPECT_EQ(m.remark, QString());
+    EXPECT_EQ(m.remark, QStringLiteral(";x"));
     EXPECT_EQ(m.composite, CCellEditModel::None);
 }
 
@@ -78,7 +83,7 @@ TEST(CellEditModel, ResultsBeforeTermAndInDailyManagement)
         // Only the remark changed: the recorded date and lesson stay.
         {"语文_张三^240315数学_李四)x", false, "语文", "张三", "", "y", "语文_张三^240315数学_李四)y"},
         {"语文_张三", true, "语文", "张三", "", "新", "语文_张三^)新"},
-        // A damaged memo keeps only what can be read back: never a remark without its ")".
+        // A damaged memo is all remark: what the remark field holds on OK is what is written.
         {"语文_张三^240315数学_李四", false, "语文", "张三", "", "y", "语文_张三^)y"},
         {"语文_张三^250301升旗(校)", false, "语文", "张三", "", "y", "语文_张三^)y"},
         {"语文_张三^1)x", false, "语文", "张三", "", "", "语文_张三"},
@@ -173,4 +178,23 @@ TEST(CellEditModel, RestoringTheRecordedLesson)
     m = Loaded(QStringLiteral("语文_张三^240315升旗(校))"));
     EXPECT_EQ(m.RestoreOldValue({"", "*"}, {"", "*"}), QString());
     EXPECT_EQ(m.BuildLesson(), QStringLiteral("升旗(校)"));
+}
+
+// A cell whose memo names no lesson it held has no old value: the restore leaves the lesson, and
+// OK then finds nothing changed instead of storing "*_*".
+TEST(CellEditModel, NothingToRestoreWithoutARecordedLesson)
+{
+    for (const char* descriptor : {"英语_张三", "升旗(校)", "语文_张三-101^)补课", "语文_张三^补课", "数学_李四^250301)",
+                                   "数学_李四^250301-)"}) {
+        SCOPED_TRACE(descriptor);
+        CCellEditModel m = Loaded(QString::fromUtf8(descriptor), false);
+        const QString lesson = m.BuildLesson();
+        EXPECT_FALSE(m.HasOldValue());
+        EXPECT_EQ(m.RestoreOldValue({"", "*", "张三", "李四"}, {"", "*", "101"}), QString());
+        EXPECT_EQ(m.BuildLesson(), lesson);
+        const auto r = m.BuildResult(QDate(2026, 12, 18));
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, EditTexts::NothingChanged);
+    }
+    EXPECT_TRUE(Loaded(QStringLiteral("数学_李四^250301升旗(校))"), false).HasOldValue());
 }

@@ -141,10 +141,12 @@ TEST(DragDrop, TextADropLeaves)
         {true, false, false, "语文_张三-101^)带书", "数学_李四-202", "语文_张三-202^)带书"},
         {true, false, false, "语文_张三-101", "", "语文_张三"},
         {true, false, false, "", "数学_李四-202", ""},                 // an emptied cell keeps no room
-        // The memo travels as the readers take it: one without its ")" holds nothing, and a record
-        // too short for a date is no record.
-        {true, false, false, "语文_张三-101^240301数学_李四", "数学_李四-202", "语文_张三-202"},
-        {true, false, false, "语文_张三-101^1)带书", "数学_李四-202", "语文_张三-202^)带书"},
+        // The memo travels as the readers take it, every text of it: one without its ")", or
+        // with a record too short for a date, is all remark.
+        {true, false, false, "语文_张三-101^补课", "数学_李四-202", "语文_张三-202^)补课"},
+        {true, false, false, "语文_张三-101^240301数学_李四", "数学_李四-202", "语文_张三-202^)240301数学_李四"},
+        {true, false, false, "语文_张三-101^1)带书", "数学_李四-202", "语文_张三-202^)1)带书"},
+        {false, true, false, "语文_张三-101^补课;", "", "语文_张三-101^240315)补课;"},
         // Daily management: the date and the lesson the cell held, also in an emptied cell ("-").
         {false, false, false, "", "数学_李四-202", "-^240315数学_李四-202)"},
         {false, true, false, "", "数学_李四-202", "-^240315数学_李四-202)"},
@@ -179,14 +181,15 @@ TEST(CellInfo, DescribesChangeRemarkAndMarks)
     EXPECT_EQ(DescribeCellInfo(QStringLiteral("-"), true), QString());
 }
 
-// A damaged memo is described as every other reader takes it, not as it happens to be cut here.
+// A damaged memo is described as every other reader takes it, not as it happens to be cut here:
+// what cannot be taken apart is the remark.
 TEST(CellInfo, DamagedMemoReadsAsTheCell)
 {
     const struct { const char* text; bool classView; const char* description; } cases[] = {
-        {"语文_张三^240315语文_李四", true, ""},             // no ")": no change record
-        {"初一.1>语文_张三^240315语文_李四", false, ""},
-        {"语文_张三^1)调课", true, "【备注】 调课"},         // no date before the ")"
-        {"语文_张三^);x", true, ""},                         // the ";" right after ")" ends the remark
+        {"语文_张三^240315语文_李四", true, "【备注】 240315语文_李四"}, // no ")": no change record
+        {"初一.1>语文_张三^补课", false, "【备注】 补课"},
+        {"语文_张三^1)调课", true, "【备注】 1)调课"},         // no date before the ")"
+        {"语文_张三^);x", true, "【备注】 ;x"},
         {"语文_张三^)x; ", true, "【备注】 x;"},             // the week mark only at the very end
     };
     for (const auto& c : cases)
@@ -268,8 +271,10 @@ TEST(CellCommands, RemarkEditsKeepTheChangeRecord)
         {"-^);", "", true, "", false, "-^);"},
         {"-^)旧", "旧", false, "", true, "-^)"},
         {"-^)旧", "旧", false, "", false, ""},
-        // A ")" before the six date digits ends no record.
-        {"语文_张三^25030)旧", "旧", false, "新", false, "语文_张三^)新"},
+        // A memo that holds no record in its form is all remark: the edit shows every text of it.
+        {"语文_张三^25030)旧", "25030)旧", false, "新", false, "语文_张三^)新"},
+        {"语文_张三-101^补课", "补课", false, "补课二", false, "语文_张三-101^)补课二"},
+        {"语文_张三^补课;", "补课", true, "补课", false, "语文_张三^)补课;"},
     };
     for (const Case& c : cases) {
         const CellRemark parts = ReadCellRemark(c.descriptor);

@@ -284,6 +284,7 @@ TEST(HandEditing, APlacedRoomKeepsTheMemo)
         {"语文_张三^)带书;", "语文_张三-102^)带书;"},
         {"语文_张三-101^240315升旗(校))带书;", "语文_张三-102^240315升旗(校))带书;"},
         {"语文_张三^240315班会_*(年))", "语文_张三-102^240315班会_*(年))"},
+        {"语文_张三-101^补课", "语文_张三-102^)补课"},   // a memo without its ")" is all remark
     };
     for (const Case& c : cases) {
         WritableCell(f.model, 1, 1) = c.cell;

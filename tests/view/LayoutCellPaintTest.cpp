@@ -63,6 +63,14 @@ TEST(LayoutCellPaint, MarkersInTheirOrder)
         {QStringLiteral("语文_张三^);"), QString(), true, QStringLiteral("语文■")},
         {QStringLiteral("语文_张三^)补课"), QString(), true, QStringLiteral("语文▲")},
         {QStringLiteral("语文_张三^190301)"), QString(), true, QStringLiteral("▲语文")},
+        // The memo as the descriptor's reader takes it: the ")" of a unified lesson on record
+        // starts no remark, and a memo without a record is all remark.
+        {QStringLiteral("数学_孙伟^250301英语_何静(校))"), QString(), true, QStringLiteral("▲数学")},
+        {QStringLiteral("数学_孙伟^250301升旗(校))"), QString(), true, QStringLiteral("▲数学")},
+        {QStringLiteral("数学_孙伟^250301升旗(校))补课"), QString(), true, QStringLiteral("▲数学▲")},
+        {QStringLiteral("语文_张三-101^补课"), QString(), true, QStringLiteral("语文▲")},
+        {QStringLiteral("语文_张三^补课;"), QString(), true, QStringLiteral("语文■▲")},
+        {QStringLiteral("语文_张三^1)"), QString(), true, QStringLiteral("语文▲")},
         {QStringLiteral("语文_张三"), note, true, QStringLiteral("●语文")},
         // a unified cell is never marked as a combined class
         {QStringLiteral("升旗(校)"), note, true, QStringLiteral("升旗(校)")},
@@ -85,6 +93,8 @@ TEST(LayoutCellPaint, RemovedAndEmptyCells)
         {QStringLiteral("-^190301语文_张三)"), true, QStringLiteral("▲-")},
         {QStringLiteral("-^190301语文_张三)补课"), true, QStringLiteral("▲-▲")},
         {QStringLiteral("-^190301语文_张三)补课"), false, QStringLiteral("-")},
+        {QStringLiteral("-^250301升旗(校))"), true, QStringLiteral("▲-")},
+        {QStringLiteral("-^补课"), true, QStringLiteral("-▲")},
     };
     for (const Case& c : cases) {
         const CellPaint p = ClassCellPaint(c.descriptor, QStringLiteral("x"), 3, c.markers);
@@ -120,5 +130,10 @@ TEST(LayoutCellPaint, TeacherWeekCells)
     EXPECT_EQ(TeacherCellText(QStringLiteral("初^一.2>语文\t  一.3"),
                               QStringLiteral("初^一.2>语文_张三^);"), false, shortName),
               QStringLiteral("语文\n一.2\t  一.3"));
+    EXPECT_EQ(TeacherCellText(QStringLiteral("初^一.2>数学"), QStringLiteral("初^一.2>数学_孙伟^250301升旗(校))"),
+                              true, shortName),
+              QStringLiteral("▲数学\n一.2"));
+    EXPECT_EQ(TeacherCellText(QStringLiteral("初^一.2>数学"), QStringLiteral("初^一.2>数学_孙伟^补课"), true, shortName),
+              QStringLiteral("数学\n一.2▲"));
     EXPECT_EQ(TeacherCellText(QString(), QString(), true, shortName), QString());
 }

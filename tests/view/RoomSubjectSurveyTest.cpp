@@ -38,6 +38,11 @@ TEST(RoomWeek, ShowsTheLessonsHeldInTheRoom)
     // Two departments keep the department in the class name; an odd/even lesson ends in "■".
     const RoomWeek two = RoomSubjectWeeks::BuildRoomWeek(Rows({{1, 1, 1, "体育_彭-操场^)单周;"}}), 2, 5, U("操场"), kNames, false);
     EXPECT_EQ(two.cells[1][1], U("体育\n彭\n初^一.1■▲"));
+    // The memo as the descriptor's reader takes it: a unified lesson on record starts no remark.
+    const RoomWeek unified = RoomSubjectWeeks::BuildRoomWeek(
+        Rows({{1, 1, 1, "数学_孙-101^250301升旗(校))"}, {2, 2, 2, "语文_王-101^补课"}}), 2, 5, U("101"), kNames, true);
+    EXPECT_EQ(unified.cells[1][1], U("▲数学\n孙\n一.1"));
+    EXPECT_EQ(unified.cells[2][2], U("语文\n王\n一.2▲"));
     EXPECT_EQ(RoomSubjectWeeks::BuildRoomWeek(rows, 2, 5, QString(), kNames, true).cells[1][1], QString());
 }
 

@@ -172,6 +172,7 @@ void CEditGridCellDlg::BuildControls()
 void CEditGridCellDlg::LoadFromModel()
 {
     m_date->setEnabled(m_model.HasChangeRecord());
+    m_restore->setEnabled(m_setup.editable && m_model.HasOldValue());
     m_oldValue->setText(m_model.OldValueText());
     ShowFields();
 }

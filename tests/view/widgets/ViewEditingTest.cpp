@@ -101,6 +101,34 @@ struct EditView {
         send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
     const QString& cell(int period, int day) { return view.Model().Cell(period, day); }
+    // The text the grid shows in a cell.
+    QString shown(int period, int day)
+    {
+        return grid()->model()->index(view.Geometry().RowOfPeriod(period), day + 2).data().toString();
+    }
+    // Stored texts put into class 1's rows and shown, as another tool would have left them.
+    void storeClassCells(std::initializer_list<std::tuple<int, int, QString>> cells)
+    {
+        const QList<qint64> ids = TimetableRows::Ids(temp.db);
+        for (const auto& [period, day, text] : cells)
+            TimetableRows::WriteDay(temp.db, ids.at(period - 1), day, text);
+        view.Model().LoadClassTimetable(-1);
+        view.RepaintClassGrid();
+    }
+    // Opens the cell dialog on a cell and hands it to act while it waits.
+    void withCellDialog(int period, int day, const std::function<void(CEditGridCellDlg*)>& act)
+    {
+        move(centre(period, day == 1 ? 2 : 1));
+        move(centre(period, day));
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<CEditGridCellDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            act(dlg);
+            if (dlg->isVisible())
+                dlg->reject();
+        });
+        view.Editing()->EditCell();
+    }
     // The teacher view of 王丽华 with the given week plan, as the teacher tree shows it.
     void showTeacher(const QString& weekPlan)
     {
@@ -260,6 +288,75 @@ TEST(ViewEditing, RestoringTheOldValueInTheCellDialog)
     });
     v.view.Editing()->EditCell();
     EXPECT_EQ(v.cell(1, 1), QStringLiteral("语文_王丽华"));
+}
+
+// A memo another tool wrote without its ")" is the cell's remark: it is marked as one, goes with
+// its lesson in a drag and is saved with it; the ")" of a unified lesson on record starts no
+// remark.
+TEST(ViewEditing, TheGridAndADragReadTheMemoAsItStands)
+{
+    EditView v;
+    v.view.Model().SetRoomsFollowDrag(false);
+    v.storeClassCells({{1, 1, QStringLiteral("语文_王丽华-101^补课")},
+                       {2, 2, QStringLiteral("数学_孙伟^250301英语_何静(校))")},
+                       {3, 3, QStringLiteral("-^250301升旗(校))")}});
+    EXPECT_TRUE(v.shown(1, 1).endsWith(QStringLiteral("▲"))) << v.shown(1, 1).toStdString();
+    EXPECT_FALSE(v.shown(1, 1).startsWith(QStringLiteral("▲"))) << v.shown(1, 1).toStdString();
+    EXPECT_TRUE(v.shown(2, 2).startsWith(QStringLiteral("▲"))) << v.shown(2, 2).toStdString();
+    EXPECT_FALSE(v.shown(2, 2).endsWith(QStringLiteral("▲"))) << v.shown(2, 2).toStdString();
+    EXPECT_EQ(v.shown(3, 3), QStringLiteral("▲-"));
+
+    v.view.Model().SetMouseMode(2);
+    v.doubleClick(v.centre(1, 1));
+    v.drag(v.centre(1, 1), v.centre(1, 4));
+    EXPECT_EQ(v.cell(1, 4), QStringLiteral("语文_王丽华^)补课"));
+    EXPECT_TRUE(v.shown(1, 4).endsWith(QStringLiteral("▲"))) << v.shown(1, 4).toStdString();
+    ASSERT_TRUE(v.view.Model().SaveOrDiscardChanges(true));
+    const QList<TimetableRow> rows = TimetableRows::ReadAll(v.temp.db);
+    EXPECT_EQ(rows.at(0).day[0], QString());
+    EXPECT_EQ(rows.at(0).day[3], QStringLiteral("语文_王丽华^)补课"));
+    EXPECT_EQ(rows.at(1).day[1], QStringLiteral("数学_孙伟^250301英语_何静(校))"));
+}
+
+// In daily management a cell that holds no change record has no old value: 恢复旧值 is off and
+// the lesson stays, in the class view and in the teacher view, which writes at once.
+TEST(ViewEditing, NoOldValueToRestoreWithoutARecord)
+{
+    EditView v;
+    CEditGridCellDlg::DeferredStepMs = 0;
+    v.host.preTerm = 0;
+    v.storeClassCells({{1, 3, QStringLiteral("升旗(校)")}, {1, 5, QStringLiteral("数学_孙伟^261218语文_王丽华)")}});
+    v.view.Model().SetTeacherLists({QStringLiteral("孙伟"), QStringLiteral("王丽华")}, QStringLiteral("+"), QString());
+    const struct { int day; QString cell; bool restorable; } cases[] = {
+        {1, QStringLiteral("语文_王丽华"), false},
+        {3, QStringLiteral("升旗(校)"), false},
+        {5, QStringLiteral("数学_孙伟^261218语文_王丽华)"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell.toStdString());
+        bool restorable = !c.restorable;
+        v.withCellDialog(1, c.day, [&](CEditGridCellDlg* dlg) {
+            restorable = dlg->RestoreButton()->isEnabled();
+            dlg->RestoreButton()->click();
+            dlg->OkButton()->click();
+        });
+        EXPECT_EQ(restorable, c.restorable);
+        if (!c.restorable) {
+            EXPECT_EQ(v.cell(1, c.day), c.cell);
+            EXPECT_EQ(v.prompts.shown.last().text, EditTexts::NothingChanged);
+        }
+    }
+    EXPECT_TRUE(v.cell(1, 5).startsWith(QStringLiteral("语文_王丽华^"))) << v.cell(1, 5).toStdString();
+
+    v.showTeacher(TeacherWeekPlan);
+    bool restorable = true;
+    v.withCellDialog(1, 1, [&](CEditGridCellDlg* dlg) {
+        restorable = dlg->RestoreButton()->isEnabled();
+        dlg->RestoreButton()->click();
+        dlg->OkButton()->click();
+    });
+    EXPECT_FALSE(restorable);
+    EXPECT_EQ(TimetableRows::ReadAll(v.temp.db).at(0).day[0], QStringLiteral("语文_王丽华"));
 }
 
 // Placing from the teacher's plan list counts every placement at once, by click and by

@@ -252,8 +252,16 @@ void CCellEditModel::ToggleComposite(int kind)
     composite = composite == kind ? None : kind;
 }
 
+bool CCellEditModel::HasOldValue() const
+{
+    // A record of a lesson put into a free cell holds none: emptied fields would become "*_*".
+    return HasChangeRecord() && !ParseLesson(m_memo.previousLesson).subject.isEmpty();
+}
+
 QString CCellEditModel::RestoreOldValue(const QStringList& teacherList, const QStringList& roomList)
 {
+    if (!HasOldValue())
+        return QString();
     // Read back as the cell's own lesson is read: a recorded unified lesson comes back with its marker.
     const LessonFields old = ParseLesson(m_memo.previousLesson);
     if (old.teacher != NoName && !old.teacher.isEmpty() && !teacherList.contains(old.teacher))

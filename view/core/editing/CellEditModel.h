@@ -37,6 +37,8 @@ public:
     const QString& LoadedLesson() const { return m_loadedLesson; }
     const QString& RecordedLesson() const { return m_memo.previousLesson; }
     bool HasChangeRecord() const { return !m_memo.changeDate.isEmpty(); }
+    // Whether a change record names a lesson the cell held: only that can be restored.
+    bool HasOldValue() const;
     // "【旧值】 20yy-mm-dd  lesson", or "【旧值】" without a change record.
     QString OldValueText() const;
 
@@ -68,7 +70,8 @@ public:
     void ChooseRoom(const QString& choice);
     // A composite box: its kind, or none when it was the present one.
     void ToggleComposite(int kind);
-    // The recorded lesson back into the fields; else the message of a name busy here.
+    // The recorded lesson back into the fields; else the message of a name busy here. Without an
+    // old value nothing changes.
     QString RestoreOldValue(const QStringList& teacherList, const QStringList& roomList);
 
     // ---- OK ----

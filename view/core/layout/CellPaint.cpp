@@ -13,18 +13,11 @@ struct MemoMarks {
     bool oddEven = false;
 };
 
-// Marks of a memo ("change record ) remark [;]"); the memo is the text after the first "^".
-MemoMarks ReadMemo(const QString& memo)
+// The marks of a descriptor's memo, as the descriptor's reader takes the memo apart.
+MemoMarks ReadMemo(const QString& descriptor)
 {
-    MemoMarks m;
-    if (memo.isEmpty())
-        return m;
-    m.change = memo.at(0) != QLatin1Char(')');
-    const int close = memo.indexOf(QLatin1Char(')'));
-    if (close >= 0 && close + 1 < memo.size())
-        m.remark = memo.at(close + 1) != QLatin1Char(';');
-    m.oddEven = memo.endsWith(QLatin1Char(';'));
-    return m;
+    const CellMemo memo = ReadCellMemo(descriptor);
+    return {!memo.changeDate.isEmpty(), !memo.remark.isEmpty(), memo.oddEven};
 }
 
 LessonParts SplitLesson(const QString& lesson)
@@ -70,15 +63,13 @@ CellPaint ClassCellPaint(const QString& descriptor, const QString& note, int dis
     CellPaint paint;
     if (descriptor.isEmpty())
         return paint;
-    const int caret = descriptor.indexOf(QLatin1Char('^'));
-    const QString lesson = caret < 0 ? descriptor : descriptor.left(caret);
-    const QString memo = caret < 0 ? QString() : descriptor.mid(caret + 1);
-    const MemoMarks marks = ReadMemo(memo);
+    const QString lesson = ExtractDescriptorPart(descriptor, PartLesson);
+    const MemoMarks marks = ReadMemo(descriptor);
 
     if (lesson == EmptyTextMark) {
         paint.kind = CellPaint::Kind::Removed;
         paint.text = lesson;
-        if (markersOn && !memo.isEmpty()) {
+        if (markersOn) {
             if (marks.change)
                 paint.text.prepend(CellMarks::Change);
             if (marks.remark)
@@ -132,15 +123,13 @@ QString TeacherCellText(const QString& cellText, const QString& loadedText, bool
         // The first class's descriptor: the further classes behind the tab never end in ";".
         const QString loaded = loadedText.section(QLatin1Char('\t'), 0, 0).trimmed();
         const int gt = loaded.indexOf(QLatin1Char('>'));
-        const int caret = gt < 0 ? -1 : loaded.indexOf(QLatin1Char('^'), gt + 1);
-        if (caret >= 0) {
-            const QString memo = loaded.mid(caret + 1);
-            const int close = memo.indexOf(QLatin1Char(')'));
-            if (close > 0)
+        if (gt >= 0) {
+            const MemoMarks marks = ReadMemo(loaded.mid(gt + 1));
+            if (marks.change)
                 prefix += CellMarks::Change;
-            if (loaded.endsWith(QLatin1Char(';')))
+            if (marks.oddEven)
                 suffix += CellMarks::OddEven;
-            if (close >= 0 && close + 1 < memo.size() && memo.at(close + 1) != QLatin1Char(';'))
+            if (marks.remark)
                 suffix += CellMarks::Change;
         }
     }

@@ -14,14 +14,14 @@ QString RoomShortName(const QString& full, bool oneDepartment)
 }
 
 // "▲" in front for a change record; "■" behind for an odd/even-week lesson and "▲" for a remark.
-void MemoMarks(const QString& memo, QString* prefix, QString* suffix)
+void MemoMarks(const QString& descriptor, QString* prefix, QString* suffix)
 {
-    const qsizetype close = memo.indexOf(QLatin1Char(')'));
-    if (close > 0)
+    const CellMemo memo = ReadCellMemo(descriptor);
+    if (!memo.changeDate.isEmpty())
         *prefix = WeeksTexts::ChangeMark;
-    if (memo.endsWith(QLatin1Char(';')))
+    if (memo.oddEven)
         *suffix += WeeksTexts::OddEvenMark;
-    if (close >= 0 && close + 1 < memo.size() && memo[close + 1] != QLatin1Char(';'))
+    if (!memo.remark.isEmpty())
         *suffix += WeeksTexts::ChangeMark;
 }
 } // namespace
@@ -53,7 +53,7 @@ RoomWeek BuildRoomWeek(const QList<TimetableRow>& rows, int periods, int days, c
                                               ? SelectCompositePartsByRoom(parts.subject, parts.teacher, parts.room, room)
                                               : parts.subject + QLatin1Char('\n') + parts.teacher;
                     QString prefix, suffix;
-                    MemoMarks(ExtractDescriptorPart(whole, PartMemo), &prefix, &suffix);
+                    MemoMarks(whole, &prefix, &suffix);
                     week.cells[i][j] = prefix + shown + QLatin1Char('\n') + shortName + suffix;
                     week.notes[i][j] = full + QLatin1Char('>') + whole;
                     count = 1;
