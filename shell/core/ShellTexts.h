@@ -14,7 +14,6 @@ inline const QString& HintCaption = ::HintCaption;
 inline const QString PlainHintCaption = QStringLiteral("提示");
 
 // Start-up
-inline const QString LockName = QStringLiteral("vdwendrix");
 inline const QString LockFailed = QStringLiteral(
     "无法建立运行标记文件 %1（%2），程序不能启动。请检查该位置是否为文件夹或没有写入权限。");
 inline const QString DataFileLost = QStringLiteral(" 数据文件丢失，按 [确认] 键恢复成最近备份的数据 !");
