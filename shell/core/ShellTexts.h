@@ -89,6 +89,8 @@ inline const QString BackupDone = QStringLiteral("备份操作成功，按[确�
 inline const QString BackupFailed = QStringLiteral("备份操作失败，请稍后重试！");
 inline const QString RestoreDone = QStringLiteral("数据恢复成功，稍后请重新运行本软件！");
 inline const QString RestoreCommandFailed = QStringLiteral("数据恢复失败，当前的课表数据保持不变。");
+inline const QString RestoreBusy = QStringLiteral(
+    "课表数据文件正被其他程序读写，数据没有恢复，当前的课表数据保持不变。请关闭使用该文件的程序后再恢复。");
 inline const QString RestoreSourceInvalid = QStringLiteral("所选文件不是有效的课表数据文件，当前的课表数据保持不变。");
 inline const QString KeepRunChanges = QStringLiteral(
     "是否确认本次程序运行中对课表内容的全部修改？选否则课表数据将恢复到本次程序运行前的状态");
