@@ -98,6 +98,10 @@ inline const QString RollbackFailed = QStringLiteral(
     "未能将课表数据恢复到本次程序运行前的状态，本次运行中的修改仍保留在数据文件中。");
 inline const QString PasswordNotKept = QStringLiteral(
     "课表数据已恢复到本次程序运行前的状态，但本次运行中设置的新密码未能写入：%1\n下次启动时请使用原来的密码。");
+// %1 the snapshot's file name, %2 why it could not be written.
+inline const QString PasswordNotInSnapshot = QStringLiteral(
+    "课表数据已恢复到本次程序运行前的状态，新密码也已写入数据文件，但未能写入运行前的数据快照 %1（%2）。"
+    "以后若从该快照恢复数据，请使用原来的密码。");
 inline const QString SnapshotRefreshFailed = QStringLiteral(
     "未能更新运行前的数据快照，以后选择“否”时课表数据可能恢复到更早的状态。");
 inline const QString DailyCopyFailed = QStringLiteral(
