@@ -100,24 +100,95 @@ bool DatabaseCopy::copy(sqlite3* source)
         ok = false;
         why = FileTexts::CopyFailed.arg(m_file.tempPath());
     }
-    qint64 pages = 0;
-    qint64 pageSize = 0;
-    if (ok) {
-        // A fresh connection reads the copy from the file, not from the page cache of its writer.
-        sqlite3* check = nullptr;
-        ok = sqlite3_open_v2(name.constData(), &check, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-        const QString integrity = ok ? firstValue(check, "PRAGMA integrity_check(5)").toString() : lastError(check);
-        ok = integrity == QStringLiteral("ok");
-        if (!ok)
-            why = FileTexts::CopyDamaged.arg(integrity.left(200));
-        pages = ok ? firstValue(check, "PRAGMA page_count").toLongLong() : 0;
-        pageSize = ok ? firstValue(check, "PRAGMA page_size").toLongLong() : 0;
-        sqlite3_close(check);
-    }
     if (!ok)
         return fail(why);
+    return check();
+}
+
+bool DatabaseCopy::check()
+{
+    // A fresh connection reads the copy from the file, not from the page cache of its writer.
+    const QByteArray name = QFile::encodeName(m_file.tempPath());
+    sqlite3* check = nullptr;
+    bool ok = sqlite3_open_v2(name.constData(), &check, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    const QString integrity = ok ? firstValue(check, "PRAGMA integrity_check(5)").toString() : lastError(check);
+    ok = integrity == QStringLiteral("ok");
+    const qint64 pages = ok ? firstValue(check, "PRAGMA page_count").toLongLong() : 0;
+    const qint64 pageSize = ok ? firstValue(check, "PRAGMA page_size").toLongLong() : 0;
+    sqlite3_close(check);
+    if (!ok)
+        return fail(FileTexts::CopyDamaged.arg(integrity.left(200)));
     m_size = pages * pageSize;
     return true;
+}
+
+bool DatabaseCopy::Amend(const std::function<void(CDatabase&)>& change)
+{
+    if (m_size < 0)
+        return fail(FileTexts::CopyFailed.arg(m_target));
+    try {
+        CDatabase copy;
+        copy.Open(m_file.tempPath());
+        change(copy);
+        copy.Close();
+    } catch (const DbError& e) {
+        return fail(FileTexts::CopyFailed.arg(e.message()));
+    }
+    return check();
+}
+
+namespace {
+
+// As long as the program's own statements wait for another connection's lock.
+constexpr int kLockWaitMs = 2000;
+
+// SQLite's exclusive lock on a database file, as its writer takes it before a commit: while it
+// is held no other connection, in this program or another, reads or writes the file.
+class FileLock {
+public:
+    ~FileLock()
+    {
+        if (m_db) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(m_db);
+        }
+    }
+    // False only when another connection kept the file busy through the wait. A file that does
+    // not open as a database has no SQLite reader to wait for.
+    bool Take(const QString& path)
+    {
+        if (!QFileInfo(path).isFile())
+            return true;
+        const QByteArray name = QFile::encodeName(path);
+        if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            return true;
+        }
+        sqlite3_busy_timeout(m_db, kLockWaitMs);
+        // A journal that a killed writer left is played back here first, into the file replaced.
+        const int rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        return (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+} // namespace
+
+bool DatabaseCopy::CommitLocked()
+{
+    if (m_size < 0)
+        return fail(FileTexts::CopyFailed.arg(m_target));
+    FileLock lock;
+    if (!lock.Take(m_file.finalPath())) {
+        m_busy = true;
+        return fail(FileTexts::TargetBusy.arg(m_target));
+    }
+    // Renamed while the lock is held: a connection that opened the old file before finds it
+    // moved at its next write and fails instead of writing into a file no name reaches.
+    return Commit();
 }
 
 bool DatabaseCopy::Commit()

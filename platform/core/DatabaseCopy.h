@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class CDatabase;
 struct sqlite3;
 
@@ -22,19 +24,31 @@ public:
     bool CopyFrom(CDatabase& source);
     // From a file that no connection of the program holds open; it is only read.
     bool CopyFromFile(const QString& source);
+    // Writes change into the copy through a connection of its own, and checks the copy again: so
+    // that the target gets the copy and the change at once. A DbError of change fails the copy.
+    bool Amend(const std::function<void(CDatabase&)>& change);
     // The checked copy, for the caller's own checks before Commit.
     QString tempPath() const { return m_file.tempPath(); }
     // Renames the copy over the target; stale journal files of the target go first, since they
     // would be played back over the new content.
     bool Commit();
+    // The same while holding the target's own lock, as SQLite's writers take it: a file that
+    // another program still reads or writes after a wait as long as a statement's is not
+    // replaced, and targetBusy() says so. A target that is no database SQLite can lock is
+    // replaced as by Commit.
+    bool CommitLocked();
+    bool targetBusy() const { return m_busy; }
     QString error() const { return m_error; }
 
 private:
     bool copy(sqlite3* source);
+    // Checks the copy as written and measures it for Commit.
+    bool check();
     bool fail(const QString& why);
 
     QString m_target;
     AtomicFile m_file;
     qint64 m_size = -1;
+    bool m_busy = false;
     QString m_error;
 };

@@ -20,4 +20,5 @@ inline const QString ProtectedTarget = QStringLiteral(
     "不能写入：\n%1\n这是本软件的课表数据文件 %2（或它的备份），写入会毁掉全部课表数据。"
     "文件未写入，课表数据保持不变。请另选文件名或文件夹。");
 inline const QString CopyDamaged = QStringLiteral("复制出的数据库未通过完整性检查：%1");
+inline const QString TargetBusy = QStringLiteral("数据文件 %1 正被其他程序读写，文件未替换。");
 } // namespace FileTexts

@@ -15,6 +15,7 @@ namespace {
 QMutex g_mutex;
 QString g_folder;
 QStringList g_names;
+QStringList g_markers;
 
 struct FileId {
     dev_t dev = 0;
@@ -60,11 +61,13 @@ QString FinalPath(const QString& path)
 }
 
 // The folder and the names set by Protect.
-void Current(QString* folder, QStringList* names)
+void Current(QString* folder, QStringList* names, QStringList* markers = nullptr)
 {
     const QMutexLocker lock(&g_mutex);
     *folder = g_folder;
     *names = g_names;
+    if (markers)
+        *markers = g_markers;
 }
 
 // The names kept: every file, and every journal SQLite may keep beside it.
@@ -88,9 +91,11 @@ QString KeptNameOf(const QString& entry, const QStringList& kept)
     return QString();
 }
 
-QString Refusal(const QString& path, const QString& kept, const QStringList& files)
+QString Refusal(const QString& path, const QString& kept, const QStringList& files, const QStringList& markers = {})
 {
-    const QString& text = files.contains(kept) ? FileTexts::ProtectedTarget : ProtectedFiles::JournalTarget;
+    const QString& text = markers.contains(kept) ? ProtectedFiles::MarkerTarget
+                          : files.contains(kept) ? FileTexts::ProtectedTarget
+                                                 : ProtectedFiles::JournalTarget;
     return text.arg(QDir::toNativeSeparators(path), kept);
 }
 
@@ -98,18 +103,19 @@ QString Refusal(const QString& path, const QString& kept, const QStringList& fil
 
 namespace ProtectedFiles {
 
-void Protect(const QString& folder, const QStringList& names)
+void Protect(const QString& folder, const QStringList& names, const QStringList& markers)
 {
     const QMutexLocker lock(&g_mutex);
     g_folder = folder;
     g_names = names;
+    g_markers = markers;
 }
 
 QString RefusalFor(const QString& path)
 {
     QString folder;
-    QStringList names;
-    Current(&folder, &names);
+    QStringList names, markers;
+    Current(&folder, &names, &markers);
     if (folder.isEmpty() || path.isEmpty())
         return QString();
     FileId folderId, target, targetFolder;
@@ -118,9 +124,9 @@ QString RefusalFor(const QString& path)
     const QString final = FinalPath(path);
     const bool inFolder = haveFolder && IdOf(QFileInfo(final).absolutePath(), &targetFolder) && targetFolder == folderId;
     const QDir dir(folder);
-    for (const QString& name : KeptNames(names)) {
+    for (const QString& name : KeptNames(names) + markers) {
         if (inFolder && QFileInfo(final).fileName().compare(name, Qt::CaseInsensitive) == 0)
-            return Refusal(path, name, names);
+            return Refusal(path, name, names, markers);
         // Another name of the same file: a hard link, or a spelling that the file system takes
         // for the same name.
         if (!exists || !haveFolder)
@@ -129,7 +135,7 @@ QString RefusalFor(const QString& path)
         for (const QString& entry : entries) {
             FileId kept;
             if (IdOf(dir.filePath(entry), &kept) && kept == target)
-                return Refusal(path, name, names);
+                return Refusal(path, name, names, markers);
         }
     }
     return QString();

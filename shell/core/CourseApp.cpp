@@ -23,7 +23,7 @@ CCourseApp::~CCourseApp()
 void CCourseApp::SetProgramDir(const QString& folder)
 {
     m_programDir = folder;
-    ProtectedFiles::Protect(folder, FileNames::Protected);
+    ProtectedFiles::Protect(folder, FileNames::Protected, FileNames::ProtectedMarkers);
 }
 
 CCourseApp* CCourseApp::Instance()

@@ -28,7 +28,8 @@ public:
 
     CDatabase& Database() { return m_db; }
     QString ProgramDir() const { return m_programDir; }
-    // Also guards the database and its copies in folder against every file the user writes.
+    // Also guards the database, its copies and the instance lock in folder against every file
+    // the user writes.
     void SetProgramDir(const QString& folder);
 
     // Col2 of settings rows 1 to 7 (index 0 is row 1).

@@ -14,7 +14,6 @@ inline const QString& HintCaption = ::HintCaption;
 inline const QString PlainHintCaption = QStringLiteral("提示");
 
 // Start-up
-inline const QString LockName = QStringLiteral("vdwendrix");
 inline const QString LockFailed = QStringLiteral(
     "无法建立运行标记文件 %1（%2），程序不能启动。请检查该位置是否为文件夹或没有写入权限。");
 inline const QString DataFileLost = QStringLiteral(" 数据文件丢失，按 [确认] 键恢复成最近备份的数据 !");
@@ -90,6 +89,8 @@ inline const QString BackupDone = QStringLiteral("备份操作成功，按[确�
 inline const QString BackupFailed = QStringLiteral("备份操作失败，请稍后重试！");
 inline const QString RestoreDone = QStringLiteral("数据恢复成功，稍后请重新运行本软件！");
 inline const QString RestoreCommandFailed = QStringLiteral("数据恢复失败，当前的课表数据保持不变。");
+inline const QString RestoreBusy = QStringLiteral(
+    "课表数据文件正被其他程序读写，数据没有恢复，当前的课表数据保持不变。请关闭使用该文件的程序后再恢复。");
 inline const QString RestoreSourceInvalid = QStringLiteral("所选文件不是有效的课表数据文件，当前的课表数据保持不变。");
 inline const QString KeepRunChanges = QStringLiteral(
     "是否确认本次程序运行中对课表内容的全部修改？选否则课表数据将恢复到本次程序运行前的状态");
@@ -97,6 +98,10 @@ inline const QString RollbackFailed = QStringLiteral(
     "未能将课表数据恢复到本次程序运行前的状态，本次运行中的修改仍保留在数据文件中。");
 inline const QString PasswordNotKept = QStringLiteral(
     "课表数据已恢复到本次程序运行前的状态，但本次运行中设置的新密码未能写入：%1\n下次启动时请使用原来的密码。");
+// %1 the snapshot's file name, %2 why it could not be written.
+inline const QString PasswordNotInSnapshot = QStringLiteral(
+    "课表数据已恢复到本次程序运行前的状态，新密码也已写入数据文件，但未能写入运行前的数据快照 %1（%2）。"
+    "以后若从该快照恢复数据，请使用原来的密码。");
 inline const QString SnapshotRefreshFailed = QStringLiteral(
     "未能更新运行前的数据快照，以后选择“否”时课表数据可能恢复到更早的状态。");
 inline const QString DailyCopyFailed = QStringLiteral(

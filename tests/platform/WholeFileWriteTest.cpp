@@ -445,3 +445,45 @@ TEST(ProtectedFiles, OnlyEmptyFilesCreatedUnderTheSchoolsNamesAreRemoved)
     EXPECT_EQ(bytesOf(p.at(QStringLiteral("Voveze20.mdb"))), QByteArray("SQLite format 3 the school"));
     EXPECT_EQ(ProtectedFiles::RemoveCreatedSince(before, chosen), QString());
 }
+
+// The running program's instance lock is kept by its name alone: reached in any of those ways it
+// is refused with its own reason, names beside it are free, and no dialog's leftovers take an
+// empty one away (a start that has just made it).
+TEST(ProtectedFiles, TheInstanceLockIsKeptByItsNameAlone)
+{
+    ProgramFolder p;
+    const QString lock = QStringLiteral("vdwendrix.lock");
+    ProtectedFiles::Protect(p.program, Kept, {lock});
+    writeBytes(p.at(lock), "4242\nhost\n");
+    QFile::link(p.at(lock), p.in(QStringLiteral("lock-link.txt")));
+    ::link(QFile::encodeName(p.at(lock)).constData(), QFile::encodeName(p.in(QStringLiteral("hard.lock"))).constData());
+    const struct {
+        QString path;
+        bool kept;
+    } cases[] = {
+        {p.at(lock), true},
+        {p.at(QStringLiteral("VDWENDRIX.LOCK")), true},
+        {p.at(QStringLiteral("txt/../vdwendrix.lock")), true},
+        {p.in(QStringLiteral("alias/vdwendrix.lock")), true},
+        {p.in(QStringLiteral("lock-link.txt")), true},
+        {p.in(QStringLiteral("hard.lock")), true},
+        {p.at(QStringLiteral("vdwendrix.lock-journal")), false},
+        {p.at(QStringLiteral("txt/vdwendrix.lock")), false},
+        {p.in(QStringLiteral("vdwendrix.lock")), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QString why;
+        const bool written = TextFile::Write(c.path, QStringLiteral("课表\r\n"), &why);
+        EXPECT_EQ(written, !c.kept) << why.toStdString();
+        EXPECT_EQ(why, c.kept ? ProtectedFiles::MarkerTarget.arg(QDir::toNativeSeparators(c.path), lock) : QString());
+    }
+    EXPECT_EQ(bytesOf(p.at(lock)), QByteArray("4242\nhost\n"));
+    EXPECT_FALSE(QFileInfo::exists(p.at(QStringLiteral("VDWENDRIX.LOCK"))));
+
+    QFile::remove(p.at(lock));
+    const QStringList before = ProtectedFiles::Present();
+    writeBytes(p.at(lock), "");
+    EXPECT_EQ(ProtectedFiles::RemoveCreatedSince(before, p.in(QStringLiteral("课表.pdf"))), QString());
+    EXPECT_TRUE(QFileInfo::exists(p.at(lock)));
+}

@@ -7,6 +7,7 @@
 #include "shell/core/ShellTexts.h"
 #include "shell/core/backup/BackupCommands.h"
 #include "shell/core/backup/CloseSequence.h"
+#include "shell/core/startup/InstanceLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,17 +64,21 @@ TEST(BackupCommands, AFailedBackupSaysWhatFailed)
     EXPECT_TRUE(text.contains(QStringLiteral("missing"))) << text.toStdString();
 }
 
-// In the program folder the backup is refused over the database and over both its copies, and
-// over the journals SQLite keeps beside them (which the next start would delete), however the path
-// is spelled, with the reason; nothing is written.
+// In the program folder the backup is refused over the database and over both its copies, over
+// the journals SQLite keeps beside them (which the next start would delete), and over the running
+// program's instance lock, however the path is spelled, with the reason; nothing is written.
 TEST(BackupCommands, BackupOntoTheProgramsOwnFilesIsRefusedWithTheReason)
 {
     BackupFixture f;
-    ProtectedFiles::Protect(f.dir.path(), FileNames::Protected);
+    ProtectedFiles::Protect(f.dir.path(), FileNames::Protected, FileNames::ProtectedMarkers);
+    InstanceLock running(f.dir.path());
+    ASSERT_EQ(running.Acquire(), InstanceLock::Outcome::Acquired);
+    const QByteArray lock = bytesOf(running.path());
     QDir(f.dir.path()).mkdir(QStringLiteral("txt"));
     const QStringList journals = {QStringLiteral("Voveze20.mdb-journal"), QStringLiteral("txt/../BGBAK-wal"),
                                   QStringLiteral("AutoBak-shm")};
-    for (const QString& name : QStringList{QStringLiteral("txt/../Voveze20.mdb"), QStringLiteral("bgbak"), QStringLiteral("AutoBak")} + journals) {
+    for (const QString& name : QStringList{QStringLiteral("txt/../Voveze20.mdb"), QStringLiteral("bgbak"), QStringLiteral("AutoBak"),
+                                           QStringLiteral("txt/../vdwendrix.lock")} + journals) {
         SCOPED_TRACE(name.toStdString());
         f.prompts.files << f.path(name);
         BackupCommands::Backup(f.db, f.prompts);
@@ -86,6 +91,8 @@ TEST(BackupCommands, BackupOntoTheProgramsOwnFilesIsRefusedWithTheReason)
     EXPECT_FALSE(QFileInfo::exists(f.path(FileNames::DailyCopy)));
     for (const QString& name : journals)
         EXPECT_FALSE(QFileInfo::exists(f.path(name))) << name.toStdString();
+    EXPECT_EQ(bytesOf(running.path()), lock);
+    EXPECT_EQ(InstanceLock(f.dir.path()).Acquire(), InstanceLock::Outcome::HeldElsewhere);
 }
 
 TEST(BackupCommands, RestoreReplacesDatabaseAndSnapshotAfterClosingTheConnection)

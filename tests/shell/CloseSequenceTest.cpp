@@ -237,7 +237,8 @@ TEST(CloseSequence, DamagedSnapshotIsNotRestoredOverTheDatabase)
     EXPECT_EQ(TagOf(f.path(FileNames::Database)), QStringLiteral("A"));
 }
 
-// A new edit password is no content of the run: "否" brings the snapshot back with it.
+// A new edit password is no content of the run: "否" brings the snapshot back with it, and the
+// snapshot keeps it for a later restore.
 TEST(CloseSequence, ANoKeepsTheEditPasswordOfTheRun)
 {
     CloseFixture f;
@@ -245,9 +246,38 @@ TEST(CloseSequence, ANoKeepsTheEditPasswordOfTheRun)
     f.view.changed = true;
     f.prompts.answers << false;
     EXPECT_EQ(f.run(true), CloseSequence::Outcome::RolledBack);
-    EXPECT_EQ(TagOf(f.path(FileNames::Database)), QStringLiteral("B"));
-    CDatabase restored;
-    restored.Open(f.path(FileNames::Database));
-    EXPECT_EQ(SettingsStore::Read(restored).col2[SettingsStore::PasswordRow - 1], QStringLiteral("新密码的散列"));
+    for (const QString& name : {FileNames::Database, FileNames::StartSnapshot}) {
+        EXPECT_EQ(TagOf(f.path(name)), QStringLiteral("B"));
+        CDatabase restored;
+        restored.Open(f.path(name));
+        EXPECT_EQ(SettingsStore::Read(restored).col2[SettingsStore::PasswordRow - 1], QStringLiteral("新密码的散列"));
+    }
     EXPECT_EQ(f.prompts.shown.size(), 1);
+}
+
+// Another program reading or writing the school's file when "否" comes: the file is not replaced
+// under it, its write is committed into the file, and the close says why the run's data stayed.
+TEST(CloseSequence, ANoNeverReplacesTheFileUnderAnotherProgram)
+{
+    for (const bool writing : {true, false}) {
+        SCOPED_TRACE(writing);
+        CloseFixture f;
+        CDatabase other;
+        other.Open(f.path(FileNames::Database));
+        other.Begin();
+        if (writing)
+            SettingsStore::WriteText(other, 9, QStringLiteral("other"));
+        else
+            other.Query(QStringLiteral("SELECT count(*) FROM Wendrix"));
+        f.view.changed = true;
+        f.prompts.answers << false;
+        EXPECT_EQ(f.run(false), CloseSequence::Outcome::RolledBack);
+        ASSERT_EQ(f.prompts.shown.size(), 2);
+        EXPECT_TRUE(f.prompts.shown[1].text.startsWith(ShellTexts::RollbackFailed + QLatin1Char('\n')))
+            << f.prompts.shown[1].text.toStdString();
+        EXPECT_NO_THROW(other.Commit());
+        other.Close();
+        EXPECT_EQ(TagOf(f.path(FileNames::Database)), writing ? QStringLiteral("other") : QStringLiteral("A"));
+        EXPECT_EQ(TagOf(f.path(FileNames::StartSnapshot)), QStringLiteral("B"));
+    }
 }

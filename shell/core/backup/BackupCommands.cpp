@@ -40,7 +40,8 @@ RestoreOutcome RestoreFrom(const QString& source, CDatabase& db, IShellView* vie
     const QString livePath = db.IsOpen() ? db.path() : database;
     if (db.IsOpen())
         db.Close();
-    if (!DatabaseFiles::CopyDatabaseFile(source, database)) {
+    const DatabaseFiles::Replaced replaced = DatabaseFiles::ReplaceDatabase(source, database);
+    if (replaced != DatabaseFiles::Replaced::Done) {
         bool reopened = false;
         try {
             db.Open(livePath);
@@ -49,7 +50,9 @@ RestoreOutcome RestoreFrom(const QString& source, CDatabase& db, IShellView* vie
         }
         if (reopened && view)
             view->ReopenDataSources();
-        prompts.Message(ShellTexts::RestoreCommandFailed, ShellTexts::AppTitle, IPrompts::Icon::Warning);
+        prompts.Message(replaced == DatabaseFiles::Replaced::Busy ? ShellTexts::RestoreBusy
+                                                                  : ShellTexts::RestoreCommandFailed,
+                        ShellTexts::AppTitle, IPrompts::Icon::Warning);
         return RestoreOutcome::Failed;
     }
     // The next run starts from the restored data; a "No" then must not bring the old ones back.

@@ -14,7 +14,8 @@ void Backup(CDatabase& db, IPrompts& prompts);
 enum class RestoreOutcome { NotChosen, Done, Failed };
 
 // Replaces the database by a checked copy of source: the data sources and the connection are
-// closed first; on failure both are opened again and the current database stays. On success
+// closed first, and the file is replaced under its own lock, so never while another program
+// reads or writes it; on failure both are opened again and the current database stays. On success
 // the start snapshot becomes the restored data too, and the caller closes the program
 // without the close sequence.
 RestoreOutcome RestoreFrom(const QString& source, CDatabase& db, IShellView* view, const QString& folder,

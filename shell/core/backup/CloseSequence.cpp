@@ -42,19 +42,19 @@ QString StoredPassword(CDatabase& db)
     return SettingsStore::Read(db).col2[SettingsStore::PasswordRow - 1];
 }
 
-// The password is no content of the timetable: set in this run, it stays in the database that
-// the snapshot brought back. Empty when kept, else why not.
-QString KeepPassword(const QString& database, const QString& password)
+// The password is no content of the timetable: set in this run, it goes into the copy that brings
+// the snapshot back, before the copy takes the database's place, so that no moment of the close
+// leaves the file with the snapshot's password. amended tells whether the copy needed it.
+std::function<void(CDatabase&)> KeepPassword(const QString& password, bool* amended)
 {
-    try {
-        CDatabase restored;
-        restored.Open(database);
-        if (StoredPassword(restored) != password)
-            SettingsStore::WriteText(restored, SettingsStore::PasswordRow, password);
-        return QString();
-    } catch (const DbError& e) {
-        return e.message();
-    }
+    if (password.isEmpty())
+        return {};
+    return [password, amended](CDatabase& copy) {
+        if (StoredPassword(copy) == password)
+            return;
+        SettingsStore::WriteText(copy, SettingsStore::PasswordRow, password);
+        *amended = true;
+    };
 }
 } // namespace
 
@@ -87,12 +87,25 @@ Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTr
     if (changed) {
         if (!prompts.YesNo(ShellTexts::KeepRunChanges, ShellTexts::HintCaption, IPrompts::Icon::Question)) {
             // A damaged snapshot must not replace the database: the run's changes are worth more.
-            if (!DatabaseFiles::IsValidDatabaseFile(snapshot) || !DatabaseFiles::CopyDatabaseFile(snapshot, database))
+            if (!DatabaseFiles::IsValidDatabaseFile(snapshot)) {
                 warn(ShellTexts::RollbackFailed);
-            else if (!passwordUnread.isEmpty())
+                return Outcome::RolledBack;
+            }
+            bool amended = false;
+            QString why;
+            const auto replaced = DatabaseFiles::ReplaceDatabase(snapshot, database, &why, KeepPassword(password, &amended));
+            if (replaced != DatabaseFiles::Replaced::Done) {
+                // Another program reading or writing the file is worth naming: closing it helps.
+                warn(replaced == DatabaseFiles::Replaced::Busy ? QString(ShellTexts::RollbackFailed + QLatin1Char('\n') + why)
+                                                               : ShellTexts::RollbackFailed);
+                return Outcome::RolledBack;
+            }
+            if (!passwordUnread.isEmpty())
                 warn(ShellTexts::PasswordNotKept.arg(passwordUnread));
-            else if (const QString why = password.isEmpty() ? QString() : KeepPassword(database, password); !why.isEmpty())
-                warn(ShellTexts::PasswordNotKept.arg(why));
+            // The snapshot gets the password too: a start that restores the database from it
+            // must not bring the old password back.
+            else if (amended && !DatabaseFiles::CopyDatabaseFile(database, snapshot, &why))
+                warn(ShellTexts::PasswordNotInSnapshot.arg(FileNames::StartSnapshot, why));
             return Outcome::RolledBack;
         }
         // The copies are only ever refreshed from a database that would pass the start-up's

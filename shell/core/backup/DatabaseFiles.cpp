@@ -157,4 +157,14 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
     return true;
 }
 
+Replaced ReplaceDatabase(const QString& source, const QString& database, QString* error,
+                         const std::function<void(CDatabase&)>& amend)
+{
+    DatabaseCopy copy(database, AtomicFile::Reach::ProgramFiles);
+    if (copy.CopyFromFile(source) && (!amend || copy.Amend(amend)) && copy.CommitLocked())
+        return Replaced::Done;
+    failWith(error, copy.error());
+    return copy.targetBusy() ? Replaced::Busy : Replaced::Failed;
+}
+
 } // namespace DatabaseFiles

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class CDatabase;
 
 // Copies and checks of database files, shared by the start-up, the backup commands and the close.
@@ -43,6 +45,13 @@ bool CopyOpenDatabase(CDatabase& db, const QString& target, QString* error = nul
                       AtomicFile::Reach reach = AtomicFile::Reach::UserFiles);
 // Copies a database file that no connection holds open over target (a DatabaseCopy).
 bool CopyDatabaseFile(const QString& source, const QString& target, QString* error = nullptr);
+enum class Replaced { Done, Busy, Failed };
+// Copies source over the program's database file, which the program no longer holds open, under
+// the file's own lock: while another program reads or writes it, nothing is replaced (Busy).
+// amend, when given, is written into the copy before it takes the file's place, so that the
+// file holds both or neither.
+Replaced ReplaceDatabase(const QString& source, const QString& database, QString* error = nullptr,
+                         const std::function<void(CDatabase&)>& amend = {});
 // Same canonical file (both existing), or the same absolute path.
 bool SameFile(const QString& a, const QString& b);
 

@@ -1,6 +1,6 @@
 #include "shell/core/startup/InstanceLock.h"
 
-#include "shell/core/ShellTexts.h"
+#include "school/store/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,7 +33,7 @@ bool NamesOpenFile(const QByteArray& name, int fd)
 } // namespace
 
 InstanceLock::InstanceLock(const QString& folder)
-    : m_path(QDir(folder).filePath(ShellTexts::LockName + QStringLiteral(".lock")))
+    : m_path(QDir(folder).filePath(FileNames::InstanceLock))
 {
 }
 

@@ -13,6 +13,7 @@
 #include "shell/core/password/PasswordStore.h"
 #include "school/store/SettingsRows.h"
 #include "shell/core/ShellTexts.h"
+#include "shell/core/backup/BackupCommands.h"
 #include "school/store/Schema.h"
 #include "shell/widgets/MainFrame.h"
 #include "shell/widgets/MainWiring.h"
@@ -226,12 +227,16 @@ TEST(MainWiring, ANewPasswordAloneLeavesTheRunUnchanged)
 }
 
 // 课表 框架 outside edit mode: a new password set in its password dialog stands, whether the
-// framework dialog is cancelled or a change is confirmed, and whatever the close is answered.
+// framework dialog is cancelled or a change is confirmed, and whatever the close is answered; the
+// start snapshot that a 否 brings back takes it too. (A run that changed only the password asks
+// nothing at the close and leaves the snapshot as it was.)
 TEST(MainWiring, ANewPasswordSetForTheFrameworkStands)
 {
     for (const bool confirmChange : {false, true}) {
         SCOPED_TRACE(confirmChange);
         PasswordFrame f;
+        const QString snapshot = f.dir.filePath(QStringLiteral("bgbak"));
+        ASSERT_TRUE(BackupCommands::RefreshStartSnapshot(f.app.Database(), f.dir.path()));
         f.view()->ForgetChangesOfRun();
         f.frame->SetPreTermMode(0);
         QTimer dialogs;
@@ -265,9 +270,16 @@ TEST(MainWiring, ANewPasswordSetForTheFrameworkStands)
         const bool asked = std::any_of(f.prompts.shown.begin(), f.prompts.shown.end(),
                                        [](const auto& p) { return p.text == ShellTexts::KeepRunChanges; });
         EXPECT_EQ(asked, confirmChange);
-        CDatabase file;
-        file.Open(f.app.Database().path().isEmpty() ? f.dir.filePath(QStringLiteral("Voveze20.mdb")) : f.app.Database().path());
-        EXPECT_TRUE(PasswordStore::Verify(SettingsStore::Read(file).col2[0], QStringLiteral("1357")));
+        const QStringList files = confirmChange ? QStringList{f.dir.filePath(QStringLiteral("Voveze20.mdb")), snapshot}
+                                                : QStringList{f.dir.filePath(QStringLiteral("Voveze20.mdb"))};
+        for (const QString& path : files) {
+            CDatabase file;
+            file.Open(path);
+            const SettingsRows rows = SettingsStore::Read(file);
+            EXPECT_TRUE(PasswordStore::Verify(rows.col2[0], QStringLiteral("1357"))) << path.toStdString();
+            // The 否 brought the snapshot's data back.
+            EXPECT_NE(rows.col2[8], QStringLiteral("x"));
+        }
     }
 }
 

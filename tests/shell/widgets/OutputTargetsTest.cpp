@@ -2,7 +2,9 @@
 // database or its copies, and every output that nothing shows says where it went.
 #include "platform/core/FileTexts.h"
 #include "platform/core/ProtectedFiles.h"
+#include "school/store/FileNames.h"
 #include "shell/core/frame/CommandIds.h"
+#include "shell/core/startup/InstanceLock.h"
 #include "shell/widgets/SharedPrinter.h"
 #include "shell/widgets/commands/CommandTexts.h"
 #include "view/core/output/OutputTexts.h"
@@ -21,6 +23,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,55 @@ TEST(OutputTargets, ExportsOverTheSchoolsFilesAreRefusedAndWriteNothing)
     EXPECT_EQ(f.opened, QStringList());
     // The program goes on with its database: a save of the week still writes.
     EXPECT_NO_THROW(f.app.Database().Execute(QStringLiteral("UPDATE GridState SET Col2 = Col2 WHERE id = 1")));
+}
+
+// The lock that keeps a second start off the school's file, held as the program holds it: 存为TXT,
+// the web page, the list, 备份课表 and a print into a file, answered with its name (in another
+// case, through ".."), are refused with the reason; the lock stays the same file, and a second
+// start still finds it held.
+TEST(OutputTargets, TheInstanceLockIsNoTarget)
+{
+    TargetFrame f;
+    InstanceLock running(f.dir.path());
+    ASSERT_EQ(running.Acquire(), InstanceLock::Outcome::Acquired);
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(running.path()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t lockFile = inode();
+    const QByteArray content = f.bytes(FileNames::InstanceLock);
+    f.frame->m_askPassword = [] { return true; };
+    CShowChangedMemberDlg list(*f.view(), f.prompts, f.services());
+    for (const QString& target : {running.path(), f.path(QStringLiteral("VDWENDRIX.LOCK")),
+                                  f.path(QStringLiteral("txt/../vdwendrix.lock"))}) {
+        const QString refusal = ProtectedFiles::RefusalFor(target);
+        EXPECT_EQ(refusal, ProtectedFiles::MarkerTarget.arg(QDir::toNativeSeparators(target), FileNames::InstanceLock));
+        for (int writer = 0; writer < 5; ++writer) {
+            SCOPED_TRACE(testing::Message() << target.toStdString() << ", writer " << writer);
+            f.prompts.files = {target};
+            if (writer == 0) {
+                EXPECT_FALSE(f.wiring->Output().SaveShownAsTxt());
+            } else if (writer == 1) {
+                EXPECT_FALSE(f.wiring->Output().SaveShownAsHtml());
+            } else if (writer == 2) {
+                list.SaveListAsTxt();
+            } else if (writer == 3) {
+                f.command(CommandId::Backup);
+            } else {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(target);
+                EXPECT_FALSE(PrintShownTimetable(*f.view(), printer, QStringLiteral("课表管理"), &f.prompts));
+            }
+            EXPECT_EQ(f.lastMessage(), refusal);
+        }
+    }
+    EXPECT_EQ(inode(), lockFile);
+    EXPECT_EQ(f.bytes(FileNames::InstanceLock), content);
+    EXPECT_FALSE(QFileInfo::exists(f.path(QStringLiteral("VDWENDRIX.LOCK"))));
+    EXPECT_EQ(TempFilesIn(f.dir.path()), QStringList());
+    EXPECT_EQ(f.opened, QStringList());
+    EXPECT_EQ(InstanceLock(f.dir.path()).Acquire(), InstanceLock::Outcome::HeldElsewhere);
 }
 
 // Printing into a file named after the database (as Qt's print dialog or the preview's PDF
