@@ -3,8 +3,11 @@
 #include "platform/core/DbErrorText.h"
 #include "platform/core/TextFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+
+#include <unistd.h>
 
 DbError::DbError(const QString& message, int code)
     : std::runtime_error(message.toStdString()), m_message(message), m_code(code)
@@ -126,8 +129,16 @@ void CDatabase::fail()
 {
     if (!m_db)
         raise(DbErrorText::NotOpen, 0);
-    const int code = sqlite3_extended_errcode(m_db);
-    raise(DbErrorText::ForCode(code), code);
+    failStatement(sqlite3_extended_errcode(m_db));
+}
+
+void CDatabase::failStatement(int code)
+{
+    // A file made read-only after it was opened fails its writes as a disk error: the file says
+    // which it was.
+    const bool writable = (code & 0xff) != SQLITE_IOERR || m_path.isEmpty()
+                       || ::access(QFile::encodeName(m_path).constData(), W_OK) == 0;
+    raise(DbErrorText::ForStatementCode(code, writable), code);
 }
 
 void CDatabase::noteFailure()
@@ -212,7 +223,7 @@ void CDatabase::finish(sqlite3_stmt* st, int rc)
     const int code = sqlite3_extended_errcode(m_db);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    raise(DbErrorText::ForCode(code), code);
+    failStatement(code);
 }
 
 void CDatabase::Execute(const QString& sql, const QVariantList& params)
@@ -246,7 +257,7 @@ void CDatabase::ExecuteScript(const QString& sql)
     if (sqlite3_exec(m_db, text.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         sqlite3_free(err);
         const int code = sqlite3_extended_errcode(m_db);
-        raise(DbErrorText::ForCode(code), code);
+        failStatement(code);
     }
     noteChanges(before);
 }

@@ -98,6 +98,8 @@ private:
     // Counts the rows a statement changed (total_changes before it ran) for its transaction level.
     void noteChanges(qint64 before);
     [[noreturn]] void fail();
+    // The failure of a statement by SQLite's code, in the words of DbErrorText.
+    [[noreturn]] void failStatement(int code);
     // Every failure passes here: it is counted, and a transaction that SQLite ended by itself
     // (a full disk, an I/O error) is marked lost, so that no later statement of it runs outside it.
     [[noreturn]] void raise(const QString& message, int code);

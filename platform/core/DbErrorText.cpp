@@ -32,4 +32,12 @@ QString ForCode(int code)
     }
 }
 
+QString ForStatementCode(int code, bool fileWritable)
+{
+    const int primary = code & 0xff;
+    if (primary == SQLITE_CANTOPEN || (primary == SQLITE_IOERR && !fileWritable))
+        return ReadOnly;
+    return ForCode(code);
+}
+
 } // namespace DbErrorText

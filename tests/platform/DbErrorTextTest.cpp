@@ -27,6 +27,25 @@ TEST(DbErrorText, OneTextForEachKindOfFailure)
         EXPECT_EQ(DbErrorText::ForCode(code), text) << code;
 }
 
+// On an open file SQLite opens only the journal beside it, and a file made read-only after it was
+// opened fails its writes as a disk error: both are said as a file that cannot be written.
+TEST(DbErrorText, AStatementThatCannotWriteTheFileSaysItIsReadOnly)
+{
+    const struct {
+        int code;
+        bool fileWritable;
+        const QString& text;
+    } cases[] = {
+        {SQLITE_CANTOPEN, true, DbErrorText::ReadOnly},
+        {SQLITE_READONLY_DIRECTORY, true, DbErrorText::ReadOnly},
+        {SQLITE_IOERR_WRITE, false, DbErrorText::ReadOnly},
+        {SQLITE_IOERR_WRITE, true, DbErrorText::DiskError},
+        {SQLITE_FULL, false, DbErrorText::DiskFull},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DbErrorText::ForStatementCode(c.code, c.fileWritable), c.text) << c.code << " " << c.fileWritable;
+}
+
 TEST(DbErrorText, AFileThatIsNoDatabaseIsCalledDamaged)
 {
     QTemporaryDir dir;

@@ -41,7 +41,7 @@ bool CCourseModel::WriteDayField(int record, int day, const QString& text)
             TimetableRows::WriteDay(*db, ids[record], day, text);
         return true;
     } catch (const DbError& e) {
-        report(ViewTexts::SaveFailed + e.message());
+        report(ViewTexts::CellWriteFailed + e.message());
         return false;
     }
 }

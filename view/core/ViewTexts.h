@@ -63,6 +63,9 @@ inline const QString NoClassToSave = QStringLiteral(
 inline const QString ClassNotFound = QStringLiteral("找不到该班级，未写入任何课表。");
 inline const QString SaveFailed = QStringLiteral("课表保存失败，数据库未作任何更改，当前页面的修改仍保留：\n");
 inline const QString LoadFailed = QStringLiteral("课表读取失败：\n");
+// A lesson written into the stored rows (the cell dialog or the remark outside the class view)
+// that the file refused: nothing of it stays on show, which is built again from the file.
+inline const QString CellWriteFailed = QStringLiteral("该节课的修改未能写入，数据库未作任何更改，课表保持修改之前的内容：\n");
 // A change of the school's data (a dialog's or a command's write) that could not be committed.
 inline const QString DataChangeFailed = QStringLiteral("数据保存失败，数据库未作任何更改：\n");
 

@@ -18,6 +18,11 @@ inline const QString Next = QStringLiteral("下一步");
 inline const QString Finish = QStringLiteral("完成");
 inline const QString Cancel = QStringLiteral("取消");
 inline const QString AutoSave = QStringLiteral("页面切换时自动保存");
+// The wizard's reads and saves that the file refused. A failed save leaves every page as it was
+// and the wizard on its page, so that the move can be made again.
+inline const QString LoadFailed = QStringLiteral("教师名册、分科及分班数据未能读取，教师分配未能打开：\n%1");
+inline const QString SaveFailed = QStringLiteral(
+    "教师名册、分科及分班数据保存失败，本次的修改均未写入，仍保留在向导中：\n%1");
 
 // The roster page.
 inline const QString ConfirmRename = QStringLiteral("确认更改");

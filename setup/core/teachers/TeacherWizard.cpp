@@ -40,7 +40,7 @@ bool CTeacherWizard::Open(const Options& options)
         members.Load(m_db);
         assignments.Load(m_db);
     } catch (const DbError& e) {
-        m_prompts.Message(e.message(), HintCaption, IPrompts::Icon::Critical);
+        m_prompts.Message(TeacherTexts::LoadFailed.arg(e.message()), HintCaption, IPrompts::Icon::Critical);
         return false;
     }
     assignments.TakeSources(roster.Names(), members.Entries(), members.Texts());
@@ -81,7 +81,7 @@ bool CTeacherWizard::run(const QList<CWizardFlow::Action>& actions)
         batch.Commit();
         replaced = batch.ReplacedLessons();
     } catch (const DbError& e) {
-        m_prompts.Message(e.message(), HintCaption, IPrompts::Icon::Critical);
+        m_prompts.Message(TeacherTexts::SaveFailed.arg(e.message()), HintCaption, IPrompts::Icon::Critical);
         return false;
     }
     QStringList told;

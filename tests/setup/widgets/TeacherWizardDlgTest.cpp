@@ -7,6 +7,7 @@
 #include "setup/widgets/teachers/RosterPage.h"
 #include "setup/widgets/teachers/TeacherWizardDlg.h"
 
+#include "platform/core/DbErrorText.h"
 #include "setup/core/lists/NameFileTexts.h"
 #include "setup/core/teachers/TeacherTexts.h"
 #include "setup/core/teachers/TeacherWizard.h"
@@ -75,6 +76,42 @@ TEST_F(WizardDlg, StepsCaptionsAndAMemberEditThatSurvivesBack)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(wizard.ChangeCode(), 10);
     EXPECT_EQ(column("CourseSet", "ObjectMember").first(), QStringLiteral("C"));
+}
+
+// Another program holds the file: the wizard that cannot read it says what failed and does not
+// open; a 完成 that cannot write says what failed and stays open with the change, and 完成 again,
+// once the file is free, writes it.
+TEST_F(WizardDlg, AFileHeldByAnotherProgramIsSaidWithWhatFailed)
+{
+    db().Query(QStringLiteral("PRAGMA busy_timeout = 0"));
+    CDatabase other;
+    other.Open(db().path());
+    other.Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    other.Query(QStringLiteral("SELECT count(*) FROM TeacherPlan"));
+    EXPECT_FALSE(wizard.Open({true, 1, false}));
+    ASSERT_FALSE(prompts.shown.isEmpty());
+    EXPECT_EQ(prompts.shown.last().text, TeacherTexts::LoadFailed.arg(DbErrorText::FileBusy));
+    other.Execute(QStringLiteral("ROLLBACK"));
+
+    ASSERT_TRUE(wizard.Open({true, 1, false}));
+    CTeacherWizardDlg dlg(wizard, prompts);
+    dlg.rosterPage()->list()->setCurrentRow(0);
+    dlg.rosterPage()->edit()->setText(QStringLiteral("Z"));
+    dlg.rosterPage()->confirmButton()->click();
+    dlg.nextButton()->click();
+    dlg.nextButton()->click();
+    other.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+    prompts.shown.clear();
+    dlg.finishButton()->click();
+    ASSERT_FALSE(prompts.shown.isEmpty());
+    EXPECT_EQ(prompts.shown.last().text, TeacherTexts::SaveFailed.arg(DbErrorText::FileBusy));
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(column("TeacherPlan", "TeacherName").first(), QStringLiteral("A"));
+    other.Execute(QStringLiteral("ROLLBACK"));
+
+    dlg.finishButton()->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(column("TeacherPlan", "TeacherName").first(), QStringLiteral("Z"));
 }
 
 TEST_F(WizardDlg, RosterPageAddModeAndBrowseForm)

@@ -6,7 +6,9 @@
 #include "platform/core/ProtectedFiles.h"
 #include "shell/core/frame/CommandIds.h"
 #include "shell/widgets/SharedPrinter.h"
+#include "view/core/output/ExportFiles.h"
 #include "view/core/output/OutputTexts.h"
+#include "view/widgets/output/PrintFileGuard.h"
 #include "view/widgets/output/TimetablePrinting.h"
 
 #include "tests/support/DemoFrame.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -26,6 +29,18 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +105,23 @@ struct PrintFrame : DemoFrame {
         return answered;
     }
 };
+
+// From here on the kernel refuses memory files to every thread of this process, as an older
+// kernel or a sandbox does. False when the kernel takes no such filter.
+bool RefuseMemoryFiles()
+{
+    sock_filter code[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_memfd_create, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0
+        || ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_TSYNC, &program) != 0)
+        return false;
+    return ::syscall(SYS_memfd_create, "probe", 0) == -1 && errno == ENOSYS;
+}
 
 } // namespace
 
@@ -205,4 +237,61 @@ TEST(PrintIntoFile, TheJournalsOfTheSchoolsFilesAreRefused)
     CDatabase snapshot;
     snapshot.Open(f.path(QStringLiteral("bgbak")));
     EXPECT_EQ(snapshot.Query(QStringLiteral("PRAGMA integrity_check")).value(0).value(0).toString(), QStringLiteral("ok"));
+}
+
+// Where the kernel has no memory files (an older kernel, a sandbox), a print into a PDF file
+// writes the whole page, and nothing is said but what was printed. The kernel's refusal cannot be
+// undone, so the print runs in a process of its own.
+TEST(PrintIntoFile, APdfIsWrittenWhereTheKernelHasNoMemoryFiles)
+{
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (!RefuseMemoryFiles()) {
+                std::fputs("the kernel took no filter", stderr);
+                std::_Exit(2);
+            }
+            int code = 0;
+            {
+                PrintFrame f;
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(f.path(QStringLiteral("txt/课表.pdf")));
+                const bool printed = PrintShownTimetable(*f.view(), printer, Heading, &f.prompts);
+                const QByteArray page = f.bytes(QStringLiteral("txt/课表.pdf"));
+                if (!printed || !f.prompts.shown.isEmpty() || !page.startsWith("%PDF-")
+                    || !page.trimmed().endsWith("%%EOF")) {
+                    std::fprintf(stderr, "printed %d, %d bytes: %s", int(printed), int(page.size()),
+                                 f.lastMessage().toUtf8().constData());
+                    code = 1;
+                }
+            }
+            std::_Exit(code);
+        },
+        testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
+// A page that Qt's PDF writer could not finish writes no file, and the message says so instead
+// of sending the user to the folder and the disk; an older file stays as it was.
+TEST(PrintIntoFile, APageThatWasNotPaintedIsSaidSoAndWritesNothing)
+{
+    PrintFrame f;
+    const QString pdf = f.path(QStringLiteral("txt/周课表.pdf"));
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("older");
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QString why;
+    // The painting ends its painter itself: the writer's own end then fails.
+    EXPECT_FALSE(PaintPrinterJob(printer, [](QPainter& painter) { painter.end(); }, &why));
+    EXPECT_EQ(why, OutputTexts::PdfNotPainted);
+    EXPECT_EQ(ExportFiles::WriteFailureText(pdf, why), OutputTexts::PrintNotPainted.arg(pdf));
+    EXPECT_EQ(f.bytes(QStringLiteral("txt/周课表.pdf")), "older");
+    EXPECT_EQ(TempFilesIn(f.path(QStringLiteral("txt"))), QStringList());
 }

@@ -7,6 +7,13 @@
 #include "tests/support/DemoFrame.h"
 #include "view/core/ViewTexts.h"
 
+#include <QFile>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 TEST(SaveFailureWindow, TheMessageSaysWhatFailedAndNamesNoStatement)
 {
     struct Case {
@@ -62,5 +69,72 @@ TEST(SaveFailureWindow, TheMessageSaysWhatFailedAndNamesNoStatement)
         ASSERT_EQ(after.size(), before.size());
         for (int i = 0; i < after.size(); ++i)
             EXPECT_EQ(after[i].day, before[i].day) << "row " << i;
+    }
+}
+
+namespace {
+// The immutable flag on a file or folder for as long as it lives, as a read-only disk or an
+// administrator's lock makes it: not even the superuser writes into it. set is false where the
+// file system or the user may not set the flag.
+struct Immutable {
+    explicit Immutable(const QString& path) : fd(::open(QFile::encodeName(path).constData(), O_RDONLY))
+    {
+        set = fd >= 0 && flip(true);
+    }
+    ~Immutable()
+    {
+        if (set)
+            flip(false);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+    bool flip(bool on)
+    {
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+            return false;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    int fd;
+    bool set = false;
+};
+} // namespace
+
+// The program folder or the data file made read-only while the program runs (a read-only disk,
+// an administrator's lock that binds even the superuser): 保存更新 says that the file cannot be
+// written, not that it cannot be opened or that the disk failed; the week stays unsaved, and once
+// the lock is gone the same 保存更新 writes it.
+TEST(SaveFailureWindow, AReadOnlyFolderOrFileIsSaidAsReadOnly)
+{
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "folder" : "file");
+        DemoFrame f;
+        f.frame->SetPreTermMode(1);
+        f.view()->SetEditMode(true);
+        CCourseModel& m = f.model();
+        const QList<TimetableRow> before = TimetableRows::ReadAll(f.app.Database());
+        m.SetCellByHand(1, 1, m.Cell(1, 1) + QStringLiteral("^)带书"));
+        {
+            Immutable locked(folder ? f.dir.path() : f.app.Database().path());
+            if (!locked.set)
+                GTEST_SKIP() << "the immutable flag cannot be set here";
+            f.prompts.shown.clear();
+            f.prompts.defaultAnswer = true;
+            f.command(CommandId::Save);
+        }
+        ASSERT_FALSE(f.prompts.shown.isEmpty());
+        EXPECT_EQ(f.prompts.shown.last().text, ViewTexts::SaveFailed + DbErrorText::ReadOnly);
+        EXPECT_TRUE(m.IsDirty());
+        EXPECT_EQ(TimetableRows::ReadAll(f.app.Database()).value(0).day, before.value(0).day);
+
+        f.prompts.shown.clear();
+        f.command(CommandId::Save);
+        for (const auto& shown : f.prompts.shown)
+            EXPECT_EQ(shown.kind, QStringLiteral("yesno")) << shown.text.toStdString();
+        EXPECT_FALSE(m.IsDirty());
+        EXPECT_EQ(TimetableRows::ReadAll(f.app.Database()).value(0).day[0], m.Cell(1, 1));
     }
 }

@@ -5,6 +5,8 @@
 #include "tests/support/ModelTestAccess.h"
 #include "tests/support/TempDatabase.h"
 #include "view/core/ViewHost.h"
+#include "view/core/ViewTexts.h"
+#include "view/core/editing/CellCommands.h"
 #include "view/core/editing/EditTexts.h"
 #include "view/widgets/CellEditDlg.h"
 #include "view/widgets/CourseView.h"
@@ -268,6 +270,49 @@ TEST(ViewEditing, TheCellDialogOfACombinedLessonWritesEveryClass)
     const QList<TimetableRow> rows = TimetableRows::ReadAll(v.temp.db);
     EXPECT_EQ(rows.at(0).day[0], QStringLiteral("语文_王丽华^)带书"));
     EXPECT_EQ(rows.at(v.periods).day[0], QStringLiteral("语文_王丽华^)带书"));
+}
+
+// The file refuses the lesson that the cell dialog or the remark writes in the teacher view: the
+// message says that nothing changed, and the week on show is again what the file holds.
+TEST(ViewEditing, ARefusedCellWriteOfTheTeacherViewSaysThatNothingChanged)
+{
+    for (const bool dialog : {true, false}) {
+        SCOPED_TRACE(dialog ? "cell dialog" : "remark");
+        EditView v;
+        CEditGridCellDlg::DeferredStepMs = 0;
+        CCourseModel& m = v.view.Model();
+        m.SwitchToView(ViewMode::Teacher);
+        ASSERT_TRUE(m.SelectTeacherByName(QStringLiteral("王丽华")));
+        const QString shown = v.cell(1, 1);
+        ASSERT_FALSE(shown.isEmpty());
+        v.move(v.centre(1, 2));
+        v.move(v.centre(1, 1));
+        v.temp.db.setWriteHook([](const QString&) { throw DbError(QStringLiteral("磁盘已满")); });
+        v.prompts.answers = {true}; // confirm the change
+        bool stayedOpen = false;
+        if (dialog) {
+            QTimer::singleShot(0, [&] {
+                auto* dlg = qobject_cast<CEditGridCellDlg*>(QApplication::activeModalWidget());
+                ASSERT_NE(dlg, nullptr);
+                dlg->RemarkField()->setText(QStringLiteral("带书"));
+                dlg->OkButton()->click();
+                stayedOpen = dlg->isVisible();
+                dlg->reject();
+            });
+            v.view.Editing()->EditCell();
+            EXPECT_TRUE(stayedOpen); // its fields still hold the change for another OK
+        } else {
+            v.view.Editing()->askText = [](const QString&, const QString&, int, bool) {
+                return std::optional<QString>(QStringLiteral("带书"));
+            };
+            v.view.Editing()->RunCellCommand(CellCommandId::EditRemark);
+        }
+        v.temp.db.setWriteHook({});
+        ASSERT_FALSE(v.prompts.shown.isEmpty());
+        EXPECT_EQ(v.prompts.shown.last().text, ViewTexts::CellWriteFailed + QStringLiteral("磁盘已满"));
+        EXPECT_EQ(TimetableRows::ReadAll(v.temp.db).at(0).day[0], QStringLiteral("语文_王丽华"));
+        EXPECT_EQ(v.cell(1, 1), shown);
+    }
 }
 
 TEST(ViewEditing, RestoringTheOldValueInTheCellDialog)

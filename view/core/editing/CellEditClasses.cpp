@@ -48,7 +48,7 @@ bool Write(CCourseModel& model, const QStringList& classes, int period, int day,
         tx.commit();
     } catch (const DbError& e) {
         if (prompts)
-            prompts->Message(ViewTexts::SaveFailed + e.message(), ViewTexts::WarningCaption, IPrompts::Icon::Warning);
+            prompts->Message(ViewTexts::CellWriteFailed + e.message(), ViewTexts::WarningCaption, IPrompts::Icon::Warning);
         return false;
     }
     return true;

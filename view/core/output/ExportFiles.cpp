@@ -39,6 +39,8 @@ bool WriteWithCrLf(const QString& path, const QString& text, QString* error)
 
 QString WriteFailureText(const QString& path, const QString& why)
 {
+    if (why == OutputTexts::PdfNotPainted)
+        return OutputTexts::PrintNotPainted.arg(path);
     return ProtectedFiles::FailureText(path, OutputTexts::WriteFailed.arg(path, why));
 }
 

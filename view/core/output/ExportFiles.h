@@ -19,7 +19,8 @@ QString DefaultExportPath(const QString& programFolder, const QString& title, co
 // when the file could not be written, with the file as it was and *error saying what failed.
 bool WriteWithCrLf(const QString& path, const QString& text, QString* error = nullptr);
 // The message after a failed write at path: for one of the program's protected files the
-// refusal alone, else OutputTexts::WriteFailed with what failed.
+// refusal alone, for a page that was not painted (OutputTexts::PdfNotPainted) that alone, else
+// OutputTexts::WriteFailed with what failed.
 QString WriteFailureText(const QString& path, const QString& why);
 // Opens a written file (or the folder of a batch) with open; when nothing could open it, says
 // where it is, so that a written export never stays unseen. Without open, nothing is opened.

@@ -60,6 +60,12 @@ inline const QString PdfSuffix = QStringLiteral(".pdf");
 inline const QString WriteFailed = QStringLiteral(
     "无法写入文件：\n%1\n%2\n同名的原有文件（如有）保持不变。请检查文件夹是否存在、磁盘空间是否足够。");
 
+// A page that Qt's PDF writer could not finish: no file, folder or disk was at fault, and nothing
+// was written. The short reason, as a batch member's; the message of a single print.
+inline const QString PdfNotPainted = QStringLiteral("页面未能生成完整的 PDF 内容");
+inline const QString PrintNotPainted = QStringLiteral(
+    "未能生成 PDF 文件：\n%1\n页面未能生成完整的 PDF 内容，文件未写入，同名的原有文件（如有）保持不变。请再打印一次。");
+
 // Batch output: the members left out, said once at the end of the batch
 inline const QString BatchNotShown = QStringLiteral("以下成员的课表无法显示，未予输出：\n%1");
 inline const QString BatchFilesFailed = QStringLiteral(

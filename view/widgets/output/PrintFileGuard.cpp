@@ -3,14 +3,13 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/FileTexts.h"
 #include "platform/core/ProtectedFiles.h"
+#include "view/core/output/OutputTexts.h"
 
+#include <QBuffer>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
-
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,39 +23,31 @@ bool Paint(QPrinter& printer, const std::function<void(QPainter&)>& paint)
 }
 
 // The printer's engine ignores its failed writes, and a full disk left an empty or cut PDF behind:
-// it writes into this file in memory instead, and the disk gets the bytes from an AtomicFile.
-class MemoryFile {
-public:
-    MemoryFile() : m_fd(::memfd_create("kbprint", MFD_CLOEXEC)) {}
-    ~MemoryFile()
+// Qt's PDF writer paints the printer's page into memory instead, and the disk gets the bytes from
+// an AtomicFile. Empty when the page could not be painted.
+QByteArray PaintIntoMemory(const QPrinter& printer, const std::function<void(QPainter&)>& paint)
+{
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
     {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
-
-    bool ok() const { return m_fd >= 0; }
-    // The name that opens the same file again, for a writer that takes a file name.
-    QString path() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
-    QByteArray bytes() const
-    {
-        struct stat st {};
-        if (::fstat(m_fd, &st) != 0)
+        QPdfWriter writer(&buffer);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        writer.setResolution(printer.resolution());
+        // The page, its orientation and margins, so that the painting's sizes from the printer fit.
+        if (!writer.setPageLayout(printer.pageLayout()))
             return {};
-        QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
-        for (qsizetype done = 0; done < bytes.size();) {
-            const ssize_t n = ::pread(m_fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
-            if (n <= 0)
-                return {};
-            done += n;
-        }
-        return bytes;
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return {};
+        paint(painter);
+        if (!painter.end())
+            return {};
     }
-
-private:
-    int m_fd;
-};
+    return buffer.data();
+}
 
 // A PDF that its engine finished: the header first and the end-of-file mark last.
 bool IsWholePdf(const QByteArray& pdf)
@@ -81,26 +72,22 @@ bool PaintPrinterJob(QPrinter& printer, const std::function<void(QPainter&)>& pa
     const QString target = printer.outputFileName();
     AtomicFile file(target);
     bool written = false;
+    bool painted = true;
     if (!file.Open()) {
-        // The printer opens its file only when painting begins, so nothing is written.
+        // Nothing was painted or written; no later job aims at the refused file.
         printer.setOutputFileName(QString());
     } else {
-        const MemoryFile memory;
-        QByteArray pdf;
-        if (memory.ok()) {
-            printer.setOutputFileName(memory.path());
-            const bool painted = Paint(printer, paint);
-            printer.setOutputFileName(target);
-            if (painted)
-                pdf = memory.bytes();
-        }
-        if (IsWholePdf(pdf))
+        const QByteArray pdf = PaintIntoMemory(printer, paint);
+        painted = IsWholePdf(pdf);
+        if (painted)
             written = file.Write(pdf) && file.Commit();
         else
             file.Cancel();
     }
     if (why)
-        *why = written ? QString() : file.error().isEmpty() ? FileTexts::CannotWrite.arg(target) : file.error();
+        *why = written ? QString()
+             : !painted ? OutputTexts::PdfNotPainted
+             : file.error().isEmpty() ? FileTexts::CannotWrite.arg(target) : file.error();
     return written;
 }
 

@@ -8,12 +8,13 @@
 class QPainter;
 class QPrinter;
 
-// Paints one job on printer. A printer aimed at a file (the print dialog's "print to file", the
-// PDF of a direct print without a printer) paints into memory, and the file is replaced by those
-// bytes only when the whole job was painted and every write and the sync succeeded; the file is
-// never one of the database or its copies. False when painting or the file failed: for a file
-// *why says what failed, and a file that cannot even be begun is forgotten by the printer. The
-// print preview's own painting writes no file and is painted as it is.
+// Paints one job on printer. A job for a printer aimed at a file (the print dialog's "print to
+// file", the PDF of a direct print without a printer) is painted by Qt's PDF writer into memory on
+// the printer's page, and the file is replaced by those bytes only when the whole job was painted
+// and every write and the sync succeeded; the file is never one of the database or its copies.
+// False when painting or the file failed: for a file *why says what failed (OutputTexts::
+// PdfNotPainted for the page itself), and a file that cannot even be begun is forgotten by the
+// printer. The print preview's own painting writes no file and is painted as it is.
 bool PaintPrinterJob(QPrinter& printer, const std::function<void(QPainter&)>& paint, QString* why);
 
 // Qt's print dialog checks the chosen file by opening it for appending and removes it again when
