@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -294,4 +296,35 @@ TEST(PrintIntoFile, APageThatWasNotPaintedIsSaidSoAndWritesNothing)
     EXPECT_EQ(ExportFiles::WriteFailureText(pdf, why), OutputTexts::PrintNotPainted.arg(pdf));
     EXPECT_EQ(f.bytes(QStringLiteral("txt/周课表.pdf")), "older");
     EXPECT_EQ(TempFilesIn(f.path(QStringLiteral("txt"))), QStringList());
+}
+
+// 灰度 in the print dialog prints the coloured lessons in grey into the file as well: the page
+// read back holds no coloured pixel, where the same page in colour does.
+TEST(PrintIntoFile, AGreyPrintHoldsNoColour)
+{
+    PrintFrame f;
+    const auto colouredPixels = [&](QPrinter::ColorMode mode) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setColorMode(mode);
+        const QString pdf = f.path(QStringLiteral("txt/grey.pdf"));
+        printer.setOutputFileName(pdf);
+        EXPECT_TRUE(PrintShownTimetable(*f.view(), printer, Heading, &f.prompts));
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"),
+                                                  pdf, f.path(QStringLiteral("txt/grey"))});
+        EXPECT_TRUE(render.waitForFinished(30000)) << "pdftoppm did not run";
+        const QImage page(f.path(QStringLiteral("txt/grey.ppm")));
+        EXPECT_FALSE(page.isNull());
+        int coloured = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24)
+                    ++coloured;
+            }
+        return coloured;
+    };
+    ASSERT_GT(colouredPixels(QPrinter::Color), 0) << "the demonstration page shows no colour to lose";
+    EXPECT_EQ(colouredPixels(QPrinter::GrayScale), 0);
 }

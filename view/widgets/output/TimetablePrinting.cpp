@@ -83,7 +83,20 @@ QSize CQtPageMetrics::Extent(PageFont font, int size, const QString& text) const
     return QSize(it->horizontalAdvance(text), it->height());
 }
 
-void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues& settings)
+namespace {
+
+// A page printed in grey has no colour of its own to lose: each text takes its colour's grey, as
+// the printer's own engine would have made it.
+QColor PrintedColour(ColorRef colour, bool grey)
+{
+    const QColor c = QColorFromRef(colour);
+    const int g = qGray(c.rgb());
+    return grey ? QColor(g, g, g) : c;
+}
+
+} // namespace
+
+void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues& settings, bool grey)
 {
     QPen thick(Qt::black, ThickWidth, Qt::SolidLine);
     QPen thin(ThinColour, 1, Qt::SolidLine);
@@ -100,14 +113,14 @@ void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues&
             at = QPoint(t.left + (t.right - t.left - fm.horizontalAdvance(t.text)) / 2,
                         t.top + (t.bottom - t.top - fm.height()) / 2 + fm.ascent());
         painter.setFont(font);
-        painter.setPen(QColorFromRef(t.colour));
+        painter.setPen(PrintedColour(t.colour, grey));
         painter.drawText(at, t.text);
         if (t.font == PageFont::BoldHeader && thickened) {
             // The outline drawn over the text: as bold on paper as in the scaled preview, and
             // the text itself stays in the file once.
             QPainterPath outline;
             outline.addText(at, font, t.text);
-            painter.strokePath(outline, QPen(QColorFromRef(t.colour), std::max(1, font.pixelSize() / ThickenedPart)));
+            painter.strokePath(outline, QPen(PrintedColour(t.colour, grey), std::max(1, font.pixelSize() / ThickenedPart)));
         }
     }
 }
@@ -146,14 +159,14 @@ bool RefusedWithoutRoom(CCourseView& view, const QPrinter& printer, const QStrin
 } // namespace
 
 PagePlan PaintShownTimetable(CCourseView& view, QPainter& painter, const QSizeF& pageMm, const QRect& viewport,
-                             const QString& heading)
+                             const QString& heading, bool grey)
 {
     const PageInput input = ShownPageInput(view, pageMm, heading);
     const ProfileValues& settings = view.Model().State().settings;
     const PagePlan plan = BuildPagePlan(input, SnapshotOfView(view), CQtPageMetrics(settings));
     painter.setWindow(0, 0, input.width, input.height);
     painter.setViewport(viewport);
-    PaintPagePlan(painter, plan, settings);
+    PaintPagePlan(painter, plan, settings, grey);
     return plan;
 }
 
@@ -170,8 +183,10 @@ bool PrintShownTimetable(CCourseView& view, QPrinter& printer, const QString& he
     const QRectF mm = printer.pageLayout().paintRect(QPageLayout::Millimeter);
     const QRect px = printer.pageLayout().paintRectPixels(printer.resolution());
     QString failure;
+    // The file is painted by Qt's PDF writer, which has no grey mode: the page brings its own.
+    const bool grey = printer.colorMode() == QPrinter::GrayScale;
     const bool printed = PaintPrinterJob(printer, [&](QPainter& painter) {
-        PaintShownTimetable(view, painter, mm.size(), QRect(0, 0, px.width(), px.height()), heading);
+        PaintShownTimetable(view, painter, mm.size(), QRect(0, 0, px.width(), px.height()), heading, grey);
     }, &failure);
     if (why)
         *why = failure;

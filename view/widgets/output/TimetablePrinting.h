@@ -35,13 +35,13 @@ private:
     mutable QHash<QPair<int, int>, QFontMetrics> m_metrics;
 };
 
-// Replays a plan on a painter whose window is in page units.
-void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues& settings);
+// Replays a plan on a painter whose window is in page units; grey paints every colour as its grey.
+void PaintPagePlan(QPainter& painter, const PagePlan& plan, const ProfileValues& settings, bool grey = false);
 
 // The page of the shown timetable, for a printable area of pageMm millimetres that the painter's
-// device shows in viewport (device pixels); the plan it painted.
+// device shows in viewport (device pixels); the plan it painted. grey paints it without colours.
 PagePlan PaintShownTimetable(CCourseView& view, QPainter& painter, const QSizeF& pageMm, const QRect& viewport,
-                             const QString& heading);
+                             const QString& heading, bool grey = false);
 // The shown timetable on one page of the printer; heading is the title line. A school without
 // classes gets a warning and nothing is drawn (false). A page set-up that leaves the table no room
 // draws nothing and writes no file (false). A file that could not be written is left as it was;
