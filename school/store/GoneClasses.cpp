@@ -29,7 +29,7 @@ void School::AddGrade(const QString& key, int classes)
     // A key stored twice counts once, with the classes of its first row (the table order).
     if (!m_classes.contains(key))
         m_classes.insert(key, qMax(0, classes));
-    m_departments.insert(GradeKey::Parse(key).Department(), true);
+    m_departments.insert(GradeKey::Parse(key).Department());
 }
 
 bool School::HasClass(const QString& className) const

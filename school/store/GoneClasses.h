@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 class CDatabase;
@@ -25,7 +26,7 @@ public:
 
 private:
     QHash<QString, int> m_classes;
-    QHash<QString, bool> m_departments;
+    QSet<QString> m_departments;
 };
 
 // ---- one text ----
@@ -37,9 +38,10 @@ QString ForbiddenRangesWithoutGone(const QString& noSetPosition, const School& s
 // The custom class names of a grade (each followed by ",") cut to its classes.
 QString ClassNamesWithinCount(const QString& ex1, int classCount);
 
-// In the caller's transaction: the week plans, the head teachers' classes, the class parts of
-// the grade assignment texts and the custom class names beyond a grade's classes, the class and
-// grade ranges of the forbidden cells, and the departments of the rooms. Throws DbError.
+// One transaction (a savepoint inside the caller's): the week plans, the head teachers'
+// classes, the class parts of the grade assignment texts and the custom class names beyond a
+// grade's classes, the class and grade ranges of the forbidden cells, and the departments of
+// the rooms. Throws DbError.
 void Remove(CDatabase& db);
 
 } // namespace GoneClasses
