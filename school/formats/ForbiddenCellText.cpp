@@ -121,6 +121,28 @@ QString ReplaceForbiddenRange(const QString& text, const QString& range, const Q
     return WriteForbiddenCells(segments);
 }
 
+QString KeepForbiddenRanges(const QString& text, const std::function<bool(const QString& range)>& keep)
+{
+    if (text.isEmpty() || text == EmptyTextMark)
+        return text;
+    QString out;
+    bool dropped = false;
+    for (qsizetype from = 0; from < text.size();) {
+        const qsizetype end = text.indexOf(QLatin1Char(']'), from);
+        const qsizetype next = end < 0 ? text.size() : end + 1;
+        const QString segment = text.mid(from, next - from);
+        from = next;
+        const qsizetype equals = segment.indexOf(QLatin1Char('='));
+        if (equals > 0 && !keep(segment.left(equals)))
+            dropped = true;
+        else
+            out += segment;
+    }
+    if (!dropped)
+        return text;
+    return out.isEmpty() ? EmptyTextMark : out;
+}
+
 bool IsRangeCellForbidden(const QString& text, const QString& range, int period, int day)
 {
     if (range.isEmpty())

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The forbidden-cell text of a subject or group (NoSetPosition): segments
 // range "=" period "_" day { "," period "_" day } "]", one per range, no separator between them;
 // "-" for none. A range is "全校", a grade key, or grade key "." class number.
@@ -39,6 +41,9 @@ QList<CellPos> ForbiddenCellsOfRange(const QString& text, const QString& range);
 // text with the segment of range replaced by cells (removed when cells is empty, appended when
 // new).
 QString ReplaceForbiddenRange(const QString& text, const QString& range, const QList<CellPos>& cells);
+// text without the segments whose range keep refuses, every other character kept; "-" when no
+// segment is left. A text from which nothing is dropped is returned as it is.
+QString KeepForbiddenRanges(const QString& text, const std::function<bool(const QString& range)>& keep);
 // Whether the segment of exactly range (anchored at the start of a segment) forbids the cell.
 bool IsRangeCellForbidden(const QString& text, const QString& range, int period, int day);
 // Whether the cell is forbidden for class classNo of gradeKey: school, grade, then class segment.

@@ -66,6 +66,24 @@ QString WriteGradeAssignment(const GradeAssignment& grade)
     return JoinGradeAssignment(grade.wholeGrade, grade.classes);
 }
 
+QString DropClassPartsBeyond(const QString& text, int classCount)
+{
+    // A part runs from its marker to the next "(", as the split reads it.
+    QString out;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype next = text.indexOf(QLatin1Char('('), from + 1);
+        const QString piece = next < 0 ? text.mid(from) : text.mid(from, next - from);
+        from = next < 0 ? text.size() : next;
+        const qsizetype close = piece.indexOf(QLatin1Char(')'));
+        bool isMarker = false;
+        const int k = piece.startsWith(QLatin1Char('(')) && close > 1 ? piece.mid(1, close - 1).toInt(&isMarker) : 0;
+        if (!isMarker || k <= classCount || piece.mid(1, close - 1) != QString::number(k))
+            out += piece;
+    }
+    return out;
+}
+
 bool RenameInGradeAssignment(QString& text, const CRenameLog& log)
 {
     if (text.isEmpty() || text == EmptyTextMark)

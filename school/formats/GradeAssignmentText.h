@@ -33,6 +33,9 @@ GradeAssignment ReadGradeAssignment(const QString& text, int classCount, Missing
 // "(0)" + part 0 + "(k)" + part k for each class part.
 QString JoinGradeAssignment(const QString& wholeGrade, const QStringList& classes);
 QString WriteGradeAssignment(const GradeAssignment& grade);
+// text without the parts of the classes beyond classCount (marker and part), every other
+// character kept; a text without such a marker is returned as it is.
+QString DropClassPartsBeyond(const QString& text, int classCount);
 // Applies the whole log at once to every teacher of the text; "" and "-" stay. Returns whether
 // text changed.
 bool RenameInGradeAssignment(QString& text, const CRenameLog& log);

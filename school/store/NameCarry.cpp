@@ -2,6 +2,7 @@
 
 #include "platform/core/Database.h"
 #include "school/formats/GradeAssignmentText.h"
+#include "school/formats/GradeKey.h"
 #include "school/formats/MemberListText.h"
 #include "school/formats/SharedTexts.h"
 #include "school/store/StoredTexts.h"
@@ -69,6 +70,15 @@ void RenameKeyInTexts(CDatabase& db, const QString& oldKey, const QString& newKe
     StoredTexts::Walk(db, Column::HeadClasses, classKey);
     StoredTexts::Walk(db, Column::ClassNames, classKey);
     StoredTexts::Walk(db, Column::ForbiddenRanges, [&](const QString& t) { return RewriteRangeKeys(t, oldKey, newKey); });
+    // The rooms of a department follow its grades once the last of them stands under the new one.
+    const QString from = GradeKey::Parse(oldKey).Department(), to = GradeKey::Parse(newKey).Department();
+    if (!from.isEmpty() && from != to) {
+        bool left = false;
+        for (const DbRow& r : db.Query(QStringLiteral("SELECT GradeName FROM GradeSet WHERE GradeName <> ''")))
+            left = left || GradeKey::Parse(r.at(0).toString()).Department() == from;
+        if (!left)
+            StoredTexts::Walk(db, Column::RoomDepartments, [&](const QString& t) { return t == from ? to : t; });
+    }
     tx.commit();
 }
 

@@ -29,7 +29,8 @@ enum class GradeRename { Renamed, Unchanged, Duplicate };
 GradeRename RenameGrade(CDatabase& db, qint64 rowId, const QString& oldKey, const QString& newKey);
 // The texts outside GradeSet that hold a grade key take newKey in place of oldKey: the week
 // plans, the head teachers' classes, the class names of the timetable rows and the forbidden-cell
-// ranges. One transaction (a savepoint inside the caller's).
+// ranges; the rooms of the old key's department when no grade of it is left. GradeSet already
+// holds the new key. One transaction (a savepoint inside the caller's).
 void RenameKeyInTexts(CDatabase& db, const QString& oldKey, const QString& newKey);
 
 // ---- teacher names ----

@@ -20,6 +20,7 @@ Place placeOf(Column column)
     case Column::MemberLists: return {"CourseSet", "ObjectMember", "CourseName"};
     case Column::GradeAssignments: return {"GradeSet", "GradeMember", "GradeName"};
     case Column::ForbiddenRanges: return {"CourseSet", "NoSetPosition", nullptr};
+    case Column::RoomDepartments: return {"ClassRoom", "RoomMaster", "ClassRoomNo"};
     case Column::DayCells:
     case Column::ClassNames: break;
     }

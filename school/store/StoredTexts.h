@@ -8,8 +8,9 @@
 class CDatabase;
 
 // The one walk over the stored texts that hold names (lessons, class names, member lists,
-// assignments, week plans, forbidden ranges), for every carry of a renamed, replaced or deleted
-// name. The timetable rows are read and written through TimetableRows, so its mirror stays current.
+// assignments, week plans, forbidden ranges, room departments), for every carry of a renamed,
+// replaced or deleted name. The timetable rows are read and written through TimetableRows, so
+// its mirror stays current.
 namespace StoredTexts {
 
 enum class Column {
@@ -20,6 +21,7 @@ enum class Column {
     MemberLists,       // CourseSet ObjectMember of the rows with a name
     GradeAssignments,  // GradeSet GradeMember of the rows with a name
     ForbiddenRanges,   // CourseSet NoSetPosition
+    RoomDepartments,   // ClassRoom RoomMaster of the rows with a code
 };
 
 // A new text for a stored one; the text itself when nothing applies.

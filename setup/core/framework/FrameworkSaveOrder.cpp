@@ -2,6 +2,7 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
+#include "school/store/GoneClasses.h"
 #include "school/store/SettingsRows.h"
 #include "setup/core/framework/FrameworkRows.h"
 #include "setup/core/framework/FrameworkStore.h"
@@ -74,6 +75,9 @@ Outcome Run(SubjectGradeModel& subjects, const PeriodValues& periods, GradeSubje
         if (gradeSubjects.Changed())
             FrameworkStore::SaveGradeTexts(db, gradeSubjects.TextsByKey());
         FrameworkStore::RenameGradeKeys(db, renamed);
+        // The classes, grades and departments the grade list no longer holds leave the week
+        // plans, the head teachers, the assignment texts, the rules and the rooms with them.
+        GoneClasses::Remove(db);
         // Compared with the stored numbers, so that a school type change alone is stored too.
         if (!SameNumbers(numbers, SettingsStore::ReadFramework(db)))
             SettingsStore::SaveFrameworkNumbers(db, numbers);

@@ -9,6 +9,7 @@
 #include "shell/core/frame/CommandIds.h"
 #include "shell/widgets/PppView.h"
 #include "tests/support/DemoFrame.h"
+#include "tests/support/StaleNames.h"
 #include "tests/support/TwoDepartmentSchool.h"
 #include "view/core/ViewTexts.h"
 
@@ -86,6 +87,8 @@ TEST(RoomCarry, RenamedAndDeletedRoomsReachThePlacedLessons)
     EXPECT_EQ(f.model().GetShownClassOrdinal(), 1);
     EXPECT_EQ(f.model().Cell(1, 2), rows[0].day[1]);
     EXPECT_EQ(f.model().Cell(1, 4), rows[0].day[3]);
+    // No table names a room that is gone, nor anything else the school lacks.
+    EXPECT_EQ(stalenames::Stale(f.app.Database()).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // An unsaved week is offered for saving before the room dialog opens: saved after the dialog, it

@@ -13,6 +13,7 @@
 #include "shell/widgets/PppView.h"
 #include "tests/support/ChangedToday.h"
 #include "tests/support/DemoFrame.h"
+#include "tests/support/StaleNames.h"
 #include "tests/support/GridMouse.h"
 #include "tests/support/TwoDepartmentSchool.h"
 #include "view/widgets/CellEditDlg.h"
@@ -154,6 +155,7 @@ TEST(TeacherReplace, TheNewTeacherTakesThePlacedLessonsWhereHeIsFree)
         lines << f.view()->PlanList()->item(i)->text();
     EXPECT_TRUE(lines.contains(QStringLiteral("语文_%1=陈建国").arg(emptied))) << lines.join(' ').toStdString();
     EXPECT_FALSE(lines.join(' ').contains(QStringLiteral("王丽华"))) << lines.join(' ').toStdString();
+    EXPECT_EQ(stalenames::Stale(f.app.Database()).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 namespace {
@@ -205,6 +207,8 @@ TEST(TeacherReplace, ADeletedTeachersLessonsGoBackAndTheViewForgetsHim)
     for (const QString& text : f.model().State().gradeMembers)
         EXPECT_EQ(text.count(name), text.count(name + QStringLiteral("乙"))) << text.toStdString();
     EXPECT_TRUE(f.model().State().gradeMembers.value(0).contains(QStringLiteral("(1)语文_6=王丽华,")));
+    // No table names him, nor anything else the school lacks.
+    EXPECT_EQ(stalenames::Stale(f.app.Database()).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // The teacher on show deleted in the wizard: the teacher view moves to a teacher of the roster,
@@ -332,6 +336,7 @@ TEST(TeacherReplace, ARenamedTeachersChangedLessonsAreListedUnderHisNewName)
         dlg->finishButton()->click();
     }));
     ASSERT_EQ(TimetableRows::ReadAll(f.app.Database())[FirstOne + period - 1].day[size_t(day - 1)], stored);
+    EXPECT_EQ(stalenames::Stale(f.app.Database()).join(QLatin1Char('\n')).toStdString(), "");
 
     f.frame->LeftPane()->tabBar()->setCurrentIndex(CPppView::TeacherTab);
     ASSERT_EQ(f.model().GetViewMode(), ViewMode::Teacher);
