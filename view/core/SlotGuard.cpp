@@ -1,0 +1,37 @@
+#include "view/core/SlotGuard.h"
+
+#include "platform/core/Database.h"
+#include "platform/core/DbErrorText.h"
+#include "platform/core/Prompts.h"
+#include "view/core/ViewTexts.h"
+
+#include <new>
+
+namespace SlotGuard {
+
+QString Reason(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const DbError*>(&e))
+        return db->message();
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return DbErrorText::OutOfMemory;
+    return ViewTexts::InternalFailure;
+}
+
+bool Run(IPrompts* prompts, const std::function<void()>& work) noexcept
+{
+    QString why;
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        why = Reason(e);
+    } catch (...) {
+        why = ViewTexts::InternalFailure;
+    }
+    if (prompts)
+        prompts->Message(ViewTexts::ActionFailed.arg(why), ViewTexts::PromptCaption, IPrompts::Icon::Warning);
+    return false;
+}
+
+} // namespace SlotGuard
