@@ -256,10 +256,11 @@ TEST(HeldFileWindow, EveryDialogKeepsARefusedChangeAndWritesItOnceTheFileIsFree)
     }
 }
 
-// A write made by a handler of the main window (the cell menu, the save question of a pick in
-// the class tree): refused in words while the file is held, made by the same act once it is free.
+// A write made by the main window (the cell menu, a command, the save question of a pick in the
+// class or the teacher tree): refused in words while the file is held, made by the same act once it is free.
 TEST(HeldFileWindow, AWriteOfTheMainWindowIsRefusedInWordsAndMadeOnceTheFileIsFree)
 {
+    int lessons = 0;
     const struct {
         const char* name;
         std::function<void(DemoFrame&)> prepare;
@@ -300,6 +301,28 @@ TEST(HeldFileWindow, AWriteOfTheMainWindowIsRefusedInWordsAndMadeOnceTheFileIsFr
              tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(1));
          },
          [](DemoFrame& f) { return TimetableRows::ReadAll(f.app.Database()).value(0).day[0].isEmpty(); }},
+        {"恢复原始班级名",
+         [](DemoFrame& f) {
+             f.app.Database().Execute(
+                 QStringLiteral("UPDATE GradeSet SET Ex1='甲,乙,' WHERE id=(SELECT min(id) FROM GradeSet)"));
+             f.prompts.defaultAnswer = true;
+         },
+         [](DemoFrame& f) { f.command(CommandId::RestoreDefaultClassNames); },
+         [](DemoFrame& f) { return Field(f, QStringLiteral("SELECT group_concat(Ex1, '') FROM GradeSet")).isEmpty(); }},
+        {"另一位教师 (保存)",
+         [&](DemoFrame& f) {
+             ShowFirstTeacher(f);
+             int p = 0, d = 0;
+             ASSERT_TRUE(FirstLesson(f, &p, &d));
+             f.model().SetCellByHand(p, d, QString());
+             f.prompts.defaultAnswer = true;
+             lessons = StoredFieldsWith(f, QStringLiteral("_"));
+         },
+         [](DemoFrame& f) {
+             QTreeWidget* tree = f.frame->LeftPane()->Tree(CPppView::TeacherTab);
+             tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+         },
+         [&](DemoFrame& f) { return StoredFieldsWith(f, QStringLiteral("_")) < lessons; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
