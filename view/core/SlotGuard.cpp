@@ -1,11 +1,8 @@
 #include "view/core/SlotGuard.h"
 
 #include "platform/core/Database.h"
-#include "platform/core/DbErrorText.h"
 #include "platform/core/Prompts.h"
 #include "view/core/ViewTexts.h"
-
-#include <new>
 
 namespace SlotGuard {
 
@@ -13,8 +10,6 @@ QString Reason(const std::exception& e)
 {
     if (const auto* db = dynamic_cast<const DbError*>(&e))
         return db->message();
-    if (dynamic_cast<const std::bad_alloc*>(&e))
-        return DbErrorText::OutOfMemory;
     return ViewTexts::InternalFailure;
 }
 
