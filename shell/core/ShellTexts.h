@@ -166,6 +166,7 @@ inline const QString PasswordVerify = QStringLiteral("校验");
 inline const QString PasswordChangeTip = QStringLiteral("设置新的密码");
 inline const QString PasswordConfirmFailed = QStringLiteral("新密码校验失败，请继续使用旧密码!");
 inline const QString PasswordChanged = QStringLiteral("新密码修改成功，请牢记!");
+inline const QString PasswordNotStored = QStringLiteral("新密码未能保存，请继续使用旧密码：\n%1");
 
 // Buttons shared by the small dialogs
 inline const QString OkText = QStringLiteral("确认");

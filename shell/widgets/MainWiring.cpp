@@ -63,6 +63,7 @@ void CMainWiring::Start()
     // it sets up at the end of its start read its mouse mode.
     m_frame.SetShellView(view);
     pane->SetFolder(folder);
+    pane->SetPrompts(&m_prompts);
 
     CourseViewServices services;
     services.db = &m_app.Database();

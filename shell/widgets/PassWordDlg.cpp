@@ -2,6 +2,7 @@
 
 #include "platform/core/Prompts.h"
 #include "shell/core/ShellTexts.h"
+#include "view/core/SlotGuard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,7 +54,10 @@ void CPassWordDlg::onTextChanged(const QString& text)
 
 void CPassWordDlg::onChange()
 {
-    const QString message = m_model.ChangeButtonPressed(m_edit->text());
+    QString message;
+    // The press writes the school's file inside this dialog's own event loop.
+    if (!SlotGuard::Run(&m_prompts, [&] { message = m_model.ChangeButtonPressed(m_edit->text()); }))
+        return;
     {
         const QSignalBlocker block(m_edit);
         m_edit->clear();

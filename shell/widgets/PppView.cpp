@@ -7,6 +7,7 @@
 #include "shell/widgets/TreeIcons.h"
 #include "shell/widgets/TreeItems.h"
 #include "shell/widgets/TreeViewActions.h"
+#include "view/core/SlotGuard.h"
 #include "view/core/trees/TreeNameRules.h"
 #include "view/core/trees/TreeNameStore.h"
 #include "view/core/trees/TreeTexts.h"
@@ -106,7 +107,7 @@ CPppView::CPppView(QWidget* parent) : QTabWidget(parent)
             return CheckLabel(m_trees[ClassTab]->itemFromIndex(index), typed);
         },
         [this](const QModelIndex& index, const QString& typed) {
-            RenameItem(m_trees[ClassTab]->itemFromIndex(index), typed);
+            guarded([&] { RenameItem(m_trees[ClassTab]->itemFromIndex(index), typed); });
         },
         [this](const QString& message) {
             if (m_view)
@@ -115,11 +116,20 @@ CPppView::CPppView(QWidget* parent) : QTabWidget(parent)
         m_trees[ClassTab]);
     m_trees[ClassTab]->setItemDelegate(delegate);
 
-    connect(this, &QTabWidget::currentChanged, this, &CPppView::onTabChanged);
-    connect(m_trees[ClassTab], &QTreeWidget::currentItemChanged, this, [this] { onClassItemChanged(); });
-    connect(m_trees[TeacherTab], &QTreeWidget::currentItemChanged, this, [this] { onTeacherItemChanged(); });
-    connect(m_trees[RoomTab], &QTreeWidget::currentItemChanged, this, [this] { onRoomItemChanged(); });
-    connect(m_trees[SubjectTab], &QTreeWidget::currentItemChanged, this, [this] { onSubjectItemChanged(); });
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) { guarded([&] { onTabChanged(index); }); });
+    connect(m_trees[ClassTab], &QTreeWidget::currentItemChanged, this,
+            [this] { guarded([this] { onClassItemChanged(); }); });
+    connect(m_trees[TeacherTab], &QTreeWidget::currentItemChanged, this,
+            [this] { guarded([this] { onTeacherItemChanged(); }); });
+    connect(m_trees[RoomTab], &QTreeWidget::currentItemChanged, this,
+            [this] { guarded([this] { onRoomItemChanged(); }); });
+    connect(m_trees[SubjectTab], &QTreeWidget::currentItemChanged, this,
+            [this] { guarded([this] { onSubjectItemChanged(); }); });
+}
+
+void CPppView::guarded(const std::function<void()>& work)
+{
+    SlotGuard::Run(m_prompts, work);
 }
 
 QTreeWidget* CPppView::Tree(int tab) const

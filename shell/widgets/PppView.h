@@ -7,6 +7,8 @@
 
 #include <QTabWidget>
 
+#include <functional>
+
 class IPrompts;
 class ITreeViewActions;
 class QTreeWidget;
@@ -32,6 +34,8 @@ public:
     void SetView(ITreeViewActions* view) { m_view = view; }
     // The program folder, where ExClass.txt lives.
     void SetFolder(const QString& folder) { m_folder = folder; }
+    // Where a failure of a tree's choice is said.
+    void SetPrompts(IPrompts* prompts) { m_prompts = prompts; }
 
     QTreeWidget* Tree(int tab) const;
     // Shows a tab without asking the view for anything (only the user's choice of a tab does).
@@ -133,7 +137,11 @@ private:
     QTreeWidgetItem* gradeItem(const QString& key) const;
     void renameGradeNodes(const QString& oldKey, const QString& newKey);
 
+    // A choice reaches the school's file: nothing may leave it into Qt's event loop.
+    void guarded(const std::function<void()>& work);
+
     ITreeViewActions* m_view = nullptr;
+    IPrompts* m_prompts = nullptr;
     QString m_folder = QStringLiteral(".");
     QTreeWidget* m_trees[4] = {};
     bool m_tabsEnabled = true;

@@ -68,5 +68,8 @@ inline const QString LoadFailed = QStringLiteral("课表读取失败：\n");
 inline const QString CellWriteFailed = QStringLiteral("该节课的修改未能写入，数据库未作任何更改，课表保持修改之前的内容：\n");
 // A change of the school's data (a dialog's or a command's write) that could not be committed.
 inline const QString DataChangeFailed = QStringLiteral("数据保存失败，数据库未作任何更改：\n");
+// A failure that reached the last line of a slot, then what failed in words.
+inline const QString ActionFailed = QStringLiteral("本次操作没有完成：\n%1");
+inline const QString InternalFailure = QStringLiteral("程序内部错误。");
 
 } // namespace ViewTexts

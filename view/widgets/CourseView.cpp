@@ -2,6 +2,7 @@
 #include "view/widgets/ViewEditing.h"
 
 #include "platform/core/Database.h"
+#include "view/core/SlotGuard.h"
 #include "platform/core/Profile.h"
 #include "view/core/RoomSubjectPort.h"
 #include "view/core/weeks/ModelRoomSubjectWeeks.h"
@@ -77,15 +78,23 @@ CCourseView::CCourseView(QWidget* parent) : QWidget(parent)
     m_model.SetObserver(this);
 
     // Choosers react to the user's pick only; refills from the model are blocked.
-    connect(m_departmentCombo, &QComboBox::activated, this, [this](int i) { m_model.OnSelChangeDepartmentCombo(i); });
-    connect(m_gradeCombo, &QComboBox::activated, this, [this](int i) { m_model.OnSelChangeGradeCombo(i); });
-    connect(m_classCombo, &QComboBox::activated, this, [this](int i) { m_model.OnSelChangeClassCombo(i); });
-    connect(m_teacherCombo, &QComboBox::activated, this, [this](int i) { m_model.OnSelChangeTeacherCombo(i); });
-    connect(m_planList, &QListWidget::currentRowChanged, this, [this](int row) {
+    // A pick may save the week on show first: nothing may leave it into Qt's event loop.
+    const auto guarded = [this](const std::function<void()>& work) { SlotGuard::Run(m_model.State().prompts, work); };
+    connect(m_departmentCombo, &QComboBox::activated, this,
+            [this, guarded](int i) { guarded([&] { m_model.OnSelChangeDepartmentCombo(i); }); });
+    connect(m_gradeCombo, &QComboBox::activated, this,
+            [this, guarded](int i) { guarded([&] { m_model.OnSelChangeGradeCombo(i); }); });
+    connect(m_classCombo, &QComboBox::activated, this,
+            [this, guarded](int i) { guarded([&] { m_model.OnSelChangeClassCombo(i); }); });
+    connect(m_teacherCombo, &QComboBox::activated, this,
+            [this, guarded](int i) { guarded([&] { m_model.OnSelChangeTeacherCombo(i); }); });
+    connect(m_planList, &QListWidget::currentRowChanged, this, [this, guarded](int row) {
         if (m_fillingChoosers)
             return;
-        m_model.SelectPlanLine(row);
-        m_editing->OnSelChangePlanList();
+        guarded([&] {
+            m_model.SelectPlanLine(row);
+            m_editing->OnSelChangePlanList();
+        });
     });
     m_editing = new CViewEditing(*this);
 }

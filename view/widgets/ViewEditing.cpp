@@ -3,6 +3,7 @@
 #include "platform/widgets/MSFlexGrid.h"
 #include "platform/widgets/XInfoTip.h"
 #include "view/core/Palette.h"
+#include "view/core/SlotGuard.h"
 #include "view/core/ViewHost.h"
 #include "view/core/ViewTexts.h"
 #include "view/core/editing/CellInfo.h"
@@ -35,13 +36,21 @@ CViewEditing::CViewEditing(CCourseView& view)
     : QObject(&view), m_view(view), m_editor(view.Model()), m_commands(view.Model())
 {
     CMSFlexGrid* grid = view.Grid();
-    connect(grid, &CMSFlexGrid::Click, this, &CViewEditing::OnClickGrid);
-    connect(grid, &CMSFlexGrid::DblClick, this, &CViewEditing::OnDblClickGrid);
-    connect(grid, &CMSFlexGrid::MouseMove, this, [this](int, int, int, int) { OnMouseMoveGrid(); });
-    connect(grid, &CMSFlexGrid::MouseDown, this, [this](int button, int, int, int) { OnMouseDownGrid(button); });
-    connect(grid, &CMSFlexGrid::MouseUp, this, [this](int button, int, int, int) { OnMouseUpGrid(button); });
+    connect(grid, &CMSFlexGrid::Click, this, [this] { guarded([this] { OnClickGrid(); }); });
+    connect(grid, &CMSFlexGrid::DblClick, this, [this] { guarded([this] { OnDblClickGrid(); }); });
+    connect(grid, &CMSFlexGrid::MouseMove, this, [this](int, int, int, int) { guarded([this] { OnMouseMoveGrid(); }); });
+    connect(grid, &CMSFlexGrid::MouseDown, this,
+            [this](int button, int, int, int) { guarded([this, button] { OnMouseDownGrid(button); }); });
+    connect(grid, &CMSFlexGrid::MouseUp, this,
+            [this](int button, int, int, int) { guarded([this, button] { OnMouseUpGrid(button); }); });
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) { OnContextMenu(pos, false); });
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { guarded([this, pos] { OnContextMenu(pos, false); }); });
+}
+
+void CViewEditing::guarded(const std::function<void()>& work)
+{
+    SlotGuard::Run(m_view.Model().State().prompts, work);
 }
 
 bool CViewEditing::PreTerm() const

@@ -56,6 +56,8 @@ public:
     void OnMouseUpGrid(int button);
 
 private:
+    // The grid's events reach the school's file: nothing may leave them into Qt's event loop.
+    void guarded(const std::function<void()>& work);
     GridEventState EventState() const;
     bool PreTerm() const;
     void Prompt(const QString& text, int mode);

@@ -1,5 +1,6 @@
 #include "shell/core/password/PasswordDialogModel.h"
 
+#include "platform/core/Database.h"
 #include "shell/core/ShellTexts.h"
 #include "shell/core/password/PasswordStore.h"
 
@@ -47,10 +48,15 @@ QString PasswordDialogModel::ChangeButtonPressed(const QString& text)
             message = ShellTexts::PasswordConfirmFailed;
         } else {
             const QString stored = PasswordStore::MakeStored(m_newPassword);
-            if (m_storeNew)
-                m_storeNew(stored);
-            m_stored = stored;
-            message = ShellTexts::PasswordChanged;
+            try {
+                if (m_storeNew)
+                    m_storeNew(stored);
+                m_stored = stored;
+                message = ShellTexts::PasswordChanged;
+            } catch (const DbError& e) {
+                // The file refused it: the old password stands, and a later try may store it.
+                message = ShellTexts::PasswordNotStored.arg(e.message());
+            }
         }
         m_okEnabled = true;
         m_stage = Stage::Change;

@@ -9,7 +9,8 @@
 class PasswordDialogModel {
 public:
     enum class Stage { Change, Apply, Verify };   // the change button's caption
-    // storeNew writes the new stored form (database and the application's copy); it may throw.
+    // storeNew writes the new stored form (database and the application's copy); a DbError it
+    // throws is said by the message of the press, and the old password stays.
     PasswordDialogModel(QString stored, std::function<void(const QString& newStored)> storeNew);
 
     void TextChanged(const QString& text);

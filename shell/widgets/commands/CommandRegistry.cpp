@@ -1,7 +1,8 @@
 #include "shell/widgets/commands/CommandRegistry.h"
 
-#include "platform/core/Database.h"
 #include "shell/core/frame/CommandStates.h"
+#include "view/core/SlotGuard.h"
+#include "view/core/ViewTexts.h"
 
 #include <QAction>
 
@@ -30,10 +31,10 @@ bool CCommandRegistry::Dispatch(int id) const
     QString failure;
     try {
         it.value()();
-    } catch (const DbError& e) {
-        failure = e.message();
     } catch (const std::exception& e) {
-        failure = QString::fromLocal8Bit(e.what());
+        failure = SlotGuard::Reason(e);
+    } catch (...) {
+        failure = ViewTexts::InternalFailure;
     }
     if (!failure.isEmpty() && m_report)
         m_report(failure);

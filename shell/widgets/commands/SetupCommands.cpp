@@ -19,6 +19,7 @@
 #include "setup/widgets/contacts/TeacherExSetDlg.h"
 #include "setup/widgets/rooms/ClassRoomPage.h"
 #include "view/core/CourseModel.h"
+#include "view/core/SlotGuard.h"
 #include "view/widgets/CourseView.h"
 
 #include <QAction>
@@ -37,7 +38,9 @@ void CSetupCommands::Connect()
         {CommandId::RoomDialog, [this] { EditRooms(); }},
     });
     if (CCourseView* view = m_frame.CourseView())
-        QObject::connect(view->HeadTeacherButton(), &QPushButton::clicked, view, [this] { EditTeacherExtraData(); });
+        // A button, not a command: the registry's last line does not cover it.
+        QObject::connect(view->HeadTeacherButton(), &QPushButton::clicked, view,
+                         [this] { SlotGuard::Run(&m_prompts, [this] { EditTeacherExtraData(); }); });
 }
 
 void CSetupCommands::ToggleClassNameEditing()

@@ -2,6 +2,7 @@
 #include "platform/core/Database.h"
 #include "shell/core/frame/CommandStates.h"
 #include "shell/widgets/commands/CommandRegistry.h"
+#include "view/core/ViewTexts.h"
 
 #include <QAction>
 #include <QObject>
@@ -28,11 +29,15 @@ TEST(CommandRegistry, FailingHandlerIsReportedAndTheProgramGoesOn)
     registry.SetFailureReport([&](const QString& text) { reports << text; });
     registry.Register({{1, [] { throw DbError(QStringLiteral("database disk image is malformed")); }},
                        {2, [] { throw std::runtime_error("bad"); }},
-                       {3, [] {}}});
+                       {3, [] { throw 42; }},
+                       {4, [] {}}});
     EXPECT_NO_THROW(registry.Dispatch(1));
     EXPECT_NO_THROW(registry.Dispatch(2));
-    EXPECT_TRUE(registry.Dispatch(3));
-    EXPECT_EQ(reports, (QStringList{QStringLiteral("database disk image is malformed"), QStringLiteral("bad")}));
+    EXPECT_NO_THROW(registry.Dispatch(3));
+    EXPECT_TRUE(registry.Dispatch(4));
+    // Only a DbError brings words of its own; any other failure is said in Chinese.
+    EXPECT_EQ(reports, (QStringList{QStringLiteral("database disk image is malformed"), ViewTexts::InternalFailure,
+                                    ViewTexts::InternalFailure}));
 }
 
 TEST(CommandRegistry, StatesEnableEveryActionAndCheckOnlyTheCheckableOnes)

@@ -69,10 +69,14 @@ bool ModelTeacherWeek::SaveChanges()
     const int P = s.periodsPerDay;
     const TeacherWeeks::SavePlan plan = TeacherWeeks::PlanSave(m_loaded, s.cellGrid, P, s.days, s.currentTeacher, Names());
     QList<TeacherWeeks::CellFailure> failures = plan.failures;
+    // The rows as this save leaves them, so that nothing is read after the commit: a read the
+    // file refused there would make a save that stands look failed.
+    QList<TimetableRow> saved;
     try {
         DbTransaction tx(*s.db);
         const QList<qint64> ids = TimetableRows::Ids(*s.db);
         const QList<TimetableRow> rows = TimetableRows::ReadAll(*s.db);
+        saved = rows;
         for (const TeacherWeeks::DayWrite& w : plan.writes) {
             const int record = (w.ordinal - 1) * P + w.period - 1;
             // A class whose rows are not its own is left alone, like a class without rows.
@@ -81,6 +85,7 @@ bool ModelTeacherWeek::SaveChanges()
                 continue;
             }
             TimetableRows::WriteDay(*s.db, ids[record], w.day, w.text);
+            saved[record].day[size_t(w.day - 1)] = w.text;
         }
         tx.commit();
     } catch (const DbError& e) {
@@ -96,7 +101,7 @@ bool ModelTeacherWeek::SaveChanges()
                                    1);
     }
     // The saved week is the reference of the next save; the shown cells stay as they are.
-    m_loaded = TeacherWeeks::Build(TimetableRows::ReadAll(*s.db), P, s.days, s.currentTeacher, Names(),
+    m_loaded = TeacherWeeks::Build(saved, P, s.days, s.currentTeacher, Names(),
                                    [this](const QString& subject) { return m_model.FindSubjectIndex(subject); });
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Prompts.h"
 #include "platform/widgets/FileDialogs.h"
 #include "school/formats/SharedTexts.h"
+#include "view/core/SlotGuard.h"
 #include "view/core/ViewHost.h"
 #include "view/core/output/BatchOutput.h"
 #include "view/core/output/ExportFiles.h"
@@ -201,7 +202,12 @@ bool CShowChangedMemberDlg::FindChangedMembers()
 bool CShowChangedMemberDlg::ShowListedMember()
 {
     QListWidgetItem* item = m_list->currentItem();
-    return item && m_services.showMember && m_services.showMember(item->text());
+    if (!item || !m_services.showMember)
+        return false;
+    // Showing a member may save the week on show first, inside this dialog's own event loop.
+    bool shown = false;
+    SlotGuard::Run(&m_prompts, [&] { shown = m_services.showMember(item->text()); });
+    return shown;
 }
 
 void CShowChangedMemberDlg::UpdateButtons()
