@@ -17,6 +17,7 @@
 #include "shell/widgets/PropertyView.h"
 #include "shell/widgets/SplashWnd.h"
 #include "shell/widgets/StatusPane.h"
+#include "view/core/ViewTexts.h"
 #include "view/widgets/CourseView.h"
 
 #include <QCloseEvent>
@@ -44,7 +45,8 @@ CMainFrame::CMainFrame(CCourseApp& app, IProfile& profile, IPrompts& prompts, QW
     createToolBar();
     createStatusBar();
     m_commands.SetFailureReport([this](const QString& text) {
-        m_prompts.Message(ShellTexts::CommandFailed.arg(text), ShellTexts::AppTitle, IPrompts::Icon::Warning);
+        // The last line knows neither the failure's kind nor what the command wrote before it.
+        m_prompts.Message(ViewTexts::ActionFailed.arg(text), ShellTexts::AppTitle, IPrompts::Icon::Warning);
     });
     connect(this, &CMainFrame::commandTriggered, this, [this](int id) {
         m_commands.Dispatch(id);

@@ -9,6 +9,7 @@
 #include "platform/widgets/TextLayerFaces.h"
 #include "school/formats/SharedTexts.h"
 #include "school/formats/TextHelpers.h"
+#include "view/core/SlotGuard.h"
 #include "view/core/ViewTexts.h"
 #include "view/core/output/ExportFiles.h"
 #include "view/core/output/OutputTexts.h"
@@ -211,11 +212,13 @@ bool PrintOrPreview(CCourseView& view, QPrinter& printer, bool preview, const QS
     PrintDialogGuard guard;
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* p) {
-        QString refusal;
-        if (guard.Admits(*p, &refusal))
-            PrintShownTimetable(view, *p, heading, prompts);
-        else if (prompts)
-            prompts->Message(refusal, HintCaption, IPrompts::Icon::Warning);
+        SlotGuard::Run(prompts, [&] {
+            QString refusal;
+            if (guard.Admits(*p, &refusal))
+                PrintShownTimetable(view, *p, heading, prompts);
+            else if (prompts)
+                prompts->Message(refusal, HintCaption, IPrompts::Icon::Warning);
+        });
     });
     dialog.exec();
     return true;
