@@ -293,6 +293,9 @@ TEST(FrameworkSaveOrder, ANewPeriodLayoutReachesTheStoreAndTheView)
     EXPECT_TRUE(school.ChangedInRun());
 }
 
+// "其它" with the grades as they were puts 高等数学 and 英语 in place of the subjects the grades
+// still teach: the OK says which and writes nothing; with them added again the type is stored,
+// and the names no grade uses go.
 TEST(FrameworkSaveOrder, ASchoolTypeChangeAloneIsStored)
 {
     FrameworkSchool school;
@@ -300,8 +303,28 @@ TEST(FrameworkSaveOrder, ASchoolTypeChangeAloneIsStored)
     ASSERT_EQ(pages.subjects.ChooseType(4), SubjectGradeModel::TypeChoice::CustomPage);
     pages.subjects.AcceptCustomGrades(pages.subjects.Grades(), true);
     pages.subjects.SetState(SubjectGradeModel::CountsChanged);
+    const QByteArray before = FileBytes(school.temp.path());
+    school.prompts.shown.clear();
+    const FrameworkSaveOrder::Outcome refused = pages.Ok(school);
+    EXPECT_FALSE(refused.close);
+    EXPECT_EQ(refused.tab, FrameworkSaveOrder::SubjectsTab);
+    ASSERT_EQ(school.prompts.shown.size(), 1);
+    EXPECT_EQ(school.prompts.shown[0].text,
+              FrameworkTexts::GoneInUseHead + FrameworkTexts::GoneInUseName.arg("语文")
+                  + FrameworkTexts::SubjectInGrades.arg("初^一") + FrameworkTexts::GoneInUseName.arg("数学")
+                  + FrameworkTexts::SubjectInGrades.arg("初^一、初^二") + FrameworkTexts::GoneInUseTail);
+    EXPECT_EQ(FileBytes(school.temp.path()), before);
+    EXPECT_FALSE(school.ChangedInRun());
+    EXPECT_EQ(school.host.applied, 0);
+
+    for (const char* name : {"语文", "数学"})
+        ASSERT_EQ(pages.subjects.AddName(QString::fromUtf8(name), false, school.prompts), SubjectGradeModel::AddResult::Added);
     ASSERT_TRUE(pages.Ok(school).close);
     EXPECT_EQ(SettingsStore::ReadFramework(school.temp.db).schoolType, 4);
+    QStringList stored;
+    for (const DbRow& r : school.temp.db.Query(QStringLiteral("SELECT CourseName FROM CourseSet ORDER BY id")))
+        stored << r.value(0).toString();
+    EXPECT_EQ(stored, (QStringList{"语文", "数学", "英语", "高等数学"}));
 }
 
 TEST(FrameworkSaveOrder, AFailureWhileSavingLeavesTablesAndViewAsTheyWere)

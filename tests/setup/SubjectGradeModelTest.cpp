@@ -205,14 +205,16 @@ TEST(SubjectGradeModel, DeletingAsksFirst)
     EXPECT_TRUE(page.SubjectsChanged());
 }
 
-// A subject that grades or placed lessons still use is refused, with where it is used; nothing
-// is asked and the list stays. Teacher groups are never in them.
+// A subject that grades, week plans or placed lessons still use is refused, with where it is
+// used; nothing is asked and the list stays. Teacher groups are never in them.
 TEST(SubjectGradeModel, ASubjectStillInUseIsNotDeleted)
 {
     FrameworkSchool school;
     const QList<qint64> ids = TimetableRows::Ids(school.temp.db);
     TimetableRows::WriteDay(school.temp.db, ids[3], 2, QStringLiteral("音乐_杜宇(年)"));
     TimetableRows::WriteDay(school.temp.db, ids[9], 4, QStringLiteral("音乐_杜宇-SY0101^201203数学_李)"));
+    // A week plan that no grade's assignments explain any more (left so by an older program).
+    school.temp.db.Execute(QStringLiteral("INSERT INTO TeacherPlan (TeacherName, WeekPlan) VALUES ('杜宇', '(1) 初^一.2>音乐_1')"));
     SubjectGradeModel page;
     page.Load(school.temp.db, 1);
     const struct {
@@ -221,7 +223,7 @@ TEST(SubjectGradeModel, ASubjectStillInUseIsNotDeleted)
     } cases[] = {
         {"数学", FrameworkTexts::SubjectInGrades.arg("初^一、初^二")},
         {"英语", FrameworkTexts::SubjectInGrades.arg("初^三")},
-        {"音乐", FrameworkTexts::SubjectPlaced.arg(2)},
+        {"音乐", FrameworkTexts::SubjectInWeekPlans.arg("杜宇") + FrameworkTexts::SubjectPlaced.arg(2)},
     };
     for (const auto& c : cases) {
         school.prompts.shown.clear();

@@ -4,11 +4,13 @@
 #include "platform/core/Prompts.h"
 #include "school/store/GoneClasses.h"
 #include "school/store/SettingsRows.h"
+#include "school/store/SubjectUses.h"
 #include "setup/core/framework/FrameworkRows.h"
 #include "setup/core/framework/FrameworkStore.h"
 #include "setup/core/framework/FrameworkTexts.h"
 #include "setup/core/framework/GradeSubjectsModel.h"
 #include "setup/core/framework/SubjectGradeModel.h"
+#include "setup/core/framework/SubjectUseText.h"
 
 namespace FrameworkSaveOrder {
 
@@ -63,11 +65,8 @@ Outcome Run(SubjectGradeModel& subjects, const PeriodValues& periods, GradeSubje
         prompts.Message(FrameworkTexts::SaveFailed + e.message(), HintCaption, IPrompts::Icon::Critical);
         return {};
     }
-    if (plan.lost.Total() > 0 && !prompts.YesNo(FrameworkRows::LossQuestion(plan.lost), FrameworkTexts::WarningCaption))
-        return {};
-
-    try {
-        DbTransaction tx(db);
+    // Every table write of the OK, inside the caller's transaction.
+    const auto writeAll = [&] {
         if (subjects.State() != SubjectGradeModel::GradesUnchanged)
             FrameworkStore::SaveGrades(db, subjects.Grades(), renamed);
         if (subjects.SubjectsChanged())
@@ -83,6 +82,36 @@ Outcome Run(SubjectGradeModel& subjects, const PeriodValues& periods, GradeSubje
             SettingsStore::SaveFrameworkNumbers(db, numbers);
         if (relayout)
             FrameworkRows::Write(db, plan);
+    };
+
+    // A subject or teacher group the new list leaves out (a school type's defaults in place of
+    // the school's own, a deletion) goes only when nothing the save leaves names it: the writes
+    // are tried and rolled back, so the grades, lessons and classes that go with them count.
+    try {
+        const QStringList gone = subjects.SubjectsChanged() ? SubjectUses::StoredNamesNotIn(db, subjects.Subjects())
+                                                            : QStringList();
+        QList<QPair<QString, SubjectUses::Uses>> inUse;
+        if (!gone.isEmpty()) {
+            DbTransaction trial(db);
+            writeAll();
+            for (const QString& name : gone)
+                if (const SubjectUses::Uses uses = SubjectUses::Of(db, name); uses.Any())
+                    inUse.append({name, uses});
+        }
+        if (!inUse.isEmpty()) {
+            prompts.Message(SubjectUseText::GoneInUse(inUse), FrameworkTexts::WarningCaption, IPrompts::Icon::Warning);
+            return {false, SubjectsTab, {}};
+        }
+    } catch (const DbError& e) {
+        prompts.Message(FrameworkTexts::SaveFailed + e.message(), HintCaption, IPrompts::Icon::Critical);
+        return {};
+    }
+    if (plan.lost.Total() > 0 && !prompts.YesNo(FrameworkRows::LossQuestion(plan.lost), FrameworkTexts::WarningCaption))
+        return {};
+
+    try {
+        DbTransaction tx(db);
+        writeAll();
         tx.commit();
     } catch (const DbError& e) {
         prompts.Message(FrameworkTexts::SaveFailed + e.message(), HintCaption, IPrompts::Icon::Critical);

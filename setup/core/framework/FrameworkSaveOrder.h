@@ -15,6 +15,7 @@ class GradeSubjectsModel;
 namespace FrameworkSaveOrder {
 
 constexpr int StayOnTab = -1;       // stay on the tab that is shown
+constexpr int SubjectsTab = 0;
 constexpr int GradeSubjectsTab = 2;
 
 struct Outcome {

@@ -72,6 +72,13 @@ inline const QString SubjectInUse = QStringLiteral("学科 [ %1 ] 仍在使用�
                                                    "请先在各年级的学科设置中去掉该科，并清除课表中该科已排的课，再删除。");
 inline const QString SubjectInGrades = QStringLiteral("\n  年级 %1 开设了该科");
 inline const QString SubjectPlaced = QStringLiteral("\n  课表中已排该科 %1 节课");
+inline const QString SubjectInWeekPlans = QStringLiteral("\n  教师 %1 的任课安排中有该科");
+// The OK that would delete names still in use writes nothing: the head, then for each name %1
+// with the lines of where it is used, then the tail.
+inline const QString GoneInUseHead = QStringLiteral("学科列表中去掉了仍在使用的学科或教师小组，本次修改没有保存：");
+inline const QString GoneInUseName = QStringLiteral("\n\n[ %1 ]");
+inline const QString GoneInUseTail = QStringLiteral("\n\n请在学科列表中重新添加它们；或先在各年级的学科设置中去掉它们，"
+                                                    "并清除课表中已排的课，再确定。");
 inline const QString ListSeparator = QStringLiteral("、");
 inline const QString ClassesAbove99 = QStringLiteral("  全年级的总班数不能大于 99 !  ");
 inline const QString ClassesBelow0 = QStringLiteral("  全年级的总班数不能少于 0 ! 如果该年级没有学生班，则可设为 0 ");

@@ -2,11 +2,8 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/Prompts.h"
-#include "school/formats/AssignmentItem.h"
-#include "school/formats/GradeAssignmentText.h"
-#include "school/formats/GradeRuleText.h"
 #include "school/formats/TextHelpers.h"
-#include "school/store/LessonCarry.h"
+#include "setup/core/framework/SubjectUseText.h"
 #include "school/store/RecordSets.h"
 #include "setup/core/framework/FrameworkTexts.h"
 #include "setup/core/framework/SubjectListImport.h"
@@ -21,7 +18,6 @@ void SubjectGradeModel::Load(CDatabase& db, int schoolType)
     m_schoolType = m_chosenType = qBound(0, schoolType, SchoolDefaults::TypeCount - 1);
     m_subjects.clear();
     m_grades.clear();
-    m_subjectUses.clear();
     m_db = &db;
     CObjectSet objects(&db);
     objects.Open(CRecordSet::Snapshot);
@@ -30,16 +26,9 @@ void SubjectGradeModel::Load(CDatabase& db, int schoolType)
             m_subjects.append(objects.m_CourseName);
     CGradeSet grades(&db);
     grades.Open(CRecordSet::Snapshot);
-    for (; !grades.IsEOF(); grades.MoveNext()) {
-        if (grades.m_GradeName.isEmpty())
-            continue;
-        m_grades.append({grades.m_GradeName, grades.m_ClassNum});
-        StoredGrade used{grades.m_GradeName, ReadGradeSubjects(grades.m_GradeObject)};
-        for (int k = 0; k <= qMax(0, int(grades.m_ClassNum)); ++k)
-            for (const QString& item : SplitAssignmentPart(GradeAssignmentPart(grades.m_GradeMember, k)))
-                used.subjects << ReadAssignmentItem(item).subject;
-        m_subjectUses.append(used);
-    }
+    for (; !grades.IsEOF(); grades.MoveNext())
+        if (!grades.m_GradeName.isEmpty())
+            m_grades.append({grades.m_GradeName, grades.m_ClassNum});
     m_storedGrades = m_grades;
     m_typeReplacedGrades = false;
     m_subjectsChanged = false;
@@ -195,24 +184,14 @@ bool SubjectGradeModel::DeleteSubject(int index, IPrompts& prompts)
 
 QString SubjectGradeModel::usesOf(const QString& subject) const
 {
-    if (subject.startsWith(kGroupMark))
+    if (!m_db)
         return QString();
-    QStringList grades;
-    for (const StoredGrade& g : m_subjectUses)
-        if (g.subjects.contains(subject))
-            grades << g.key;
-    QString uses;
-    if (!grades.isEmpty())
-        uses += FrameworkTexts::SubjectInGrades.arg(grades.join(FrameworkTexts::ListSeparator));
-    int placed = 0;
     try {
-        placed = m_db ? LessonCarry::CountSubject(*m_db, subject).lessons : 0;
+        return SubjectUseText::Lines(SubjectUses::Of(*m_db, subject));
     } catch (const DbError&) {
         // Rows that cannot be read are reported by the dialog's save.
+        return QString();
     }
-    if (placed > 0)
-        uses += FrameworkTexts::SubjectPlaced.arg(placed);
-    return uses;
 }
 
 bool SubjectGradeModel::CountUp(int row, IPrompts& prompts)

@@ -51,8 +51,8 @@ public:
     AddResult AddName(const QString& text, bool asGroup, IPrompts& prompts);
     // Reads a subject list file chosen by the user; false when nothing was added.
     bool ImportFile(const QString& path, IPrompts& prompts);
-    // Asks first; true when the subject was removed. A subject that stored grades or placed
-    // lessons still use is refused with a message that says where.
+    // Asks first; true when the subject was removed. A subject or group that stored grades, week
+    // plans or placed lessons still use is refused with a message that says where.
     bool DeleteSubject(int index, IPrompts& prompts);
     // false with a message when the count would leave 0..99.
     bool CountUp(int row, IPrompts& prompts);
@@ -64,12 +64,7 @@ private:
     // Where the stored school still uses subject; empty when nowhere.
     QString usesOf(const QString& subject) const;
 
-    struct StoredGrade {
-        QString key;
-        QStringList subjects;   // of its rules and its assignment items
-    };
     CDatabase* m_db = nullptr;
-    QList<StoredGrade> m_subjectUses;
 
     int m_schoolType = 0;
     int m_chosenType = 0;
