@@ -145,7 +145,9 @@ bool CCellCommandRunner::writeCellRemark(int period, int day, const AskRemark& a
     if (!answer || !editable)
         return false;
     const QString text = answer->trimmed().left(RemarkLimit);
-    if (!HasNoReservedChars(text, false)) {
+    // Only a typed remark is checked: one read from a memo that could not be taken apart is all
+    // remark, and kept as read it reads back the same.
+    if (text != parts.remark.trimmed().left(RemarkLimit) && !HasNoReservedChars(text, false)) {
         if (m_model.State().prompts)
             m_model.State().prompts->Message(EditTexts::RemarkReserved + ReservedNameChars + EditTexts::PleaseCheck,
                                              EditTexts::HintCaption, IPrompts::Icon::Warning);

@@ -296,8 +296,9 @@ CCellEditModel::Result CCellEditModel::BuildResult(const QDate& changeDate)
         if (!HasNoReservedChars(*f.text, false))
             return fail(*f.message + ReservedNameChars + EditTexts::PleaseCheck, EditTexts::HintCaption);
     const QString newRemark = remark.trimmed();
-    // The remark is kept in the memo: a reserved character there would break the descriptor.
-    if (!HasNoReservedChars(newRemark, false))
+    // The remark is kept in the memo: a reserved character typed there would break the descriptor.
+    // A memo that could not be taken apart was read as all remark; kept as read, it reads back the same.
+    if (newRemark != m_memo.remark.trimmed() && !HasNoReservedChars(newRemark, false))
         return fail(EditTexts::RemarkReserved + ReservedNameChars + EditTexts::PleaseCheck, EditTexts::HintCaption);
 
     const int a = CountPlusSigns(subject), b = CountPlusSigns(teacher), c = CountPlusSigns(room);
