@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include <unistd.h>
 
 DbError::DbError(const QString& message, int code)
@@ -23,6 +25,15 @@ bool DbError::IsBusy() const
 namespace {
 CDatabase* g_default = nullptr;
 quint64 g_connections = 0;
+
+// Whether a file or folder takes no writes: no write permission, a read-only disk or a lock.
+// One that is gone refuses nothing: it was moved or deleted.
+bool refusesWrites(const QString& path)
+{
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+        return false;
+    return errno == EACCES || errno == EROFS || errno == EPERM;
+}
 
 bool isWrite(const QString& sql)
 {
@@ -134,11 +145,13 @@ void CDatabase::fail()
 
 void CDatabase::failStatement(int code)
 {
-    // A file made read-only after it was opened fails its writes as a disk error: the file says
-    // which it was.
-    const bool writable = (code & 0xff) != SQLITE_IOERR || m_path.isEmpty()
-                       || ::access(QFile::encodeName(m_path).constData(), W_OK) == 0;
-    raise(DbErrorText::ForStatementCode(code, writable), code);
+    // A disk error or a journal that cannot be opened may be a file or folder made read-only after
+    // the file was opened: the file and its folder say which it was.
+    const int primary = code & 0xff;
+    const bool fileWritable = primary != SQLITE_IOERR || m_path.isEmpty() || !refusesWrites(m_path);
+    const bool folderWritable = primary != SQLITE_CANTOPEN || m_path.isEmpty()
+                             || !refusesWrites(QFileInfo(m_path).absolutePath());
+    raise(DbErrorText::ForStatementCode(code, fileWritable, folderWritable), code);
 }
 
 void CDatabase::noteFailure()

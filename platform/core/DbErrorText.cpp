@@ -32,10 +32,14 @@ QString ForCode(int code)
     }
 }
 
-QString ForStatementCode(int code, bool fileWritable)
+QString ForStatementCode(int code, bool fileWritable, bool folderWritable)
 {
+    // SQLite refuses to write a file whose name no longer leads to it (its folder moved away or
+    // deleted): the file is not read-only, it is no longer where it was opened.
+    if (code == SQLITE_READONLY_DBMOVED)
+        return CannotOpen;
     const int primary = code & 0xff;
-    if (primary == SQLITE_CANTOPEN || (primary == SQLITE_IOERR && !fileWritable))
+    if ((primary == SQLITE_CANTOPEN && !folderWritable) || (primary == SQLITE_IOERR && !fileWritable))
         return ReadOnly;
     return ForCode(code);
 }

@@ -29,10 +29,11 @@ inline const QString OtherFailure = QStringLiteral("数据库操作未能完成�
 
 // The text for SQLite's result code (primary or extended).
 QString ForCode(int code);
-// The same for a statement on an open file. The one file SQLite opens there is the journal beside
-// the database: a folder that takes no new file (read-only, or on a read-only disk) leaves the
-// database as unwritable as a read-only file does. A file that became read-only after it was
-// opened fails its writes as a disk error: fileWritable says which it was.
-QString ForStatementCode(int code, bool fileWritable = true);
+// The same for a statement on an open file. A folder that takes no new journal (read-only, or on
+// a read-only disk) leaves the database as unwritable as a read-only file does; a journal that
+// cannot be opened for another reason (the folder moved away, no file handles left, a temporary
+// folder that takes no file) is no read-only file: folderWritable says which it was. A file that
+// became read-only after it was opened fails its writes as a disk error: fileWritable says which.
+QString ForStatementCode(int code, bool fileWritable = true, bool folderWritable = true);
 
 } // namespace DbErrorText

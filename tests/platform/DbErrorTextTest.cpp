@@ -27,23 +27,30 @@ TEST(DbErrorText, OneTextForEachKindOfFailure)
         EXPECT_EQ(DbErrorText::ForCode(code), text) << code;
 }
 
-// On an open file SQLite opens only the journal beside it, and a file made read-only after it was
-// opened fails its writes as a disk error: both are said as a file that cannot be written.
-TEST(DbErrorText, AStatementThatCannotWriteTheFileSaysItIsReadOnly)
+// A journal that a read-only folder refuses, and a file made read-only after it was opened (which
+// fails its writes as a disk error), are said as a file that cannot be written; a journal that
+// cannot be opened in a folder that takes writes, or a file whose folder moved away, is no
+// read-only file.
+TEST(DbErrorText, AStatementSaysReadOnlyOnlyOfAFileOrFolderThatTakesNoWrites)
 {
     const struct {
         int code;
         bool fileWritable;
+        bool folderWritable;
         const QString& text;
     } cases[] = {
-        {SQLITE_CANTOPEN, true, DbErrorText::ReadOnly},
-        {SQLITE_READONLY_DIRECTORY, true, DbErrorText::ReadOnly},
-        {SQLITE_IOERR_WRITE, false, DbErrorText::ReadOnly},
-        {SQLITE_IOERR_WRITE, true, DbErrorText::DiskError},
-        {SQLITE_FULL, false, DbErrorText::DiskFull},
+        {SQLITE_CANTOPEN, true, false, DbErrorText::ReadOnly},
+        {SQLITE_CANTOPEN, true, true, DbErrorText::CannotOpen},
+        {SQLITE_CANTOPEN, false, true, DbErrorText::CannotOpen},
+        {SQLITE_READONLY_DIRECTORY, true, true, DbErrorText::ReadOnly},
+        {SQLITE_READONLY_DBMOVED, true, true, DbErrorText::CannotOpen},
+        {SQLITE_IOERR_WRITE, false, true, DbErrorText::ReadOnly},
+        {SQLITE_IOERR_WRITE, true, false, DbErrorText::DiskError},
+        {SQLITE_FULL, false, false, DbErrorText::DiskFull},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DbErrorText::ForStatementCode(c.code, c.fileWritable), c.text) << c.code << " " << c.fileWritable;
+        EXPECT_EQ(DbErrorText::ForStatementCode(c.code, c.fileWritable, c.folderWritable), c.text)
+            << c.code << " " << c.fileWritable << " " << c.folderWritable;
 }
 
 TEST(DbErrorText, AFileThatIsNoDatabaseIsCalledDamaged)

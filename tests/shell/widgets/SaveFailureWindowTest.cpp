@@ -7,11 +7,16 @@
 #include "tests/support/DemoFrame.h"
 #include "view/core/ViewTexts.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <algorithm>
+#include <vector>
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 TEST(SaveFailureWindow, TheMessageSaysWhatFailedAndNamesNoStatement)
@@ -127,6 +132,69 @@ TEST(SaveFailureWindow, AReadOnlyFolderOrFileIsSaidAsReadOnly)
         }
         ASSERT_FALSE(f.prompts.shown.isEmpty());
         EXPECT_EQ(f.prompts.shown.last().text, ViewTexts::SaveFailed + DbErrorText::ReadOnly);
+        EXPECT_TRUE(m.IsDirty());
+        EXPECT_EQ(TimetableRows::ReadAll(f.app.Database()).value(0).day, before.value(0).day);
+
+        f.prompts.shown.clear();
+        f.command(CommandId::Save);
+        for (const auto& shown : f.prompts.shown)
+            EXPECT_EQ(shown.kind, QStringLiteral("yesno")) << shown.text.toStdString();
+        EXPECT_FALSE(m.IsDirty());
+        EXPECT_EQ(TimetableRows::ReadAll(f.app.Database()).value(0).day[0], m.Cell(1, 1));
+    }
+}
+
+namespace {
+// Every file handle the process may have taken, for as long as it lives: no file opens.
+struct NoFileHandles {
+    NoFileHandles()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 512);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;)
+            taken.push_back(fd);
+    }
+    ~NoFileHandles()
+    {
+        for (const int fd : taken)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+    }
+    NoFileHandles(const NoFileHandles&) = delete;
+    NoFileHandles& operator=(const NoFileHandles&) = delete;
+    rlimit saved{};
+    std::vector<int> taken;
+};
+} // namespace
+
+// A journal that cannot be opened while the folder takes writes (the program folder moved away
+// while the program runs, no file handle left): 保存更新 says that the file cannot be opened, not
+// that it is read-only; the week stays unsaved, and once the cause is gone the same 保存更新 writes it.
+TEST(SaveFailureWindow, AJournalThatCannotBeOpenedIsNoReadOnlyFile)
+{
+    for (const bool moved : {true, false}) {
+        SCOPED_TRACE(moved ? "folder moved" : "no file handles");
+        DemoFrame f;
+        f.frame->SetPreTermMode(1);
+        f.view()->SetEditMode(true);
+        CCourseModel& m = f.model();
+        const QList<TimetableRow> before = TimetableRows::ReadAll(f.app.Database());
+        m.SetCellByHand(1, 1, m.Cell(1, 1) + QStringLiteral("^)带书"));
+        f.prompts.shown.clear();
+        f.prompts.defaultAnswer = true;
+        const QString movedTo = f.dir.path() + QStringLiteral("-moved");
+        if (moved) {
+            ASSERT_TRUE(QDir().rename(f.dir.path(), movedTo));
+            f.command(CommandId::Save);
+            ASSERT_TRUE(QDir().rename(movedTo, f.dir.path()));
+        } else {
+            NoFileHandles none;
+            f.command(CommandId::Save);
+        }
+        ASSERT_FALSE(f.prompts.shown.isEmpty());
+        EXPECT_EQ(f.prompts.shown.last().text, ViewTexts::SaveFailed + DbErrorText::CannotOpen) << f.prompts.shown.last().text.toStdString();
         EXPECT_TRUE(m.IsDirty());
         EXPECT_EQ(TimetableRows::ReadAll(f.app.Database()).value(0).day, before.value(0).day);
 
