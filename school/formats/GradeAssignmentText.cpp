@@ -3,23 +3,59 @@
 #include "school/formats/AssignmentItem.h"
 #include "school/formats/SharedTexts.h"
 
+#include <QList>
+#include <QRegularExpression>
+
 namespace {
 QString Marker(int k)
 {
     return QLatin1Char('(') + QString::number(k) + QLatin1Char(')');
 }
 
+// Where the first marker k stands and where the part after it ends (the next "(", or the end);
+// at is -1 when the marker is missing. Every read and the trim find a part this one way.
+struct PartSpan {
+    qsizetype at = -1;
+    qsizetype from = 0;
+    qsizetype end = 0;
+};
+
+PartSpan FindPart(const QString& text, int k)
+{
+    const QString marker = Marker(k);
+    PartSpan span;
+    span.at = text.indexOf(marker);
+    if (span.at < 0)
+        return span;
+    span.from = span.at + marker.size();
+    const qsizetype next = text.indexOf(QLatin1Char('('), span.from);
+    span.end = next < 0 ? text.size() : next;
+    return span;
+}
+
 // The part after marker k, or nothing when the marker is missing.
 bool PartAfterMarker(const QString& text, int k, QString* part)
 {
-    const QString marker = Marker(k);
-    const qsizetype at = text.indexOf(marker);
-    if (at < 0)
+    const PartSpan span = FindPart(text, k);
+    if (span.at < 0)
         return false;
-    const qsizetype from = at + marker.size();
-    const qsizetype next = text.indexOf(QLatin1Char('('), from);
-    *part = next < 0 ? text.mid(from) : text.mid(from, next - from);
+    *part = text.mid(span.from, span.end - span.from);
     return true;
+}
+
+// The class numbers of the markers in text written as Marker writes them.
+QList<int> MarkedClasses(const QString& text)
+{
+    static const QRegularExpression marker(QStringLiteral("\\(([0-9]+)\\)"));
+    QList<int> out;
+    for (auto it = marker.globalMatch(text); it.hasNext();) {
+        const QString digits = it.next().captured(1);
+        bool ok = false;
+        const int k = digits.toInt(&ok);
+        if (ok && digits == QString::number(k) && !out.contains(k))
+            out.append(k);
+    }
+    return out;
 }
 } // namespace
 
@@ -68,18 +104,14 @@ QString WriteGradeAssignment(const GradeAssignment& grade)
 
 QString DropClassPartsBeyond(const QString& text, int classCount)
 {
-    // A part runs from its marker to the next "(", as the split reads it.
-    QString out;
-    qsizetype from = 0;
-    while (from < text.size()) {
-        const qsizetype next = text.indexOf(QLatin1Char('('), from + 1);
-        const QString piece = next < 0 ? text.mid(from) : text.mid(from, next - from);
-        from = next < 0 ? text.size() : next;
-        const qsizetype close = piece.indexOf(QLatin1Char(')'));
-        bool isMarker = false;
-        const int k = piece.startsWith(QLatin1Char('(')) && close > 1 ? piece.mid(1, close - 1).toInt(&isMarker) : 0;
-        if (!isMarker || k <= classCount || piece.mid(1, close - 1) != QString::number(k))
-            out += piece;
+    // Each part beyond goes as the reader finds it, and a marker written twice goes with its
+    // copy: a later raise of the class count reads nothing of a class removed before.
+    QString out = text;
+    for (int k : MarkedClasses(text)) {
+        if (k <= classCount)
+            continue;
+        for (PartSpan span = FindPart(out, k); span.at >= 0; span = FindPart(out, k))
+            out.remove(span.at, span.end - span.at);
     }
     return out;
 }

@@ -34,6 +34,8 @@ inline constexpr QChar Star = QChar(0x2605);       // ★ tip texts and small-gr
 inline const QString NoNameText = QStringLiteral("*");
 // The whole text is empty (member lists, grade texts, week plans, rule texts).
 inline const QString EmptyTextMark = QStringLiteral("-");
+// The department of the grades without one, where a chooser or a room names it beside departments.
+inline const QString NoDepartmentMark = QStringLiteral("-");
 // Written into a grade row whose name changed; reads as an empty grade.
 inline const QString GradeResetMark = QStringLiteral("_");
 

@@ -1,9 +1,11 @@
 #include "school/store/GoneClasses.h"
 
 #include "platform/core/Database.h"
+#include "school/formats/ClassNamesText.h"
 #include "school/formats/ForbiddenCellText.h"
 #include "school/formats/GradeAssignmentText.h"
 #include "school/formats/GradeKey.h"
+#include "school/formats/SharedTexts.h"
 #include "school/formats/WeekPlanText.h"
 #include "school/store/RecordSets.h"
 #include "school/store/StoredTexts.h"
@@ -40,6 +42,11 @@ bool School::HasClass(const QString& className) const
     return ok && HasClass(className.left(dot), classNo);
 }
 
+bool School::HasDepartment(const QString& department) const
+{
+    return m_departments.contains(department == NoDepartmentMark ? QString() : department);
+}
+
 QString WeekPlanWithoutGone(const QString& weekPlan, const School& school)
 {
     QList<WeekPlanEntry> kept;
@@ -62,14 +69,8 @@ QString ForbiddenRangesWithoutGone(const QString& noSetPosition, const School& s
 
 QString ClassNamesWithinCount(const QString& ex1, int classCount)
 {
-    qsizetype end = 0;
-    for (int n = 0; n < classCount; ++n) {
-        const qsizetype comma = ex1.indexOf(QLatin1Char(','), end);
-        if (comma < 0)
-            return ex1;
-        end = comma + 1;
-    }
-    return ex1.left(end);
+    const QStringList names = ReadClassNames(ex1);
+    return names.size() <= classCount ? ex1 : WriteClassNames(names.mid(0, qMax(0, classCount)));
 }
 
 void Remove(CDatabase& db)

@@ -22,7 +22,8 @@ public:
     // A plain class name, grade key "." class number.
     bool HasClass(const QString& className) const;
     bool HasClass(const QString& key, int classNo) const { return classNo >= 1 && classNo <= ClassCount(key); }
-    bool HasDepartment(const QString& department) const { return m_departments.contains(department); }
+    // The rooms' "-" (the grades without a department) is there while such a grade is.
+    bool HasDepartment(const QString& department) const;
 
 private:
     QHash<QString, int> m_classes;

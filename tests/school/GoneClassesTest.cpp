@@ -44,8 +44,13 @@ TEST(GoneClasses, EachTextLosesOnlyWhatIsGone)
         {"parts beyond 10, not (1)", parts, "(0)语文_5=王(1)语文_5=王(10)语文_5=李(11)语文_5=赵(12)语文_5=",
          "(0)语文_5=王(1)语文_5=王(10)语文_5=李"},
         {"parts, no marker", parts, "_", "_"},
+        {"parts, a kept marker written twice", parts, "(0)a(1)b(12)x(1)c", "(0)a(1)b(1)c"},
+        {"parts, a marker beyond written twice", parts, "(11)x(1)b(11)y", "(1)b"},
+        {"parts, brackets that mark no class", parts, "(1)语文(补)_5=王(011)z(+11)w(11)赵(11", "(1)语文(补)_5=王(011)z(+11)w(11"},
         {"class names cut", names, "甲班,乙班,丙班,", "甲班,乙班,"},
         {"class names fewer", names, "甲班,", "甲班,"},
+        {"class names, a text after the last comma", names, "甲班,乙班,丙", "甲班,乙班,丙"},
+        {"class names cut, with a text after the last comma", names, "甲,乙,丙,丁", "甲,乙,"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.rewrite(c.before), c.after) << c.what;

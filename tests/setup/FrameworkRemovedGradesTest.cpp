@@ -8,6 +8,8 @@
 #include "setup/core/framework/FrameworkSaveOrder.h"
 #include "setup/core/framework/GradeSubjectsModel.h"
 #include "setup/core/framework/SubjectGradeModel.h"
+#include "setup/core/rooms/RoomList.h"
+#include "view/core/ClassAddressing.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,65 @@ TEST(FrameworkRemovedGrades, WhatIsGoneIsNamedNowhereAndWhatStaysKeepsItsNames)
         EXPECT_EQ(stalenames::Stale(temp.db), QStringList());
         EXPECT_EQ(temp.db.Query(c.query).value(0).value(0).toString(), c.expected);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The demonstration school with 初^三 stored as 补习, a grade without a department, as an older
+// file holds it; a room of the grades without a department ("-") and one of 初.
+void MixDepartments(CDatabase& db)
+{
+    DbTransaction tx(db);
+    for (const char* column : {"GradeSet.GradeName", "Wendrix.Memo", "TeacherPlan.WeekPlan", "TeacherPlan.Manager",
+                               "CourseSet.NoSetPosition"}) {
+        const QStringList table = QString::fromLatin1(column).split(QLatin1Char('.'));
+        db.Execute(QStringLiteral("UPDATE %1 SET %2=replace(%2, '初^三', '补习')").arg(table[0], table[1]));
+    }
+    db.Execute(QStringLiteral("INSERT INTO ClassRoom (ClassRoomNo, RoomMaster, RoomMem) VALUES ('BX01', '-', ''), ('CZ01', '初', '')"));
+    tx.commit();
+}
+
+TEST(FrameworkRemovedGrades, ARoomOfTheGradesWithoutADepartmentStaysWhileOneIsThere)
+{
+    TempDatabase temp;
+    ASSERT_TRUE(LoadDemoSchool(temp.db));
+    MixDepartments(temp.db);
+    QStringList keys;
+    for (const DbRow& r : temp.db.Query(QStringLiteral("SELECT GradeName FROM GradeSet WHERE GradeName<>'' ORDER BY id")))
+        keys << r.value(0).toString();
+    ASSERT_TRUE(CRoomList::DepartmentChoices(ClassAddressing::DepartmentChooserEntries(keys).entries).contains(QStringLiteral("-")));
+    ASSERT_EQ(stalenames::Stale(temp.db), QStringList());
+
+    ScriptedPrompts prompts;
+    prompts.defaultAnswer = true;
+    FakeFrameworkHost host;
+    host.numbers = SettingsStore::ReadFramework(temp.db);
+    const auto ok = [&](const std::function<void(SubjectGradeModel&, PeriodValues&)>& change) {
+        SubjectGradeModel subjects;
+        subjects.Load(temp.db, host.numbers.schoolType);
+        PeriodValues periods{host.numbers.morning, host.numbers.afternoon, host.numbers.evening, host.numbers.weekendMode};
+        change(subjects, periods);
+        GradeSubjectsModel gradeSubjects;
+        gradeSubjects.Load(temp.db, periods.WeeklyCells());
+        FrameworkSaveOrder::Outcome out = FrameworkSaveOrder::Run(subjects, periods, gradeSubjects, host, temp.db, prompts);
+        if (!out.close)
+            out = FrameworkSaveOrder::Run(subjects, periods, gradeSubjects, host, temp.db, prompts);
+        ASSERT_TRUE(out.close);
+        EXPECT_EQ(stalenames::Stale(temp.db), QStringList());
+    };
+    const QString rooms = QStringLiteral("SELECT group_concat(ClassRoomNo || '=' || RoomMaster, ' ') FROM ClassRoom WHERE ClassRoomNo IN ('BX01', 'CZ01')");
+
+    // A change of the periods alone keeps both rooms as they are.
+    ok([](SubjectGradeModel&, PeriodValues& p) { ++p.morning; });
+    EXPECT_EQ(temp.db.Query(rooms).value(0).value(0).toString(), QStringLiteral("BX01=- CZ01=初"));
+
+    // 补习 removed: no grade is left without a department, and its room becomes a public room.
+    ok([](SubjectGradeModel& m, PeriodValues&) {
+        m.AcceptCustomGrades({{QStringLiteral("初^一"), 4}, {QStringLiteral("初^二"), 4}}, false);
+    });
+    EXPECT_EQ(temp.db.Query(rooms).value(0).value(0).toString(), QStringLiteral("BX01= CZ01=初"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // the subject list and the room list say what there is). Each line names the table, the row and
 // the name. Written apart from the program's readers, so that it sees what they would miss.
 #include "platform/core/Database.h"
+#include "school/formats/ClassNamesText.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -138,7 +139,7 @@ inline QStringList Stale(CDatabase& db)
         for (const QString& item : r.value(3).toString().split(QLatin1Char(',')))
             if (!item.isEmpty() && item != QLatin1String("-") && item != QLatin1String("_"))
                 CheckItem(report, p, where + QStringLiteral(" GradeObject"), item.section(QLatin1Char('-'), 0, 0));
-        const int names = int(r.value(4).toString().count(QLatin1Char(',')));
+        const int names = int(ReadClassNames(r.value(4).toString()).size());
         report.check(names <= classes, where + QStringLiteral(" Ex1"), QStringLiteral("class names"), QString::number(names));
     }
 
@@ -157,9 +158,12 @@ inline QStringList Stale(CDatabase& db)
         }
     }
 
-    for (const DbRow& r : db.Query(QStringLiteral("SELECT ClassRoomNo, RoomMaster FROM ClassRoom WHERE ClassRoomNo<>'' ORDER BY id")))
-        report.check(p.departments.contains(r.value(1).toString()) || r.value(1).toString().isEmpty(),
+    for (const DbRow& r : db.Query(QStringLiteral("SELECT ClassRoomNo, RoomMaster FROM ClassRoom WHERE ClassRoomNo<>'' ORDER BY id"))) {
+        // "-" names the grades without a department.
+        const QString dept = r.value(1).toString() == QLatin1String("-") ? QString() : r.value(1).toString();
+        report.check(p.departments.contains(dept) || r.value(1).toString().isEmpty(),
                      QStringLiteral("ClassRoom ") + r.value(0).toString(), QStringLiteral("department"), r.value(1).toString());
+    }
 
     int row = 0;
     for (const DbRow& r : db.Query(QStringLiteral("SELECT Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday, Memo FROM Wendrix ORDER BY id"))) {

@@ -24,7 +24,6 @@ TEST(ClassTree, NamesFromStoredText)
     for (const Case& c : cases) {
         EXPECT_EQ(ClassNamesFromText(c.text, c.count), c.names) << c.text.toStdString();
     }
-    EXPECT_EQ(ClassNamesToText({" 1 ", "乙"}), QStringLiteral(" 1 ,乙,"));
 }
 
 QList<GradeRow> Rows()

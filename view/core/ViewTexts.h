@@ -16,7 +16,7 @@ inline const QString NoClassesCaption = QStringLiteral("警告！");
 
 inline const QString WholeSchoolEntry = QStringLiteral("全校班级");
 inline const QString WholeSchoolScopeKey = QStringLiteral("全校");
-inline const QString NoDepartmentEntry = QStringLiteral("-");
+inline const QString& NoDepartmentEntry = ::NoDepartmentMark;
 inline const QString ClassNameSuffix = QStringLiteral(" 班 ");
 inline const QString HeadTeacherPrefix = QStringLiteral("班主任： ");
 inline const QString HeadTeacherAtStart = QStringLiteral("班主任　未知");

@@ -1,5 +1,6 @@
 #include "view/core/trees/ClassTree.h"
 
+#include "school/formats/ClassNamesText.h"
 #include "view/core/ViewTexts.h"
 #include "view/core/trees/TreeNameRules.h"
 #include "view/core/trees/TreeTexts.h"
@@ -23,28 +24,11 @@ QList<GradeRow> LoadedGradeRows(const QList<GradeRow>& rows)
 
 QStringList ClassNamesFromText(const QString& text, int classCount)
 {
+    const QStringList stored = ReadClassNames(text);
     QStringList names;
-    int from = 0;
-    for (int n = 1; n <= classCount; ++n) {
-        QString piece;
-        const int comma = from < text.size() ? text.indexOf(QLatin1Char(','), from) : -1;
-        if (comma >= 0) {
-            piece = text.mid(from, comma - from);
-            from = comma + 1;
-        } else {
-            from = text.size();
-        }
-        names.append(TreeNameRules::ClassNameRule(piece, n));
-    }
+    for (int n = 1; n <= classCount; ++n)
+        names.append(TreeNameRules::ClassNameRule(stored.value(n - 1), n));
     return names;
-}
-
-QString ClassNamesToText(const QStringList& names)
-{
-    QString text;
-    for (const QString& n : names)
-        text += n + QLatin1Char(',');
-    return text;
 }
 
 ClassTreeContents BuildClassTree(const QStringList& gradeKeys, const QList<int>& classCounts,

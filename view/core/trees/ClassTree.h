@@ -37,11 +37,9 @@ struct ClassTreeContents {
 // table order, so that grade g of the view's list is row g of the result.
 QList<GradeRow> LoadedGradeRows(const QList<GradeRow>& rows);
 
-// The class texts of one grade from a stored list: each name is ended by ","; a missing piece
-// and a refused one give the default.
+// The class texts of one grade from a stored list (ReadClassNames); a missing name and a
+// refused one give the default.
 QStringList ClassNamesFromText(const QString& text, int classCount);
-// The stored form of a grade's class texts: every text followed by ",".
-QString ClassNamesToText(const QStringList& names);
 
 // The class tree's contents. gradeKeys and classCounts are the view's grade list (a "-1" entry
 // ends it); exClassLines the lines of ExClass.txt when the file exists. Each grade reads its

@@ -2,6 +2,7 @@
 
 #include "platform/core/Database.h"
 #include "platform/core/FileOps.h"
+#include "school/formats/ClassNamesText.h"
 #include "school/store/FileNames.h"
 
 #include <QFile>
@@ -14,7 +15,7 @@ void SaveClassNames(CDatabase& db, const ClassTreeContents& contents)
     for (const ClassTreeGrade& g : contents.grades)
         if (g.rowId >= 0)
             db.Execute(QStringLiteral("UPDATE GradeSet SET Ex1 = ? WHERE id = ?"),
-                       {ClassNamesToText(g.classNames), g.rowId});
+                       {WriteClassNames(g.classNames), g.rowId});
     tx.commit();
 }
 
