@@ -65,11 +65,16 @@ void CDatabase::SetDefault(CDatabase* db) { g_default = db; }
 
 void CDatabase::Open(const QString& path)
 {
+    open(path, nullptr);
+}
+
+void CDatabase::open(const QString& path, const char* vfs)
+{
     Close();
     if (!QFileInfo(path).isFile())
         throw DbError(QStringLiteral("数据库文件不存在：%1").arg(path));
     const QByteArray name = path.toUtf8();
-    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE, vfs) != SQLITE_OK) {
         const int code = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_CANTOPEN;
         sqlite3_close(m_db);
         m_db = nullptr;

@@ -92,6 +92,8 @@ public:
 
 private:
     friend class DatabaseCopy; // copies the open connection with SQLite's backup API
+    // Open through the SQLite file system vfs (nullptr: the default one).
+    void open(const QString& path, const char* vfs);
     sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
     void finish(sqlite3_stmt* st, int rc);
     void dropStatements();

@@ -127,8 +127,12 @@ bool DatabaseCopy::Amend(const std::function<void(CDatabase&)>& change)
     if (m_size < 0)
         return fail(FileTexts::CopyFailed.arg(m_target));
     try {
+        // Through FileLayer as the copy itself was written, and with no journal: a journal beside
+        // the temporary file would outlive a kill, and the copy is thrown away on any failure.
         CDatabase copy;
-        copy.Open(m_file.tempPath());
+        copy.open(m_file.tempPath(), LayerVfsName());
+        copy.Query(QStringLiteral("PRAGMA journal_mode=OFF"));
+        copy.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
         change(copy);
         copy.Close();
     } catch (const DbError& e) {
@@ -153,26 +157,38 @@ public:
             sqlite3_close(m_db);
         }
     }
-    // False only when another connection kept the file busy through the wait. A file that does
-    // not open as a database has no SQLite reader to wait for.
-    bool Take(const QString& path)
+    enum class Taken { Locked, Unlockable, Busy, Failed };
+    // Unlockable: there is nothing SQLite can lock, so no reader of it to wait for: the file is
+    // missing, or no database (damaged). Every other failure leaves the lock untaken, and why()
+    // says why.
+    Taken Take(const QString& path)
     {
         if (!QFileInfo(path).isFile())
-            return true;
+            return Taken::Unlockable;
         const QByteArray name = QFile::encodeName(path);
         if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            m_why = lastError(m_db);
             sqlite3_close(m_db);
             m_db = nullptr;
-            return true;
+            return Taken::Failed;
         }
         sqlite3_busy_timeout(m_db, kLockWaitMs);
         // A journal that a killed writer left is played back here first, into the file replaced.
-        const int rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-        return (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED;
+        const int rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) & 0xff;
+        if (rc == SQLITE_OK)
+            return Taken::Locked;
+        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
+            return Taken::Unlockable;
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            return Taken::Busy;
+        m_why = lastError(m_db);
+        return Taken::Failed;
     }
+    QString why() const { return m_why; }
 
 private:
     sqlite3* m_db = nullptr;
+    QString m_why;
 };
 
 } // namespace
@@ -182,9 +198,15 @@ bool DatabaseCopy::CommitLocked()
     if (m_size < 0)
         return fail(FileTexts::CopyFailed.arg(m_target));
     FileLock lock;
-    if (!lock.Take(m_file.finalPath())) {
+    switch (lock.Take(m_file.finalPath())) {
+    case FileLock::Taken::Locked:
+    case FileLock::Taken::Unlockable:
+        break;
+    case FileLock::Taken::Busy:
         m_busy = true;
         return fail(FileTexts::TargetBusy.arg(m_target));
+    case FileLock::Taken::Failed:
+        return fail(FileTexts::TargetNotLocked.arg(m_target, lock.why()));
     }
     // Renamed while the lock is held: a connection that opened the old file before finds it
     // moved at its next write and fails instead of writing into a file no name reaches.

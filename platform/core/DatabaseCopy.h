@@ -34,8 +34,9 @@ public:
     bool Commit();
     // The same while holding the target's own lock, as SQLite's writers take it: a file that
     // another program still reads or writes after a wait as long as a statement's is not
-    // replaced, and targetBusy() says so. A target that is no database SQLite can lock is
-    // replaced as by Commit.
+    // replaced, and targetBusy() says so. A target that is missing or no database SQLite can
+    // lock is replaced as by Commit; one that cannot be locked for another reason (a read-only
+    // file, an I/O error) is not replaced, and error() says why.
     bool CommitLocked();
     bool targetBusy() const { return m_busy; }
     QString error() const { return m_error; }

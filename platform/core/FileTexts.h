@@ -21,4 +21,6 @@ inline const QString ProtectedTarget = QStringLiteral(
     "文件未写入，课表数据保持不变。请另选文件名或文件夹。");
 inline const QString CopyDamaged = QStringLiteral("复制出的数据库未通过完整性检查：%1");
 inline const QString TargetBusy = QStringLiteral("数据文件 %1 正被其他程序读写，文件未替换。");
+// %1 the file, %2 why its lock could not be taken.
+inline const QString TargetNotLocked = QStringLiteral("无法锁定数据文件 %1（%2），文件未替换。");
 } // namespace FileTexts

@@ -72,6 +72,12 @@ inline const QString RescueFailed = QStringLiteral("未能从损坏的数据文�
 inline const QString FrameworkReset = QStringLiteral(
     "课表框架的节次数无法使用（上午 %1、下午 %2、晚上 %3、周末方式 %4），"
     "已改为上午 %5 节、下午 %6 节、晚上 %7 节、每周 %8 天，请在“课表 框架”中核对。");
+// A failure's message and, on a line of its own, what failed when that is known.
+inline QString WithReason(const QString& text, const QString& why)
+{
+    return why.isEmpty() ? text : text + QLatin1Char('\n') + why;
+}
+
 // What the user calls each table, in the rescue's report.
 inline QString TableCaption(const QString& table)
 {
@@ -91,13 +97,15 @@ inline const QString RestoreDone = QStringLiteral("数据恢复成功，稍后�
 inline const QString RestoreCommandFailed = QStringLiteral("数据恢复失败，当前的课表数据保持不变。");
 inline const QString RestoreBusy = QStringLiteral(
     "课表数据文件正被其他程序读写，数据没有恢复，当前的课表数据保持不变。请关闭使用该文件的程序后再恢复。");
+// %1 why the data were not restored, %2 why the database did not open again.
+inline const QString RestoreNotReopened = QStringLiteral(
+    "%1\n本软件未能重新打开课表数据文件，必须关闭：\n%2\n数据文件中已保存的课表数据没有丢失，"
+    "请关闭使用该文件的程序后重新运行本软件。");
 inline const QString RestoreSourceInvalid = QStringLiteral("所选文件不是有效的课表数据文件，当前的课表数据保持不变。");
 inline const QString KeepRunChanges = QStringLiteral(
     "是否确认本次程序运行中对课表内容的全部修改？选否则课表数据将恢复到本次程序运行前的状态");
 inline const QString RollbackFailed = QStringLiteral(
     "未能将课表数据恢复到本次程序运行前的状态，本次运行中的修改仍保留在数据文件中。");
-inline const QString PasswordNotKept = QStringLiteral(
-    "课表数据已恢复到本次程序运行前的状态，但本次运行中设置的新密码未能写入：%1\n下次启动时请使用原来的密码。");
 // %1 the snapshot's file name, %2 why it could not be written.
 inline const QString PasswordNotInSnapshot = QStringLiteral(
     "课表数据已恢复到本次程序运行前的状态，新密码也已写入数据文件，但未能写入运行前的数据快照 %1（%2）。"

@@ -335,6 +335,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         in.preTermMode = m_preTermMode;
         in.values = m_viewValues ? m_viewValues() : ProfileTable::Read(m_profile);
         in.today = QDate::currentDate();
+        in.password = m_app.EditPassword();
         const auto outcome = CloseSequence::Run(m_app.Database(),
                                                 m_shellView ? *m_shellView : static_cast<IShellView&>(noView),
                                                 m_saveTreeNames, m_profile, m_prompts, in);

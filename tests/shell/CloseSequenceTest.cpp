@@ -28,9 +28,10 @@ struct CloseFixture {
         db.Open(path(FileNames::Database));
     }
     QString path(const QString& name) const { return dir.filePath(name); }
-    CloseSequence::Outcome run(bool autoBackup, QDate today = QDate(2026, 3, 5))
+    CloseSequence::Outcome run(bool autoBackup, QDate today = QDate(2026, 3, 5), const QString& password = {})
     {
         CloseSequence::Inputs in;
+        in.password = password;
         in.folder = dir.path();
         in.autoBackup = autoBackup;
         in.preTermMode = 1;
@@ -238,21 +239,27 @@ TEST(CloseSequence, DamagedSnapshotIsNotRestoredOverTheDatabase)
 }
 
 // A new edit password is no content of the run: "否" brings the snapshot back with it, and the
-// snapshot keeps it for a later restore.
+// snapshot keeps it for a later restore. The password is the run's as handed over, also when the
+// connection was already closed (a restore that could not open the file again).
 TEST(CloseSequence, ANoKeepsTheEditPasswordOfTheRun)
 {
-    CloseFixture f;
-    SettingsStore::WriteText(f.db, SettingsStore::PasswordRow, QStringLiteral("新密码的散列"));
-    f.view.changed = true;
-    f.prompts.answers << false;
-    EXPECT_EQ(f.run(true), CloseSequence::Outcome::RolledBack);
-    for (const QString& name : {FileNames::Database, FileNames::StartSnapshot}) {
-        EXPECT_EQ(TagOf(f.path(name)), QStringLiteral("B"));
-        CDatabase restored;
-        restored.Open(f.path(name));
-        EXPECT_EQ(SettingsStore::Read(restored).col2[SettingsStore::PasswordRow - 1], QStringLiteral("新密码的散列"));
+    for (const bool closedBefore : {false, true}) {
+        SCOPED_TRACE(closedBefore ? "connection closed" : "connection open");
+        CloseFixture f;
+        SettingsStore::WriteText(f.db, SettingsStore::PasswordRow, QStringLiteral("新密码的散列"));
+        if (closedBefore)
+            f.db.Close();
+        f.view.changed = true;
+        f.prompts.answers << false;
+        EXPECT_EQ(f.run(true, QDate(2026, 3, 5), QStringLiteral("新密码的散列")), CloseSequence::Outcome::RolledBack);
+        for (const QString& name : {FileNames::Database, FileNames::StartSnapshot}) {
+            EXPECT_EQ(TagOf(f.path(name)), QStringLiteral("B"));
+            CDatabase restored;
+            restored.Open(f.path(name));
+            EXPECT_EQ(SettingsStore::Read(restored).col2[SettingsStore::PasswordRow - 1], QStringLiteral("新密码的散列"));
+        }
+        EXPECT_EQ(f.prompts.shown.size(), 1);
     }
-    EXPECT_EQ(f.prompts.shown.size(), 1);
 }
 
 // Another program reading or writing the school's file when "否" comes: the file is not replaced

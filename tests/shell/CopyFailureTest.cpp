@@ -83,6 +83,18 @@ void arm(FailingFileLayer& layer, const CopyFailure& f, int syncsOfACleanRun)
     layer.failSync = f.failSync < 0 ? syncsOfACleanRun : f.failSync;
 }
 
+// One message: text, and on a line after it what failed (the full disk named as such).
+void ExpectFailureWithReason(const QStringList& messages, const QString& text, const CopyFailure& c)
+{
+    ASSERT_EQ(messages.size(), 1);
+    const QString reason = messages[0].mid(text.size() + 1);
+    EXPECT_EQ(messages[0], ShellTexts::WithReason(text, reason));
+    EXPECT_FALSE(reason.trimmed().isEmpty()) << messages[0].toStdString();
+    if (c.fullFromWrite > 0) {
+        EXPECT_TRUE(reason.contains(DbErrorText::DiskFull)) << messages[0].toStdString();
+    }
+}
+
 // The syncs that step makes when nothing fails, in a fixture of its own.
 int syncsOf(const std::function<void(CopyFixture&)>& step)
 {
@@ -114,7 +126,7 @@ TEST(CopyFailure, CloseWithYesKeepsTheSnapshotAndSaysSo)
     }
 }
 
-TEST(CopyFailure, CloseWithNoKeepsTheRunsDataAndSaysSo)
+TEST(CopyFailure, CloseWithNoKeepsTheRunsDataAndSaysWhy)
 {
     const auto step = [](CopyFixture& f) { f.close(true, false, false); };
     const int syncs = syncsOf(step);
@@ -126,7 +138,7 @@ TEST(CopyFailure, CloseWithNoKeepsTheRunsDataAndSaysSo)
             arm(layer, c, syncs);
             EXPECT_EQ(f.close(true, false, false), CloseSequence::Outcome::RolledBack);
         }
-        EXPECT_EQ(f.messages(), QStringList{ShellTexts::RollbackFailed});
+        ExpectFailureWithReason(f.messages(), ShellTexts::RollbackFailed, c);
         EXPECT_EQ(TagOf(f.path(FileNames::Database)), QStringLiteral("A"));
         EXPECT_EQ(f.temps(), QStringList());
     }
@@ -156,7 +168,7 @@ TEST(CopyFailure, DailyCopyKeepsTheOldCopyAndTriesAgainAtTheNextClose)
     }
 }
 
-TEST(CopyFailure, RestoreThatCannotWriteKeepsTheDatabaseOpen)
+TEST(CopyFailure, RestoreThatCannotWriteKeepsTheDatabaseOpenAndSaysWhy)
 {
     for (const CopyFailure& c : kFailures) {
         if (c.failSync < 0)
@@ -169,7 +181,7 @@ TEST(CopyFailure, RestoreThatCannotWriteKeepsTheDatabaseOpen)
             EXPECT_EQ(BackupCommands::RestoreFrom(f.path(QStringLiteral("x.mdb")), f.db, &f.view, f.dir.path(), f.prompts),
                       RestoreOutcome::Failed);
         }
-        EXPECT_EQ(f.messages(), QStringList{ShellTexts::RestoreCommandFailed});
+        ExpectFailureWithReason(f.messages(), ShellTexts::RestoreCommandFailed, c);
         EXPECT_TRUE(f.db.IsOpen());
         EXPECT_EQ(TagOf(f.path(FileNames::Database)), QStringLiteral("A"));
         EXPECT_EQ(TagOf(f.path(FileNames::StartSnapshot)), QStringLiteral("B"));

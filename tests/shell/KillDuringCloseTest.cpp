@@ -82,6 +82,10 @@ TEST(KillDuringClose, ANewPasswordStandsWhereverTheNoIsKilled)
         ASSERT_EQ(killed.status, QProcess::CrashExit) << "the child was not killed: exit " << killed.code << " "
                                                       << killed.errors.toStdString();
 
+        // Every write of the close's copies, the password's included, goes through the file layer
+        // whose syncs are the kill points here, and none keeps a journal beside its copy.
+        EXPECT_EQ(QDir(f.dir.path()).entryList({QStringLiteral("*-journal")}, QDir::Files | QDir::Hidden), QStringList());
+
         // The next start, as the program makes it.
         DataFolder::RemoveBrokenCopies(f.dir.path());
         ScriptedPrompts prompts;

@@ -10,6 +10,12 @@
 
 namespace BackupCommands {
 
+namespace {
+// How often a restore that replaced nothing tries to open the database again, each open
+// waiting as long as a statement does for another program's lock.
+constexpr int kReopenTries = 3;
+} // namespace
+
 void Backup(CDatabase& db, IPrompts& prompts)
 {
     const QString target = prompts.SaveFileName(ShellTexts::SaveFileCaption, FileNames::BackupFilter,
@@ -40,19 +46,35 @@ RestoreOutcome RestoreFrom(const QString& source, CDatabase& db, IShellView* vie
     const QString livePath = db.IsOpen() ? db.path() : database;
     if (db.IsOpen())
         db.Close();
-    const DatabaseFiles::Replaced replaced = DatabaseFiles::ReplaceDatabase(source, database);
+    QString why;
+    const DatabaseFiles::Replaced replaced = DatabaseFiles::ReplaceDatabase(source, database, &why);
     if (replaced != DatabaseFiles::Replaced::Done) {
-        bool reopened = false;
-        try {
-            db.Open(livePath);
-            reopened = true;
-        } catch (const DbError&) {
+        const QString notRestored = replaced == DatabaseFiles::Replaced::Busy
+                                        ? ShellTexts::RestoreBusy
+                                        : ShellTexts::WithReason(ShellTexts::RestoreCommandFailed, why);
+        // The program that kept the file busy may hold it a while longer: its readers wait too.
+        QString notOpened;
+        for (int tries = 0; tries < kReopenTries; ++tries) {
+            try {
+                db.Open(livePath);
+                notOpened.clear();
+                break;
+            } catch (const DbError& e) {
+                notOpened = e.message();
+                if (!e.IsBusy())
+                    break;
+            }
         }
-        if (reopened && view)
+        if (!notOpened.isEmpty()) {
+            // Nothing may run on a closed database: the program closes, and the file keeps what
+            // was saved in it.
+            prompts.Message(ShellTexts::RestoreNotReopened.arg(notRestored, notOpened), ShellTexts::AppTitle,
+                            IPrompts::Icon::Warning);
+            return RestoreOutcome::NotReopened;
+        }
+        if (view)
             view->ReopenDataSources();
-        prompts.Message(replaced == DatabaseFiles::Replaced::Busy ? ShellTexts::RestoreBusy
-                                                                  : ShellTexts::RestoreCommandFailed,
-                        ShellTexts::AppTitle, IPrompts::Icon::Warning);
+        prompts.Message(notRestored, ShellTexts::AppTitle, IPrompts::Icon::Warning);
         return RestoreOutcome::Failed;
     }
     // The next run starts from the restored data; a "No" then must not bring the old ones back.

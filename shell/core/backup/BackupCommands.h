@@ -11,7 +11,9 @@ namespace BackupCommands {
 // The user's backup: asks for a file and writes a consistent copy of the open database there.
 void Backup(CDatabase& db, IPrompts& prompts);
 
-enum class RestoreOutcome { NotChosen, Done, Failed };
+// NotReopened: nothing was replaced, but the database could not be opened again (another program
+// kept it locked); the caller closes the program without the close sequence, as after Done.
+enum class RestoreOutcome { NotChosen, Done, Failed, NotReopened };
 
 // Replaces the database by a checked copy of source: the data sources and the connection are
 // closed first, and the file is replaced under its own lock, so never while another program

@@ -36,7 +36,7 @@ void WriteProfileValues(IProfile& p, bool autoBackup, int preTermMode, const Pro
 }
 
 namespace {
-// The stored edit password as the run leaves it; throws DbError.
+// The stored edit password of a copy; throws DbError.
 QString StoredPassword(CDatabase& db)
 {
     return SettingsStore::Read(db).col2[SettingsStore::PasswordRow - 1];
@@ -66,14 +66,6 @@ Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTr
     if (saveTreeNames)
         saveTreeNames();
     const bool changed = view.ChangedInRun();
-    QString password, passwordUnread;
-    if (changed && db.IsOpen()) {
-        try {
-            password = StoredPassword(db);
-        } catch (const DbError& e) {
-            passwordUnread = e.message();
-        }
-    }
     view.CloseDataSources();
     if (db.IsOpen())
         db.Close();
@@ -93,18 +85,15 @@ Outcome Run(CDatabase& db, IShellView& view, const std::function<void()>& saveTr
             }
             bool amended = false;
             QString why;
-            const auto replaced = DatabaseFiles::ReplaceDatabase(snapshot, database, &why, KeepPassword(password, &amended));
+            const auto replaced = DatabaseFiles::ReplaceDatabase(snapshot, database, &why, KeepPassword(in.password, &amended));
             if (replaced != DatabaseFiles::Replaced::Done) {
-                // Another program reading or writing the file is worth naming: closing it helps.
-                warn(replaced == DatabaseFiles::Replaced::Busy ? QString(ShellTexts::RollbackFailed + QLatin1Char('\n') + why)
-                                                               : ShellTexts::RollbackFailed);
+                // What failed is worth naming: another program holding the file, a full disk.
+                warn(ShellTexts::WithReason(ShellTexts::RollbackFailed, why));
                 return Outcome::RolledBack;
             }
-            if (!passwordUnread.isEmpty())
-                warn(ShellTexts::PasswordNotKept.arg(passwordUnread));
             // The snapshot gets the password too: a start that restores the database from it
             // must not bring the old password back.
-            else if (amended && !DatabaseFiles::CopyDatabaseFile(database, snapshot, &why))
+            if (amended && !DatabaseFiles::CopyDatabaseFile(database, snapshot, &why))
                 warn(ShellTexts::PasswordNotInSnapshot.arg(FileNames::StartSnapshot, why));
             return Outcome::RolledBack;
         }

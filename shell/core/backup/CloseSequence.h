@@ -20,6 +20,9 @@ struct Inputs {
     int preTermMode = 0;
     ProfileValues values;         // from the view at this moment
     QDate today;
+    // The stored edit password as the run leaves it (the application's): a "No" keeps it. Empty:
+    // none to keep.
+    QString password;
 };
 
 // StayOpen: an unsaved week whose chosen save failed; nothing of the close was done.

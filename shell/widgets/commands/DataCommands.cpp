@@ -120,7 +120,8 @@ void CDataCommands::restoreWith(RestoreStep step)
 {
     if (!m_frame.CheckEditPermission())
         return;
-    if (step(m_app.Database(), m_app.m_shellView, m_app.ProgramDir(), m_prompts) == BackupCommands::RestoreOutcome::Done)
+    const auto outcome = step(m_app.Database(), m_app.m_shellView, m_app.ProgramDir(), m_prompts);
+    if (outcome == BackupCommands::RestoreOutcome::Done || outcome == BackupCommands::RestoreOutcome::NotReopened)
         m_frame.CloseDirectly();
 }
 

@@ -61,6 +61,8 @@ int main(int argc, char** argv)
     prompts.answers << false;
     CloseSequence::Inputs in;
     in.folder = folder;
+    // As the main window hands it over: the password the run read at its start or set since.
+    in.password = SettingsStore::Read(db).col2[SettingsStore::PasswordRow - 1];
     CloseSequence::Run(db, view, {}, profile, prompts, in);
     FileLayer::Install(nullptr);
     for (const auto& shown : prompts.shown)
