@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <exception>
 #include <functional>
 
 class IPrompts;
@@ -12,8 +11,9 @@ class IPrompts;
 // below it caught is said in words and the program goes on.
 namespace SlotGuard {
 
-// The words for a failure: a DbError's own; for any other exception, Chinese ones.
-QString Reason(const std::exception& e);
+// Runs work; the words for the exception that left it (a DbError's own, for any other Chinese
+// ones), empty when none did.
+QString Failure(const std::function<void()>& work) noexcept;
 // Runs work; false when an exception left it, which is then shown through prompts (when given).
 bool Run(IPrompts* prompts, const std::function<void()>& work) noexcept;
 

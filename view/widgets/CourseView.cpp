@@ -2,9 +2,9 @@
 #include "view/widgets/ViewEditing.h"
 
 #include "platform/core/Database.h"
-#include "view/core/SlotGuard.h"
 #include "platform/core/Profile.h"
 #include "view/core/RoomSubjectPort.h"
+#include "view/core/SlotGuard.h"
 #include "view/core/weeks/ModelRoomSubjectWeeks.h"
 #include "view/core/weeks/ModelTeacherWeek.h"
 #include "view/widgets/weeks/RoomSubjectPainter.h"

@@ -2,7 +2,6 @@
 
 #include "shell/core/frame/CommandStates.h"
 #include "view/core/SlotGuard.h"
-#include "view/core/ViewTexts.h"
 
 #include <QAction>
 
@@ -28,14 +27,7 @@ bool CCommandRegistry::Dispatch(int id) const
     const auto it = m_handlers.constFind(id);
     if (it == m_handlers.cend())
         return false;
-    QString failure;
-    try {
-        it.value()();
-    } catch (const std::exception& e) {
-        failure = SlotGuard::Reason(e);
-    } catch (...) {
-        failure = ViewTexts::InternalFailure;
-    }
+    const QString failure = SlotGuard::Failure(it.value());
     if (!failure.isEmpty() && m_report)
         m_report(failure);
     return true;
